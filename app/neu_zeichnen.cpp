@@ -1,0 +1,86 @@
+#include "neu_zeichnen.h"
+
+#include "formel_spektrum.h"
+#include "formel_zeit.h"
+#include "spektrum_diagramm.h"
+#include "zahlformat.h"
+#include "zeitdiagramm.h"
+#include "zustand.h"
+
+namespace {
+using Formel = void (*)(Canvas&, int, int, int, const std::string&, long double, long double, long double, int);
+
+struct Formelpaar {
+    Formel zeit;
+    Formel spektrum;
+};
+
+Formelpaar formeln_fuer(const std::string& impulsform) {
+    if (impulsform == FORM_RECHTECK) return {formel_zeit_rechteck, formel_spektrum_rechteck};
+    if (impulsform == FORM_DREIECK) return {formel_zeit_dreieck, formel_spektrum_dreieck};
+    if (impulsform == FORM_COS2) return {formel_zeit_cos2, formel_spektrum_cos2};
+    return {nullptr, nullptr};
+}
+
+// The u(t) line at y_zeit and the U(j w) line 260 pixels below it, for one shown pulse.
+void formeln_schreiben(Canvas& c, const std::string& impulsform, int y_zeit, const std::string& titel_zeit,
+                       const std::string& titel_spektrum, int polung, long double U, long double T, long double dT,
+                       int form) {
+    const Formelpaar f = formeln_fuer(impulsform);
+    if (!f.zeit) return;
+    f.zeit(c, 260, y_zeit, polung, titel_zeit, U, T, dT, form);
+    f.spektrum(c, 260, y_zeit + 260, polung, titel_spektrum, U, T, dT, form);
+}
+
+const char* const SPEKTRUM_UNTERSCHRIFT[3] = {
+    "In den Bildern ist die Spektraldichte-Funktion       U1 ( j w )      dargestellt.",
+    "In den Bildern ist die Spektraldichte-Funktion       U2 ( j w )      dargestellt.",
+    "In den Bildern ist die Spektraldichte-Funktion       U ges ( j w ) = U1 ( j w ) + U2 ( j w )       dargestellt.",
+};
+
+const char* const ZEIT_UNTERSCHRIFT[3] = {
+    "Betrachtet wird die Zeitfunktion       u1 ( t )",
+    "Betrachtet wird die Zeitfunktion       u2 ( t )",
+    "Betrachtet wird die Zeitfuktion        u ges ( t ) = u1 ( t ) + u2 ( t )",
+};
+}  // namespace
+
+void neu_zeichnen(Canvas& c, ControlTexts& controls) {
+    Zustand& z = zustand;
+    const int i = (z.zeitfunktion >= 0 && z.zeitfunktion <= 2) ? z.zeitfunktion : 0;
+
+    // Clear the client area (child controls are not part of the picture).
+    c.set_brush_solid(z.fenster_farbe);
+    c.set_pen_color(z.fenster_farbe);
+    c.rectangle(0, 0, 1024, 768);
+    c.set_brush_clear();
+    c.set_pen_color(z.farbe_text);
+    c.repaint_now();
+
+    zeitrahmen_zeichnen(c);
+    zeitbereich_bestimmen();
+    zeitbereich_beschriften(c);
+
+    // Formula lines of the shown pulses; a pulse with peak value 0 gets none.
+    if ((i == 0 || i == 2) && z.U1abs != 0)
+        formeln_schreiben(c, z.impulsform1, 0, "Impuls 1 :  u1  ( t ) = ", "Impuls 1 :  U1  ", z.polung1, z.U1abs,
+                          z.T1, z.dT1, z.einfluss1);
+    if ((i == 1 || i == 2) && z.U2abs != 0)
+        formeln_schreiben(c, z.impulsform2, 15, "Impuls 2 :  u2  ( t ) = ", "Impuls 2 :  U2  ", z.polung2, z.U2abs,
+                          z.T2, z.dT2, z.einfluss2);
+
+    c.text_out(i == 2 ? 410 : 460, 295, SPEKTRUM_UNTERSCHRIFT[i]);
+
+    z.U1 = z.polung1 * z.U1abs;
+    z.U2 = z.polung2 * z.U2abs;
+    zeitfunktion_zeichnen(c, i + 1);
+
+    c.text_out(260, 35, ZEIT_UNTERSCHRIFT[i]);
+    zeitachsen_zeichnen(c);
+
+    controls.set_control_text("E_U1abs", " " + format_exp4(z.U1abs));
+    controls.set_control_text("E_U2abs", " " + format_exp4(z.U2abs));
+
+    amplituden_beschriften(c);
+    spektrum_zeichnen(c, controls);
+}

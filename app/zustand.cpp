@@ -1,0 +1,3 @@
+#include "zustand.h"
+
+Zustand zustand;

@@ -1,0 +1,1 @@
+#include "spektrum_diagramm.h"

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+// What the computing and drawing code may do to the window besides drawing: rewrite the text
+// of a named control (the peak-value edits, the label l_wo).
+class ControlTexts {
+public:
+    virtual ~ControlTexts() = default;
+    virtual void set_control_text(const std::string& name, const std::string& text) = 0;
+};
+
+// Modal message boxes with one button "OK". Kind information has the title "Informationen",
+// kind error the title "Fehler". Lines of the text are separated by '\n'.
+enum class BoxKind { information, error };
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual void show(BoxKind kind, const std::string& text) = 0;
+};
+
+const char* box_title(BoxKind kind);
+
+// Facts of the primary screen: size in pixels and horizontal logical resolution.
+class ScreenFacts {
+public:
+    virtual ~ScreenFacts() = default;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    virtual int logical_dpi_x() const = 0;
+};

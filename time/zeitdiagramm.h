@@ -1,0 +1,13 @@
+#pragma once
+#include "canvas.h"
+
+// The time diagram: plot area x 400 (t_min) .. 900 (t_max), y 190 (u_min) .. 70 (u_max).
+constexpr int ZEIT_SCHRITTE = 7500;                  // sample steps; 7501 samples including both ends
+extern long double u_werte[3][ZEIT_SCHRITTE + 1];   // [0] u1, [1] u2, [2] u ges
+
+void zeitrahmen_zeichnen(Canvas& c);                // frame and the four ticks, in farbe_rahmen
+void zeitbereich_bestimmen();                       // t_min, t_max from the pulses with non-zero peak value
+void zeitbereich_beschriften(Canvas& c);            // sets the font colour farbe_text; "t min = ", "t max = "
+void zeitfunktion_zeichnen(Canvas& c, int auswahl); // samples all three rows, u_min/u_max/y_null, draws row `auswahl`
+void zeitachsen_zeichnen(Canvas& c);                // x_null, t and u axes with arrow heads, the "t"
+void amplituden_beschriften(Canvas& c);             // "u min = ", "u max = "
