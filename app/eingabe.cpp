@@ -1,0 +1,1 @@
+#include "eingabe.h"

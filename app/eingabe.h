@@ -1,0 +1,20 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// The six numeric edits.
+enum class Eingabefeld { E_U1abs, E_U2abs, E_Breite1, E_Breite2, E_Shift1, E_Shift2 };
+
+const char* feldname(Eingabefeld feld);  // "E_U1abs", ...
+
+// What the check of one entry decided. The window carries it out: it shows the error box, writes the
+// text back, puts the focus back into the edit after a refusal, and runs the redraw.
+struct Eingabeergebnis {
+    bool gespeichert = false;              // the value was stored (also for the zero of the "both peak values 0" box)
+    std::string neuer_text;                // text to write back into the edit when gespeichert
+    std::optional<std::string> fehlertext; // text of the error box ("Fehler"), lines separated by '\n'
+    bool neu_zeichnen = false;             // run the redraw cycle
+};
+
+// Converts, tests and stores the text of an edit (changes `zustand` only when the value is stored).
+Eingabeergebnis eingabe_bewerten(Eingabefeld feld, const std::string& text);

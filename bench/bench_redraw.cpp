@@ -1,0 +1,126 @@
+// Time of one redraw, whole and split into computing and drawing, for the start-up state and for
+// the heaviest state the controls can reach. Run: build/spektron_bench (mean, median and spread of
+// 15 repetitions each).
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "image_canvas.h"
+#include "neu_zeichnen.h"
+#include "recording_canvas.h"
+#include "zustand.h"
+
+namespace {
+
+class NoControls : public ControlTexts {
+public:
+    void set_control_text(const std::string&, const std::string&) override {}
+};
+
+// Draws nothing: a redraw on it costs only the arithmetic and the texts' building.
+class NullCanvas : public Canvas {
+public:
+    void set_pen_color(Farbe) override {}
+    void set_pen_width(int) override {}
+    void set_brush_solid(Farbe) override {}
+    void set_brush_clear() override {}
+    void set_font_color(Farbe) override {}
+    void rectangle(int, int, int, int) override {}
+    void move_to(int, int) override {}
+    void line_to(int, int) override {}
+    void text_out(int, int, const std::string&) override {}
+    void repaint_now() override {}
+};
+
+enum Zustandsfall { start_up = 0, worst = 1 };
+
+void zustand_setzen(int fall) {
+    zustand = Zustand{};
+    if (fall == worst) {
+        // Both bells cover the whole time range, u ges, the widest frequency range, magnitude and angle.
+        zustand.impulsform1 = zustand.impulsform2 = FORM_COS2;
+        zustand.T1 = zustand.T2 = 10;
+        zustand.dT1 = -1;
+        zustand.dT2 = 1;
+        zustand.zeitfunktion = 2;
+        zustand.wmin_faktor = -5;
+        zustand.wmax_faktor = 10;
+        zustand.darstellung = 0;
+    }
+}
+
+void replay(const std::vector<RecordingCanvas::Op>& ops, Canvas& c) {
+    using K = RecordingCanvas::Kind;
+    for (const auto& op : ops) {
+        switch (op.kind) {
+            case K::pen_color: c.set_pen_color(op.pen_color); break;
+            case K::pen_width: c.set_pen_width(op.pen_width); break;
+            case K::brush_solid: c.set_brush_solid(op.brush_color); break;
+            case K::brush_clear: c.set_brush_clear(); break;
+            case K::font_color: c.set_font_color(op.font_color); break;
+            case K::rectangle: c.rectangle(op.x1, op.y1, op.x2, op.y2); break;
+            case K::move_to: c.move_to(op.x1, op.y1); break;
+            case K::line_to: c.line_to(op.x2, op.y2); break;
+            case K::text: c.text_out(op.x1, op.y1, op.text); break;
+            case K::repaint: c.repaint_now(); break;
+        }
+    }
+}
+
+void BM_Redraw(benchmark::State& st, int fall) {
+    zustand_setzen(fall);
+    ImageCanvas canvas(1024, 740);
+    NoControls controls;
+    for (auto _ : st) {
+        neu_zeichnen(canvas, controls);
+        canvas.finish();
+    }
+}
+
+// The arithmetic and text building of a redraw without any pixels.
+void BM_Compute(benchmark::State& st, int fall) {
+    zustand_setzen(fall);
+    NullCanvas canvas;
+    NoControls controls;
+    for (auto _ : st) neu_zeichnen(canvas, controls);
+}
+
+// The pixels of a redraw without the arithmetic: the recorded operations replayed on the image.
+void BM_Draw(benchmark::State& st, int fall) {
+    zustand_setzen(fall);
+    RecordingCanvas recorder;
+    NoControls controls;
+    neu_zeichnen(recorder, controls);
+    ImageCanvas canvas(1024, 740);
+    for (auto _ : st) {
+        replay(recorder.ops(), canvas);
+        canvas.finish();
+    }
+}
+
+void registrieren() {
+    const std::pair<const char*, int> faelle[] = {{"default", start_up}, {"worst", worst}};
+    const std::pair<const char*, void (*)(benchmark::State&, int)> arten[] = {
+        {"BM_Redraw", BM_Redraw}, {"BM_Compute", BM_Compute}, {"BM_Draw", BM_Draw}};
+    for (const auto& [art, f] : arten)
+        for (const auto& [name, fall] : faelle)
+            benchmark::RegisterBenchmark((std::string(art) + "/" + name).c_str(), f, fall)
+                ->Unit(benchmark::kMillisecond)
+                ->Repetitions(15)
+                ->ReportAggregatesOnly(true);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);  // fonts for the image canvas
+    benchmark::Initialize(&argc, argv);
+    registrieren();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,2 @@
+# Qt packaging: install rules, desktop entry, icon and the Debian package.
+
