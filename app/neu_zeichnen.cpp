@@ -78,8 +78,8 @@ void neu_zeichnen(Canvas& c, ControlTexts& controls) {
     c.text_out(260, 35, ZEIT_UNTERSCHRIFT[i]);
     zeitachsen_zeichnen(c);
 
-    controls.set_control_text("E_U1abs", " " + format_exp4(z.U1abs));
-    controls.set_control_text("E_U2abs", " " + format_exp4(z.U2abs));
+    controls.set_control_text("E_U1abs", std::string(1, ' ').append(format_exp4(z.U1abs)));
+    controls.set_control_text("E_U2abs", std::string(1, ' ').append(format_exp4(z.U2abs)));
 
     amplituden_beschriften(c);
     spektrum_zeichnen(c, controls);

@@ -11,3 +11,12 @@ void zeitbereich_beschriften(Canvas& c);            // sets the font colour farb
 void zeitfunktion_zeichnen(Canvas& c, int auswahl); // samples all three rows, u_min/u_max/y_null, draws row `auswahl`
 void zeitachsen_zeichnen(Canvas& c);                // x_null, t and u axes with arrow heads, the "t"
 void amplituden_beschriften(Canvas& c);             // "u min = ", "u max = "
+
+// The sampling and the pixel mappings of the diagram, usable without drawing.
+long double abtastschritt(long double t_min, long double t_max);          // (t_max - t_min) / 7500
+long double abtastzeit(int j, long double t_min, long double t_max);      // t_min + j * step
+int zeit_zu_x(long double t, long double t_min, long double t_max);       // 400 (t_min) .. 900 (t_max)
+int wert_zu_y(long double u, long double u_min, long double u_max);       // 190 (u_min) .. 70 (u_max)
+// Fills all three rows of u_werte from the state, sets u_min, u_max (an empty range is widened around
+// its one value) and y_null. Identical to sampling zeitwert(k, t_j) one by one.
+void zeitwerte_abtasten();

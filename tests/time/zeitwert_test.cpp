@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "naehe.h"
+#include "zeitwert.h"
+#include "zustand.h"
+
+namespace {
+const long double PI_L = 3.14159265358979323846264338327950288L;
+
+class ZeitwertTest : public testing::Test {
+protected:
+    void SetUp() override { zustand = Zustand{}; }
+
+    // Pulse 1 alone (auswahl 1); pulse 2 keeps its default and must not matter.
+    void impuls1(const std::string& form, int einfluss, long double U, long double T, long double dT) {
+        zustand.impulsform1 = form;
+        zustand.einfluss1 = einfluss;
+        zustand.U1 = U;
+        zustand.T1 = T;
+        zustand.dT1 = dT;
+    }
+};
+
+struct WertFall {
+    const char* name;
+    std::string form;
+    int einfluss;
+    long double U;
+    long double t;
+    long double erwartet;
+};
+
+// Pulse 1 with T = 2, dT = 1: edges at t = 0 and t = 2, centre at 1.
+TEST_F(ZeitwertTest, ShapesAtEdgesCentreAndOutside) {
+    const WertFall faelle[] = {
+        {"rectangle left edge belongs to the pulse", FORM_RECHTECK, 0, 2, 0, 2},
+        {"rectangle right edge belongs to the pulse", FORM_RECHTECK, 0, 2, 2, 2},
+        {"rectangle centre", FORM_RECHTECK, 0, -2, 1, -2},
+        {"rectangle just before", FORM_RECHTECK, 0, 2, -1e-9L, 0},
+        {"rectangle just after", FORM_RECHTECK, 0, 2, 2 + 1e-9L, 0},
+        {"triangle left edge", FORM_DREIECK, 0, 2, 0, 0},
+        {"triangle half way up", FORM_DREIECK, 0, 2, 0.5L, 1},
+        {"triangle centre", FORM_DREIECK, 0, -2, 1, -2},
+        {"triangle half way down", FORM_DREIECK, 0, 2, 1.5L, 1},
+        {"triangle right edge", FORM_DREIECK, 0, 2, 2, 0},
+        {"triangle outside", FORM_DREIECK, 0, 2, 2.5L, 0},
+        {"bell left edge", FORM_COS2, 0, 2, 0, 0},
+        {"bell quarter", FORM_COS2, 0, 2, 0.5L, 1},
+        {"bell centre", FORM_COS2, 0, -2, 1, -2},
+        {"bell right edge", FORM_COS2, 0, 2, 2, 0},
+        {"bell outside", FORM_COS2, 0, 2, -0.5L, 0},
+        {"triangle slope: left edge excluded", FORM_DREIECK, 1, 2, 0, 0},
+        {"triangle slope just after left edge", FORM_DREIECK, 1, 2, 1e-9L, 2},
+        {"triangle slope rising", FORM_DREIECK, 1, -2, 0.5L, -2},
+        {"triangle slope at the centre cancels", FORM_DREIECK, 1, 2, 1, 0},
+        {"triangle slope falling", FORM_DREIECK, 1, 2, 1.5L, -2},
+        {"triangle slope just before right edge", FORM_DREIECK, 1, 2, 2 - 1e-9L, -2},
+        {"triangle slope: right edge excluded", FORM_DREIECK, 1, 2, 2, 0},
+        {"bell slope at dT - T/4", FORM_COS2, 1, 2, 0.5L, PI_L},
+        {"bell slope at dT + T/4", FORM_COS2, 1, 2, 1.5L, -PI_L},
+        {"bell slope negative pulse", FORM_COS2, 1, -2, 0.5L, -PI_L},
+        {"bell slope at the centre", FORM_COS2, 1, 2, 1, 0},
+        {"bell slope: left edge included (sine ~ 0)", FORM_COS2, 1, 2, 0, 0},
+        {"bell slope: right edge excluded", FORM_COS2, 1, 2, 2, 0},
+        {"bell slope outside", FORM_COS2, 1, 2, -0.1L, 0},
+    };
+    for (const WertFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        impuls1(f.form, f.einfluss, f.U, 2, 1);
+        EXPECT_TRUE(nahe(zeitwert(1, f.t), f.erwartet));
+    }
+}
+
+// The derivative of a rectangle: spikes of height +-U within one sample step of each edge.
+TEST_F(ZeitwertTest, RectangleDerivativeSpikesWithinOneSampleStep) {
+    impuls1(FORM_RECHTECK, 1, 1, 1, 0);
+    zustand.t_min = -0.5L;
+    zustand.t_max = 2.5L;  // sample step 0.0004
+    const struct {
+        long double t, erwartet;
+    } faelle[] = {
+        {-0.5L, 1}, {-0.4998L, 1}, {-0.5002L, 1}, {-0.499L, 0}, {-0.501L, 0},
+        {0.5L, -1}, {0.5002L, -1}, {0.4998L, -1}, {0.501L, 0},  {0, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "t = " << static_cast<double>(f.t));
+        EXPECT_EQ(zeitwert(1, f.t), f.erwartet);
+    }
+
+    // A pulse narrower than one step holds both spikes at once: they add.
+    impuls1(FORM_RECHTECK, 1, 3, 0.0002L, 1);
+    EXPECT_EQ(zeitwert(1, 1), 0);
+    EXPECT_EQ(zeitwert(1, 1 - 0.0003L), 3);
+    EXPECT_EQ(zeitwert(1, 1 + 0.0003L), -3);
+
+    // With a step of exactly 2^-10 a point one step away from an edge is excluded.
+    impuls1(FORM_RECHTECK, 1, 1, 1, 1);
+    zustand.t_min = 0;
+    zustand.t_max = 7500.0L / 1024;
+    const long double schritt = 1.0L / 1024;
+    EXPECT_EQ(zeitwert(1, 0.5L), 1);
+    EXPECT_EQ(zeitwert(1, 0.5L + schritt / 2), 1);
+    EXPECT_EQ(zeitwert(1, 0.5L - schritt), 0);
+    EXPECT_EQ(zeitwert(1, 0.5L + schritt), 0);
+    EXPECT_EQ(zeitwert(1, 1.5L + schritt), 0);
+}
+
+TEST_F(ZeitwertTest, AuswahlSelectsThePulses) {
+    impuls1(FORM_RECHTECK, 0, 1, 2, 0);
+    zustand.impulsform2 = FORM_DREIECK;
+    zustand.U2 = -3;
+    zustand.T2 = 2;
+    zustand.dT2 = 0.5L;
+    const struct {
+        unsigned auswahl;
+        long double erwartet;
+    } faelle[] = {{1, 1}, {2, -1.5L}, {3, -0.5L}, {0, 0}, {4, 0}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "auswahl " << f.auswahl);
+        EXPECT_EQ(zeitwert(f.auswahl, 0), f.erwartet);
+    }
+}
+
+// Unchanged pulses are summed before derivatives: a tiny unchanged value is absorbed by a huge slope
+// before that slope is taken away again at the triangle's centre.
+TEST_F(ZeitwertTest, UnchangedPulsesAreAddedBeforeDerivatives) {
+    impuls1(FORM_DREIECK, 1, 100, 1e-10L, 0);  // slopes +-2e12, cancelling at t = 0
+    zustand.impulsform2 = FORM_RECHTECK;
+    zustand.einfluss2 = 0;
+    zustand.U2 = 1e-10L;
+    zustand.T2 = 1;
+    zustand.dT2 = 0;
+    EXPECT_EQ(zeitwert(2, 0), 1e-10L);
+    EXPECT_EQ(zeitwert(3, 0), 0);  // (1e-10 + 2e12) - 2e12
+}
+
+TEST_F(ZeitwertTest, PeakValueZeroContributesNothing) {
+    zustand.t_min = -1;
+    zustand.t_max = 2;
+    for (const std::string& form : {FORM_RECHTECK, FORM_DREIECK, FORM_COS2})
+        for (int einfluss : {0, 1}) {
+            SCOPED_TRACE(form + (einfluss ? " differentiated" : " unchanged"));
+            impuls1(form, einfluss, 0, 1, 0);
+            for (long double t : {-0.5L, -0.25L, 0.0L, 0.25L, 0.5L}) EXPECT_EQ(zeitwert(1, t), 0);
+        }
+}
+
+TEST_F(ZeitwertTest, UnknownShapeTextGivesNothing) {
+    impuls1("Rechteck", 0, 1, 1, 0);  // the shape texts are compared exactly
+    EXPECT_EQ(zeitwert(1, 0), 0);
+}
+}  // namespace

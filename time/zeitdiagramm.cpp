@@ -1,0 +1,64 @@
+#include "zeitdiagramm.h"
+
+#include <algorithm>
+
+#include "pixel.h"
+#include "zahlformat.h"
+#include "zustand.h"
+
+int zeit_zu_x(long double t, long double t_min, long double t_max) {
+    return 400 + pixel_runden((t - t_min) / (t_max - t_min) * 500);
+}
+
+int wert_zu_y(long double u, long double u_min, long double u_max) {
+    return 190 - pixel_runden((u - u_min) / (u_max - u_min) * 120);
+}
+
+void zeitrahmen_zeichnen(Canvas& c) {
+    c.set_pen_color(zustand.farbe_rahmen);
+    c.set_brush_clear();
+    c.rectangle(400, 70, 901, 191);  // visible edges at x 400, 900 and y 70, 190
+    c.line(400, 70, 390, 70);        // level of u_max
+    c.line(400, 190, 390, 190);      // level of u_min
+    c.line(400, 190, 400, 198);      // t_min
+    c.line(900, 190, 900, 198);      // t_max
+}
+
+// The range covers t = 0 and every pulse whose peak value is not 0, whichever function is shown.
+void zeitbereich_bestimmen() {
+    Zustand& z = zustand;
+    const long double anfang1 = z.dT1 - z.T1 / 2, ende1 = z.dT1 + z.T1 / 2;
+    const long double anfang2 = z.dT2 - z.T2 / 2, ende2 = z.dT2 + z.T2 / 2;
+
+    long double t_min = z.U1abs == 0 ? anfang2 : z.U2abs == 0 ? anfang1 : std::min(anfang1, anfang2);
+    if (t_min >= 0) t_min = 0;
+    long double t_max = z.U1abs == 0 ? ende2 : z.U2abs == 0 ? ende1 : std::max(ende1, ende2);
+    if (t_max <= 0) t_max = 0;
+    z.t_min = t_min;
+    z.t_max = t_max;
+}
+
+void zeitbereich_beschriften(Canvas& c) {
+    c.set_font_color(zustand.farbe_text);  // stays for every later text of the redraw
+    c.text_out(350, 200, "t min = " + format_exp4(zustand.t_min));
+    c.text_out(850, 200, "t max = " + format_exp4(zustand.t_max));
+}
+
+void zeitachsen_zeichnen(Canvas& c) {
+    Zustand& z = zustand;
+    z.x_null = zeit_zu_x(0, z.t_min, z.t_max);
+    const int x0 = z.x_null, y0 = z.y_null;
+    c.set_pen_color(z.farbe_text);
+    c.line(380, y0, 921, y0);  // t axis with its arrow head
+    c.line(921, y0, 915, y0 - 6);
+    c.line(921, y0, 915, y0 + 6);
+    c.text_out(915, y0 + 10, "t");
+    c.line(x0, 195, x0, 55);  // u axis with its arrow head
+    c.line(x0, 55, x0 - 6, 61);
+    c.line(x0, 55, x0 + 6, 61);
+}
+
+void amplituden_beschriften(Canvas& c) {
+    c.text_out(270, 184, "u min = " + format_exp4(zustand.u_min));
+    c.text_out(270, 64, "u max = " + format_exp4(zustand.u_max));
+}
