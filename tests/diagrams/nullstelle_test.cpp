@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "diagramm_test_hilfe.h"
+#include "naehe.h"
+
+namespace {
+constexpr long double PI = 3.14159265358979323846264338327950288L;
+const std::string TITEL = "1. Nullstelle im Spektrum bei   wo = ";
+
+struct NullstellenFall {
+    const char* name;
+    std::string form1;
+    long double T1;
+    std::string form2;
+    long double T2;
+    int zeitfunktion, einfluss1;
+    long double U2abs;
+    long double wo1, wo2, wo;
+    std::string beschriftung;
+};
+
+const NullstellenFall FAELLE[] = {
+    {"ZweiRechtecke", FORM_RECHTECK, 1, FORM_RECHTECK, 1, 0, 0, 1, 2 * PI, 2 * PI, 2 * PI, "6.283E+000"},
+    // The second pulse sets the scale although only u1 is shown.
+    {"ZweiterImpulsBestimmt", FORM_RECHTECK, 1, FORM_DREIECK, 0.5L, 0, 0, 1, 2 * PI, 8 * PI, 8 * PI, "2.513E+001"},
+    // ... and even when its peak value is 0.
+    {"ZweiterOhneScheitelwert", FORM_RECHTECK, 1, FORM_DREIECK, 0.5L, 0, 0, 0, 2 * PI, 8 * PI, 8 * PI, "2.513E+001"},
+    {"ErsterBestimmt", FORM_COS2, 0.25L, FORM_RECHTECK, 1, 1, 0, 1, 16 * PI, 2 * PI, 16 * PI, "5.027E+001"},
+    // Differentiating does not move the first zero.
+    {"Abgeleitet", FORM_DREIECK, 2, FORM_RECHTECK, 2, 2, 1, 1, 2 * PI, PI, 2 * PI, "6.283E+000"},
+    {"KleinsteBreite", FORM_RECHTECK, 1e-10L, FORM_COS2, 10, 0, 0, 1, 2e10L * PI, 0.4L * PI, 2e10L * PI,
+     "6.283E+010"},
+};
+
+void PrintTo(const NullstellenFall& f, std::ostream* os) { *os << f.name; }
+
+class NullstelleTest : public DiagrammTest, public testing::WithParamInterface<NullstellenFall> {};
+
+TEST_P(NullstelleTest, ReferenceFrequencyAndCaption) {
+    const NullstellenFall& f = GetParam();
+    zustand.impulsform1 = f.form1;
+    zustand.T1 = f.T1;
+    zustand.impulsform2 = f.form2;
+    zustand.T2 = f.T2;
+    zustand.zeitfunktion = f.zeitfunktion;
+    zustand.einfluss1 = f.einfluss1;
+    zustand.U2abs = f.U2abs;
+    amplituden_setzen();
+
+    AufzeichnendeTexte texte;
+    nullstelle_bestimmen(texte);
+    EXPECT_TRUE(nahe(wo1, f.wo1));
+    EXPECT_TRUE(nahe(wo2, f.wo2));
+    EXPECT_TRUE(nahe(wo, f.wo));
+    EXPECT_EQ(texte.aufrufe, 1);
+    EXPECT_EQ(texte.texte["l_wo"], TITEL + f.beschriftung);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, NullstelleTest, testing::ValuesIn(FAELLE),
+                         [](const testing::TestParamInfo<NullstellenFall>& info) { return info.param.name; });
+
+TEST_F(DiagrammTest, CaptionUsesTheLocaleSeparatorAndFollowsEveryChange) {
+    set_dezimaltrenner(',');
+    AufzeichnendeTexte texte;
+    nullstelle_bestimmen(texte);
+    EXPECT_EQ(texte.texte["l_wo"], TITEL + "6,283E+000");
+
+    // Values kept from the last redraw do not linger: a wider pulse lowers wo again.
+    zustand.T1 = zustand.T2 = 0.5L;
+    nullstelle_bestimmen(texte);
+    EXPECT_EQ(texte.texte["l_wo"], TITEL + "1,257E+001");
+    zustand.T1 = zustand.T2 = 2;
+    nullstelle_bestimmen(texte);
+    EXPECT_EQ(texte.texte["l_wo"], TITEL + "3,142E+000");
+    EXPECT_TRUE(nahe(wo, PI));
+}
+}  // namespace
