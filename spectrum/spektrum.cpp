@@ -1,1 +1,69 @@
 #include "spektrum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "impulsdichte.h"
+#include "spektrum_konstanten.h"
+#include "zustand.h"
+
+using namespace spektral;
+
+Abtastwerte realteil, imagteil, betrag, betrag_db, winkel;
+long double betrag_min = 0, betrag_max = 0, winkel_min = 0, winkel_max = 0, db_min = 0, db_max = 0, real_min = 0,
+            real_max = 0, imag_min = 0, imag_max = 0;
+
+namespace {
+void bereich_pruefen(int n) {
+    if (!Abtastwerte::gueltig(n))
+        throw std::out_of_range("sample index " + std::to_string(n) + " outside -500 .. 1100");
+}
+
+void erweitern(long double& lo, long double& hi, long double v) {
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+}
+}  // namespace
+
+long double& Abtastwerte::operator[](int n) {
+    bereich_pruefen(n);
+    return werte_[n - N_MIN];
+}
+
+long double Abtastwerte::operator[](int n) const {
+    bereich_pruefen(n);
+    return werte_[n - N_MIN];
+}
+
+void spektrum_berechnen(int n, long double w) {
+    const Zustand& z = zustand;
+    Dichte d1, d2;  // a pulse that does not count adds 0
+    if (z.zeitfunktion == 0 || z.zeitfunktion == 2)
+        d1 = impulsdichte(gestalt_aus(z.impulsform1), z.einfluss1 == 1, z.U1, z.T1, z.dT1, w);
+    if (z.zeitfunktion == 1 || z.zeitfunktion == 2)
+        d2 = impulsdichte(gestalt_aus(z.impulsform2), z.einfluss2 == 1, z.U2, z.T2, z.dT2, w);
+
+    // "+ 0" turns a negative zero into +0: a zero density has the angle 0, whatever the signs of the
+    // zero parts it was made of.
+    const long double re = d1.re + d2.re + 0.0L;
+    erweitern(real_min, real_max, re);
+    const long double im = d1.im + d2.im + 0.0L;
+    erweitern(imag_min, imag_max, im);
+    long double a = std::sqrt(re * re + im * im);
+    if (a < BETRAG_BODEN) a = BETRAG_BODEN;
+    erweitern(betrag_min, betrag_max, a);
+    const long double db = 20 * std::log10(a);
+    erweitern(db_min, db_max, db);
+    const long double grad = std::atan2(im, re) * GRAD_PRO_RAD;
+    erweitern(winkel_min, winkel_max, grad);
+
+    // The extremes already count this sample; an index outside the arrays stores none of it.
+    bereich_pruefen(n);
+    realteil[n] = re;
+    imagteil[n] = im;
+    betrag[n] = a;
+    betrag_db[n] = db;
+    winkel[n] = grad;
+}
