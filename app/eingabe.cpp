@@ -1,1 +1,111 @@
 #include "eingabe.h"
+
+#include <cmath>
+
+#include "zahl_lesen.h"
+#include "zahlformat.h"
+#include "zustand.h"
+
+namespace {
+enum class Art { scheitelwert, breite, verschiebung };
+
+struct Feld {
+    const char* name;
+    Art art;
+    long double Zustand::*wert;
+};
+
+Feld feld_von(Eingabefeld feld) {
+    switch (feld) {
+        case Eingabefeld::E_U1abs: return {"E_U1abs", Art::scheitelwert, &Zustand::U1abs};
+        case Eingabefeld::E_U2abs: return {"E_U2abs", Art::scheitelwert, &Zustand::U2abs};
+        case Eingabefeld::E_Breite1: return {"E_Breite1", Art::breite, &Zustand::T1};
+        case Eingabefeld::E_Breite2: return {"E_Breite2", Art::breite, &Zustand::T2};
+        case Eingabefeld::E_Shift1: return {"E_Shift1", Art::verschiebung, &Zustand::dT1};
+        case Eingabefeld::E_Shift2: return {"E_Shift2", Art::verschiebung, &Zustand::dT2};
+    }
+    return {"?", Art::scheitelwert, nullptr};
+}
+
+// Both limits belong to each range. The widths' lower limit is the extended number nearest to 1e-10,
+// so that an entry of exactly 1e-10 is accepted.
+constexpr long double SCHEITEL_MIN = 0.0L, SCHEITEL_MAX = 100.0L;
+constexpr long double BREITE_MIN = 1e-10L, BREITE_MAX = 10.0L;
+constexpr long double SHIFT_MIN = -50.0L, SHIFT_MAX = 50.0L;
+
+const std::string ZEILENUMBRUCH = "\n";
+const std::string EINRUECKUNG = "           ";  // eleven blanks
+
+std::string eingabe_text(const std::string& t) { return "Ihre Eingabe   " + t; }
+
+std::string bereich_text(const std::string& t, const std::string& grenzen) {
+    return eingabe_text(t) + "   liegt ausserhalb des zulässigen Wertebereiches!" + ZEILENUMBRUCH + EINRUECKUNG +
+           grenzen;
+}
+
+// The range test of the field; gives the error text, or nothing when x lies inside.
+std::optional<std::string> bereichsfehler(Art art, long double x, const std::string& t) {
+    // Written as "not inside" so that nothing unordered can slip through.
+    switch (art) {
+        case Art::breite:
+            if (!(x >= BREITE_MIN && x <= BREITE_MAX))
+                return bereich_text(t, "1.00E-010 <= Zahl <= " + format_fixed5(BREITE_MAX));
+            break;
+        case Art::verschiebung:
+            if (!(x >= SHIFT_MIN && x <= SHIFT_MAX))
+                return bereich_text(t, format_fixed5(SHIFT_MIN) + " <= Zahl <= " + format_fixed5(SHIFT_MAX));
+            break;
+        case Art::scheitelwert:
+            if (!(x >= SCHEITEL_MIN && x <= SCHEITEL_MAX)) return bereich_text(t, "0 <= Zahl <= +100");
+            break;
+    }
+    return std::nullopt;
+}
+
+Eingabeergebnis abgelehnt(std::string fehlertext) {
+    Eingabeergebnis e;
+    e.fehlertext = std::move(fehlertext);
+    return e;
+}
+}  // namespace
+
+const char* feldname(Eingabefeld feld) { return feld_von(feld).name; }
+
+Eingabeergebnis eingabe_bewerten(Eingabefeld feld, const std::string& text) {
+    const Feld f = feld_von(feld);
+    if (!f.wert) return {};
+
+    // Work on a copy: after a refusal the edit keeps what the user typed.
+    std::string s = text;
+    if (s.size() > 1 && s.front() == ' ') s.erase(0, 1);
+    for (char& c : s)
+        if (c == ',') c = '.';
+
+    const ParseResult p = parse_number(s);
+    if (p.status == ParseStatus::arithmetic_error)
+        return abgelehnt(eingabe_text(s) + ZEILENUMBRUCH + "ist keine zulässige Zahl !");
+    if (p.status != ParseStatus::number)
+        return abgelehnt(eingabe_text(s) + ZEILENUMBRUCH + "enthält unzulässige Zeichen !");
+
+    long double x = p.value;
+    if (auto fehler = bereichsfehler(f.art, x, s)) return abgelehnt(std::move(*fehler));
+
+    // Peak values are kept without sign; a negative zero is stored as +0 in every field.
+    if (f.art == Art::scheitelwert) x = std::fabs(x);
+    if (x == 0) x = 0.0L;
+    zustand.*f.wert = x;
+
+    Eingabeergebnis e;
+    e.gespeichert = true;
+    const bool plus_vorn = feld == Eingabefeld::E_Shift1 && x >= 0;
+    e.neuer_text.assign(1, plus_vorn ? '+' : ' ');
+    e.neuer_text += format_exp4(x);
+
+    if (zustand.U1abs != 0 || zustand.U2abs != 0) {
+        e.neu_zeichnen = true;
+    } else {
+        // The zero just stored stays; the redraw is skipped so that no picture is drawn without a pulse.
+        e.fehlertext = "Beide Scheitelwerte dürfen   NICHT  GLEICHZEITIG   NULL  sein !" + ZEILENUMBRUCH + EINRUECKUNG;
+    }
+    return e;
+}

@@ -1,0 +1,162 @@
+// Arbitrary bytes through the entry check of one edit.
+// First byte: the edit (value % 6), whether the other peak value is 0 (bit of value / 6), the decimal
+// separator (bit of value / 12). The rest is the typed text.
+// Properties: nothing crashes; a refused text changes no state and names the text in its box; an accepted
+// value lies in its field's range and is written back as N(x) (checked against the C library's "%.3LE"),
+// and that text, committed again, stores a value with the same text.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+
+#include "eingabe.h"
+#include "zahl_lesen.h"
+#include "zahlformat.h"
+#include "zustand.h"
+
+namespace {
+[[noreturn]] void fehler(const char* was, const std::string& text) {
+    std::fprintf(stderr, "property violated: %s\ntext (%zu bytes): ", was, text.size());
+    for (unsigned char c : text) std::fprintf(stderr, c >= 32 && c < 127 ? "%c" : "\\x%02x", c);
+    std::fprintf(stderr, "\n");
+    std::abort();
+}
+
+void pruefe(bool ok, const char* was, const std::string& text) {
+    if (!ok) fehler(was, text);
+}
+
+bool bitgleich(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+
+bool gleicher_zustand(const Zustand& a, const Zustand& b) {
+    return a.impulsform1 == b.impulsform1 && a.impulsform2 == b.impulsform2 && a.polung1 == b.polung1 &&
+           a.polung2 == b.polung2 && bitgleich(a.U1abs, b.U1abs) && bitgleich(a.U2abs, b.U2abs) &&
+           bitgleich(a.U1, b.U1) && bitgleich(a.U2, b.U2) && bitgleich(a.T1, b.T1) && bitgleich(a.T2, b.T2) &&
+           bitgleich(a.dT1, b.dT1) && bitgleich(a.dT2, b.dT2) && a.einfluss1 == b.einfluss1 &&
+           a.einfluss2 == b.einfluss2 && a.zeitfunktion == b.zeitfunktion && a.darstellung == b.darstellung &&
+           a.wmin_faktor == b.wmin_faktor && a.wmax_faktor == b.wmax_faktor &&
+           a.weiss_hintergrund == b.weiss_hintergrund && a.farbig == b.farbig && a.farbe_u1 == b.farbe_u1 &&
+           a.farbe_u2 == b.farbe_u2 && a.farbe_uges == b.farbe_uges && a.farbe_text == b.farbe_text &&
+           a.farbe_rahmen == b.farbe_rahmen && a.fenster_farbe == b.fenster_farbe && bitgleich(a.t_min, b.t_min) &&
+           bitgleich(a.t_max, b.t_max) && bitgleich(a.u_min, b.u_min) && bitgleich(a.u_max, b.u_max) &&
+           a.x_null == b.x_null && a.y_null == b.y_null;
+}
+
+long double& variable(Zustand& z, Eingabefeld feld) {
+    switch (feld) {
+        case Eingabefeld::E_U1abs: return z.U1abs;
+        case Eingabefeld::E_U2abs: return z.U2abs;
+        case Eingabefeld::E_Breite1: return z.T1;
+        case Eingabefeld::E_Breite2: return z.T2;
+        case Eingabefeld::E_Shift1: return z.dT1;
+        case Eingabefeld::E_Shift2: return z.dT2;
+    }
+    std::abort();
+}
+
+bool im_bereich(Eingabefeld feld, long double x) {
+    switch (feld) {
+        case Eingabefeld::E_U1abs:
+        case Eingabefeld::E_U2abs: return x >= 0 && x <= 100;
+        case Eingabefeld::E_Breite1:
+        case Eingabefeld::E_Breite2: return x >= 1e-10L && x <= 10;
+        case Eingabefeld::E_Shift1:
+        case Eingabefeld::E_Shift2: return x >= -50 && x <= 50;
+    }
+    return false;
+}
+
+// The same treatment the check gives its copy of the text.
+std::string vorbereitet(std::string s) {
+    if (s.size() > 1 && s[0] == ' ') s.erase(0, 1);
+    for (char& c : s)
+        if (c == ',') c = '.';
+    return s;
+}
+
+// N(x) by the C library: "%.3LE" has at least two exponent digits; N(x) wants three.
+std::string n_nach_printf(long double x, char trenner) {
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%.3LE", x == 0 ? 0.0L : x);
+    std::string s = puffer;
+    const auto e = s.find('E');
+    if (s.size() - e - 2 < 3) s.insert(e + 2, 3 - (s.size() - e - 2), '0');
+    for (char& c : s)
+        if (c == '.') c = trenner;
+    return s;
+}
+
+Zustand frischer_zustand(bool andere_null, Eingabefeld feld) {
+    Zustand z;
+    if (andere_null) {
+        if (feld == Eingabefeld::E_U2abs)
+            z.U1abs = 0;
+        else
+            z.U2abs = 0;
+    }
+    return z;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    if (groesse == 0) return 0;
+    const unsigned steuer = daten[0];
+    const auto feld = static_cast<Eingabefeld>(steuer % 6);
+    const bool andere_null = (steuer / 6) % 2 != 0;
+    const char trenner = (steuer / 12) % 2 ? ',' : '.';
+    const std::string text(reinterpret_cast<const char*>(daten) + 1, groesse - 1);
+
+    set_dezimaltrenner(trenner);
+    zustand = frischer_zustand(andere_null, feld);
+    const Zustand vorher = zustand;
+
+    const Eingabeergebnis e = eingabe_bewerten(feld, text);
+    const std::string s = vorbereitet(text);
+    const ParseResult p = parse_number(s);
+
+    if (!e.gespeichert) {
+        pruefe(gleicher_zustand(zustand, vorher), "a refused text changed the state", text);
+        pruefe(!e.neu_zeichnen, "redraw after a refusal", text);
+        pruefe(e.fehlertext.has_value(), "refusal without a box", text);
+        pruefe(e.fehlertext->rfind("Ihre Eingabe   " + s, 0) == 0, "box does not name the text", text);
+        pruefe(p.status != ParseStatus::number || !im_bereich(feld, p.value), "a number in range was refused",
+               text);
+        return 0;
+    }
+
+    pruefe(p.status == ParseStatus::number, "stored a text that is no number", text);
+    const long double x = variable(zustand, feld);
+    pruefe(im_bereich(feld, x), "stored value outside its range", text);
+    pruefe(!std::signbit(x) || x != 0, "negative zero stored", text);
+    Zustand erwartet = vorher;
+    variable(erwartet, feld) = x;
+    pruefe(gleicher_zustand(zustand, erwartet), "another variable changed", text);
+    const bool scheitel = feld == Eingabefeld::E_U1abs || feld == Eingabefeld::E_U2abs;
+    pruefe(x == (scheitel ? std::fabs(p.value) : p.value), "stored value is not the typed one", text);
+    if (p.value != 0) {
+        // An independent reading of the same text (the program never changes the C locale).
+        pruefe(x == (scheitel ? std::fabs(std::strtold(s.c_str(), nullptr)) : std::strtold(s.c_str(), nullptr)),
+               "conversion differs from strtold", text);
+    }
+
+    const bool beide_null = zustand.U1abs == 0 && zustand.U2abs == 0;
+    pruefe(e.neu_zeichnen == !beide_null, "redraw flag wrong", text);
+    pruefe(e.fehlertext.has_value() == beide_null, "box F wrong", text);
+
+    const char vorn = feld == Eingabefeld::E_Shift1 && x >= 0 ? '+' : ' ';
+    pruefe(e.neuer_text == vorn + format_exp4(x), "written-back form wrong", text);
+    pruefe(format_exp4(x) == n_nach_printf(x, trenner), "N(x) differs from %.3LE", text);
+
+    // The shown text, committed again, stores a value that shows the same text.
+    zustand = frischer_zustand(andere_null, feld);
+    const Eingabeergebnis wieder = eingabe_bewerten(feld, e.neuer_text);
+    pruefe(wieder.gespeichert, "the written-back text is refused", text);
+    pruefe(wieder.neuer_text == e.neuer_text, "the written-back text does not read back to itself", text);
+    const ParseResult q = parse_number(vorbereitet(e.neuer_text));
+    pruefe(q.status == ParseStatus::number && format_exp4(q.value) == e.neuer_text.substr(1),
+           "parse_number of the shown text gives another text", text);
+    return 0;
+}
