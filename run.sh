@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
-scripts/ensure-packages.sh "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-scripts/build.sh build
-exec build/spektron "$@"
+scripts/ensure-packages.sh "${RUN_PACKAGES[@]}"
+BUILD_TARGET=spektron scripts/build.sh build
+exec build/spektron

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything (Release, in build/) and runs the whole test suite headless.
 #   ./test.sh             the suite
-#   ./test.sh --sanitize  the suite again under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)
+#   ./test.sh --sanitize  also: the suite again under AddressSanitizer + UndefinedBehaviorSanitizer
+#                         (build-asan/) and a short libFuzzer run of the entry check (build-fuzz/)
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -9,10 +10,11 @@ scripts/ensure-packages.sh "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 export QT_QPA_PLATFORM=offscreen
 
 scripts/build.sh build
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)"
 
 if [ "${1:-}" = "--sanitize" ]; then
   scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPEKTRON_SANITIZE=ON
   ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -LE no_sanitize
+    ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$(nproc)" -LE no_sanitize
+  tests/fuzz/build_and_run.sh 60 build-fuzz
 fi

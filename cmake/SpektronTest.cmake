@@ -1,7 +1,7 @@
 # spektron_test(name [QT] SOURCES a.cpp b.cpp LIBS lib1 lib2)   QT: main with a QApplication (offscreen)
 # One test executable, linked with GoogleTest and the libraries under test; discovered at test time
 # so that discovery runs inside CTest's headless environment.
-find_package(GTest REQUIRED)
+
 include(GoogleTest)
 
 function(spektron_test name)
