@@ -1,6 +1,9 @@
 #include "image_canvas.h"
 
 #include <QFontMetrics>
+#include <QLineF>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 QColor qcolor(Farbe c) { return QColor(c.r, c.g, c.b); }
@@ -53,15 +56,42 @@ QPen ImageCanvas::pen() const {
     return p;
 }
 
+// On a scaled screen a one-pixel line covers whole logical pixels (ratio x ratio device pixels
+// each), from its start up to but not including its end, as it would unscaled: each segment is
+// drawn pixel-centred, one pixel wide, with square ends that stop at its last pixel.
+void ImageCanvas::duenne_linien_skaliert(QPainter& p) {
+    const QColor farbe = qcolor(pen_color_);
+    p.setPen(QPen(farbe, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    QList<QLineF> linien;
+    const QPointF mitte(0.5, 0.5);
+    for (qsizetype i = 0; i + 1 < polyline_.size(); ++i) {
+        const QPointF a = polyline_[i], b = polyline_[i + 1];
+        const QPointF d = b - a;
+        const qreal schritte = std::max(std::abs(d.x()), std::abs(d.y()));
+        if (schritte == 0) continue;
+        const QPointF letzter = b - d / schritte;  // the last pixel of the segment
+        if (letzter == a)
+            p.fillRect(QRectF(a, QSizeF(1, 1)), farbe);
+        else
+            linien << QLineF(a + mitte, letzter + mitte);
+    }
+    p.drawLines(linien);
+}
+
 void ImageCanvas::flush_polyline() {
     if (polyline_.size() < 2) {
         polyline_.clear();
         return;
     }
     QPainter& p = painter();
-    p.setPen(pen());
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(polyline_);
+    if (pen_width_ <= 1 && image_.devicePixelRatio() != 1.0) {
+        duenne_linien_skaliert(p);
+    } else {
+        p.setPen(pen());
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(polyline_);
+    }
     polyline_.clear();
 }
 
@@ -86,17 +116,18 @@ void ImageCanvas::set_brush_clear() { brush_solid_ = false; }
 
 void ImageCanvas::set_font_color(Farbe c) { font_color_ = c; }
 
+// The outline as four one-pixel bands, so it covers whole logical pixels at any pixel ratio.
 void ImageCanvas::rectangle(int x1, int y1, int x2, int y2) {
     flush_polyline();
     QPainter& p = painter();
     const QRect r(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+    if (r.isEmpty()) return;
     if (brush_solid_) p.fillRect(r, qcolor(brush_color_));
-    QPen outline(qcolor(pen_color_));
-    outline.setWidth(0);
-    p.setPen(outline);
-    p.setBrush(Qt::NoBrush);
-    // drawRect with a one-pixel pen covers x .. x + w inclusive.
-    p.drawRect(QRect(r.x(), r.y(), r.width() - 1, r.height() - 1));
+    const QColor rand = qcolor(pen_color_);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), rand);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), rand);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), rand);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), rand);
 }
 
 void ImageCanvas::move_to(int x, int y) {

@@ -40,6 +40,7 @@ public:
 private:
     QPainter& painter();
     void flush_polyline();
+    void duenne_linien_skaliert(QPainter& p);
     QPen pen() const;
 
     QImage image_;

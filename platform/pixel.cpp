@@ -1,5 +1,6 @@
 #include "pixel.h"
 
+#include <cfloat>
 #include <cmath>
 
 int pixel_runden(long double v) {
@@ -7,7 +8,14 @@ int pixel_runden(long double v) {
     if (std::isnan(v)) return 0;
     if (v > grenze) v = grenze;
     if (v < -grenze) v = -grenze;
-    // default rounding: ties to even; rintl rounds like nearbyintl but does not save the FP environment,
-    // which makes it about ten times faster on the thousands of points of a redraw
-    return static_cast<int>(std::rintl(v));
+#if LDBL_MANT_DIG == 64
+    // Adding and taking away 1.5 · 2^63 leaves v rounded to an integer in the default mode (to nearest,
+    // ties to even), like rintl but without its slow x87 instruction; the integer goes through double
+    // (exact below 2^53), which spares switching the x87 rounding mode for the conversion. The time
+    // curve alone rounds some 15 000 coordinates a redraw.
+    constexpr long double runder = 0x3p62L;
+    return static_cast<int>(static_cast<double>((v + runder) - runder));
+#else
+    return static_cast<int>(std::rintl(v));  // default rounding: ties to even
+#endif
 }

@@ -1,0 +1,26 @@
+#pragma once
+#include <QLineEdit>
+
+#include "eingabe.h"
+
+class TForm1;
+
+// One of the six numeric edits. Its entry is committed when the focus leaves it; the window's
+// handlers e_click, e_key and e_exit do the work.
+class TEingabe : public QLineEdit {
+public:
+    TEingabe(Eingabefeld feld, TForm1& form, QWidget* eltern);
+
+    Eingabefeld feld() const { return feld_; }
+    // Moves the focus to the next (or previous) control in the window's tab order.
+    void fokus_weiter(bool vor) { focusNextPrevChild(vor); }
+
+protected:
+    void focusOutEvent(QFocusEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+
+private:
+    Eingabefeld feld_;
+    TForm1& form_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+// Fixed texts of the main window: title parts, start-up warnings and the "Infos" table of the
+// Fourier theorems. Lines are separated by '\n'.
+namespace form1_texte {
+
+inline constexpr const char* titel =
+    "    PROGRAMM    SPEKTRON     "
+    "Lehrprogramm Signale und Systeme"
+    "    Version 05.01    Stand 06.09.15";
+
+inline constexpr const char* warnung_bildschirm =
+    "Für einen optimalen Betrieb des Programms  SPEKTRON\n"
+    "muss die Anzeige minimal   1024 pixel * 768 pixel \n"
+    "\n"
+    "darstellen.";
+
+inline constexpr const char* warnung_aufloesung =
+    "Für einen optimalen Betrieb des Programms  SPEKTRON\n"
+    "ist die folgende Eistellung für die Anzeige erforderlich:\n"
+    "\n"
+    "  +  Systemschrift   k l e i n   ( 96 dpi )\n"
+    "\n"
+    "Einstellung unter   Systemsteuerung / Anzeige / Einstellungen / Weitere Optionen";
+
+inline constexpr const char* infos =
+    "Operation           Signal im Zeitbereich                       Signal im Frequenzbereich\n"
+    "\n"
+    "===========================================================\n"
+    "\n"
+    "Addition               u ges ( t ) = u1 ( t ) + u2 ( t )       U ges ( j w ) = U1 ( j w ) + U2 ( j w )\n"
+    "\n"
+    "===========================================================\n"
+    "Verschiebung\n"
+    "     im                   u ges ( t ) = u1 ( t - to )                 U ges  ( j w ) = U1 ( j w ) · exp ( - j w · to )\n"
+    "Zeitbereich\n"
+    "===========================================================\n"
+    "Ableitung                                    d u1 ( t )\n"
+    "     im                   u ges ( t ) = --------------                U ges  ( j w ) = j w · U1 ( j w )\n"
+    "Zeitbereich                                      d t \n"
+    "===========================================================\n"
+    "\n";
+
+}  // namespace form1_texte

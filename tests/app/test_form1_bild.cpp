@@ -1,0 +1,140 @@
+// The picture: the off-screen image the window shows, and what the image canvas paints.
+#include <QLabel>
+#include <QLineEdit>
+
+#include "image_canvas.h"
+#include "test_form1_hilfen.h"
+
+namespace {
+bool gemalt(const QImage& b, int x, int y) { return QColor(b.pixel(x, y)) != QColor(Qt::white); }
+
+// The window's image as the screen shows it, in logical pixels.
+QImage sichtbar(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// Pixels of a region without child controls: right of the panels, above RG_zeitfunktion.
+bool gleich_im_bildbereich(const QImage& a, const QImage& b) {
+    for (int y = 0; y < 215; ++y)
+        for (int x = 240; x < 1010; ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) return false;
+    return true;
+}
+}  // namespace
+
+TEST_F(Form1Test, DasBildUeberstehtJedesNeuMalen) {
+    TForm1& f = starten();
+    const QImage bild = f.bild().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(bild.size(), f.size() * f.devicePixelRatioF());
+    ASSERT_EQ(f.devicePixelRatioF(), 1.0);
+
+    const QImage vorher = sichtbar(f);
+    EXPECT_TRUE(gleich_im_bildbereich(vorher, bild)) << "the paint event shows the image";
+    // Drawn at all: the picture is more than the cleared background.
+    bool etwas = false;
+    for (int y = 0; y < 215 && !etwas; ++y)
+        for (int x = 240; x < 1010 && !etwas; ++x) etwas = gemalt(bild, x, y);
+    EXPECT_TRUE(etwas);
+
+    f.repaint();
+    f.hide();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_TRUE(gleich_im_bildbereich(sichtbar(f), bild));
+    EXPECT_EQ(f.neuzeichnungen(), 1) << "showing again needs no redraw";
+}
+
+TEST_F(Form1Test, LabelWoWaechstMitSeinemText) {
+    TForm1& f = starten();
+    f.set_control_text("l_wo", "1. Nullstelle im Spektrum bei   wo = 6.283E+000");
+    auto* l = ctl<QLabel>("l_wo");
+    EXPECT_EQ(l->text(), QStringLiteral("1. Nullstelle im Spektrum bei   wo = 6.283E+000"));
+    EXPECT_EQ(l->pos(), QPoint(768, 672));
+    EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()));
+    f.set_control_text("E_U2abs", " 5.000E-001");
+    EXPECT_EQ(ctl<QLineEdit>("E_U2abs")->text(), QStringLiteral(" 5.000E-001"));
+}
+
+// The canvas follows the drawing conventions: right and bottom edges of a rectangle one pixel
+// inside the second corner, a line's end point left out, a text's position its top-left corner.
+TEST(ImageCanvas, Konventionen) {
+    for (qreal dpr : {1.0, 2.0}) {
+        SCOPED_TRACE(dpr);
+        ImageCanvas c(60, 60, dpr);
+        c.set_brush_solid(farben::weiss);
+        c.set_pen_color(farben::weiss);
+        c.rectangle(0, 0, 60, 60);
+        c.set_brush_clear();
+        c.set_pen_color(farben::schwarz);
+        c.rectangle(2, 2, 8, 6);
+        c.move_to(10, 20);
+        c.line_to(20, 20);
+        c.line_to(20, 30);
+        c.line(30, 5, 35, 10);
+        c.set_font_color(farben::rot);
+        c.text_out(30, 40, "Xg");
+        c.finish();
+        const QImage b = c.image().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(b.size(), QSize(60, 60) * dpr);
+        // A logical pixel is painted when all its device pixels are, left alone when none is.
+        auto anzahl = [&](int x, int y) {
+            int n = 0;
+            for (int dy = 0; dy < dpr; ++dy)
+                for (int dx = 0; dx < dpr; ++dx) n += gemalt(b, int(x * dpr) + dx, int(y * dpr) + dy);
+            return n;
+        };
+        const int voll = int(dpr * dpr);
+        struct Punkt {
+            int x, y;
+            bool gemalt;
+            const char* was;
+        } punkte[] = {
+            {2, 2, true, "rectangle corner"},   {7, 2, true, "right edge"},     {2, 5, true, "bottom edge"},
+            {7, 5, true, "corner inside the second one"}, {8, 2, false, "right of the rectangle"},
+            {2, 6, false, "below the rectangle"}, {4, 4, false, "inside the outline"},
+            {10, 20, true, "line start"},       {19, 20, true, "line"},          {20, 20, true, "corner of the polyline"},
+            {20, 29, true, "last pixel"},       {20, 30, false, "end point"},    {9, 20, false, "before the start"},
+            {15, 21, false, "below the line"},  {21, 25, false, "right of the line"},
+            {30, 5, true, "diagonal start"},    {34, 9, true, "diagonal's last pixel"},
+            {35, 10, false, "diagonal's end point"},
+        };
+        for (const Punkt& p : punkte)
+            EXPECT_EQ(anzahl(p.x, p.y), p.gemalt ? voll : 0) << p.was << " (" << p.x << ", " << p.y << ")";
+
+        int oben = 60, unten = -1, links = 60;
+        for (int y = 30; y < 60; ++y)
+            for (int x = 25; x < 60; ++x)
+                if (QColor(b.pixel(qRound(x * dpr), qRound(y * dpr))).red() > 200 &&
+                    QColor(b.pixel(qRound(x * dpr), qRound(y * dpr))).green() < 100) {
+                    oben = std::min(oben, y);
+                    unten = std::max(unten, y);
+                    links = std::min(links, x);
+                }
+        EXPECT_GE(oben, 40);
+        EXPECT_LE(oben, 43) << "the text hangs from its y";
+        EXPECT_LE(unten, 40 + 11 + 1);
+        EXPECT_GE(links, 30);
+        EXPECT_LE(links, 32);
+    }
+}
+
+TEST(ImageCanvas, GefuelltesRechteckUndBreiterStift) {
+    ImageCanvas c(40, 40);
+    c.set_brush_solid(farben::weiss);
+    c.set_pen_color(farben::weiss);
+    c.rectangle(0, 0, 40, 40);
+    c.set_brush_solid(farben::blau);
+    c.set_pen_color(farben::rot);
+    c.rectangle(5, 5, 15, 15);
+    c.set_brush_clear();
+    c.set_pen_color(farben::schwarz);
+    c.set_pen_width(3);
+    c.line(20, 30, 35, 30);
+    c.set_pen_width(1);
+    c.finish();
+    const QImage& b = c.image();
+    EXPECT_EQ(QColor(b.pixel(10, 10)), QColor(0, 0, 255));
+    EXPECT_EQ(QColor(b.pixel(5, 5)), QColor(255, 0, 0)) << "edged in the pen colour";
+    EXPECT_EQ(QColor(b.pixel(14, 14)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(b.pixel(15, 15)), QColor(Qt::white));
+    EXPECT_EQ(QColor(b.pixel(27, 29)), QColor(Qt::black)) << "three pixels wide";
+    EXPECT_EQ(QColor(b.pixel(27, 31)), QColor(Qt::black));
+}
