@@ -48,6 +48,9 @@ TForm1::TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* elte
 TForm1::~TForm1() {
     schliesst_ = true;
     qApp->removeEventFilter(this);
+    // The controls go while the window is still whole: an edit that loses the focus on the way
+    // out reports to this window, which QWidget's own destructor would already have taken apart.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 void TForm1::create_form() {
