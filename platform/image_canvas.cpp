@@ -28,6 +28,7 @@ ImageCanvas::~ImageCanvas() {
 void ImageCanvas::resize(int width, int height, qreal device_pixel_ratio) {
     if (painter_.isActive()) painter_.end();
     polyline_.clear();
+    spalte_ = Spalte{};
     image_ = QImage(qRound(width * device_pixel_ratio), qRound(height * device_pixel_ratio), QImage::Format_RGB32);
     image_.setDevicePixelRatio(device_pixel_ratio);
     image_.fill(Qt::white);
@@ -79,7 +80,67 @@ void ImageCanvas::duenne_linien_skaliert(QPainter& p) {
     p.drawLines(linien);
 }
 
+namespace {
+// Appends q to the polyline kept in `aus`, dropping a repeated point and a last point that lies on
+// the straight way from the one before it to q: the wide stroke covers the same area without them.
+void anhaengen(QPolygon& aus, QPoint q) {
+    while (!aus.isEmpty()) {
+        const QPoint b = aus.last();
+        if (b == q) return;
+        if (aus.size() < 2) break;
+        const QPoint a = aus[aus.size() - 2];
+        const QPoint ab = b - a, bq = q - b;
+        const bool gerade = qint64(ab.x()) * bq.y() == qint64(ab.y()) * bq.x();
+        const bool weiter = qint64(ab.x()) * bq.x() + qint64(ab.y()) * bq.y() > 0;
+        if (!(gerade && weiter)) break;
+        aus.removeLast();
+    }
+    aus << q;
+}
+}  // namespace
+
+// A wide pen paints the union of discs along the way, so a run of points in one pixel column covers
+// the same pixels as its first point, its highest, its lowest and its last one, the extremes in the
+// order the curve reaches them; about fifteen samples of the time curve fall into each column.
+void ImageCanvas::Spalte::beginnen(QPoint q) {
+    offen = true;
+    erster = oben = unten = letzter = q;
+    oben_zuerst = true;
+}
+
+void ImageCanvas::Spalte::dazu(QPoint q) {
+    if (q.y() < oben.y()) oben = q, oben_zuerst = false;  // reached after the lowest so far
+    if (q.y() > unten.y()) unten = q, oben_zuerst = true;
+    letzter = q;
+}
+
+void ImageCanvas::Spalte::abschliessen(QPolygon& aus) {
+    if (!offen) return;
+    anhaengen(aus, erster);
+    anhaengen(aus, oben_zuerst ? oben : unten);
+    anhaengen(aus, oben_zuerst ? unten : oben);
+    anhaengen(aus, letzter);
+    offen = false;
+}
+
+// A one-pixel line along a pixel row or column: the line stroker paints it from its smaller
+// coordinate up to the pixel before its larger one, whichever way it runs. As a filled band the same
+// pixels are painted without the stroker's work per pixel (the grid lines of the spectrum diagrams
+// are 310 pixels long). False for any other line.
+bool ImageCanvas::achsenparallel_fuellen(QPainter& p, QPoint a, QPoint b) {
+    QRect band;
+    if (a.x() == b.x() && a.y() != b.y())
+        band = QRect(a.x(), std::min(a.y(), b.y()), 1, std::abs(b.y() - a.y()));
+    else if (a.y() == b.y() && a.x() != b.x())
+        band = QRect(std::min(a.x(), b.x()), a.y(), std::abs(b.x() - a.x()), 1);
+    else
+        return false;
+    p.fillRect(band, qcolor(pen_color_));
+    return true;
+}
+
 void ImageCanvas::flush_polyline() {
+    spalte_.abschliessen(polyline_);
     if (polyline_.size() < 2) {
         polyline_.clear();
         return;
@@ -87,6 +148,8 @@ void ImageCanvas::flush_polyline() {
     QPainter& p = painter();
     if (pen_width_ <= 1 && image_.devicePixelRatio() != 1.0) {
         duenne_linien_skaliert(p);
+    } else if (pen_width_ <= 1 && polyline_.size() == 2 && achsenparallel_fuellen(p, polyline_[0], polyline_[1])) {
+        // done: a grid line, tick or axis as a one-pixel band
     } else {
         p.setPen(pen());
         p.setBrush(Qt::NoBrush);
@@ -136,16 +199,38 @@ void ImageCanvas::move_to(int x, int y) {
 }
 
 void ImageCanvas::line_to(int x, int y) {
-    if (polyline_.isEmpty()) polyline_ << current_;
-    current_ = QPoint(x, y);
-    polyline_ << current_;
+    const QPoint q(x, y);
+    if (pen_width_ <= 1) {
+        if (polyline_.isEmpty()) polyline_ << current_;
+        polyline_ << q;
+    } else {
+        // A wide polyline is thinned while it is collected, a pixel column at a time.
+        if (!spalte_.offen) spalte_.beginnen(current_);
+        if (q.x() != spalte_.erster.x()) {
+            spalte_.abschliessen(polyline_);
+            spalte_.beginnen(q);
+        } else {
+            spalte_.dazu(q);
+        }
+    }
+    current_ = q;
 }
 
+// Most texts of a picture are the same at every redraw; each is laid out once and kept. The numbers
+// in labels change with the state, so the store is emptied when it grows large.
 void ImageCanvas::text_out(int x, int y, const std::string& text) {
     flush_polyline();
     QPainter& p = painter();
     p.setPen(qcolor(font_color_));
-    p.drawText(x, y + font_ascent_, QString::fromStdString(text));
+    auto it = texte_.find(text);
+    if (it == texte_.end()) {
+        if (texte_.size() >= 400) texte_.clear();
+        QStaticText gesetzt(QString::fromStdString(text));
+        gesetzt.setTextFormat(Qt::PlainText);
+        gesetzt.prepare(QTransform(), font_);
+        it = texte_.emplace(text, std::move(gesetzt)).first;
+    }
+    p.drawStaticText(x, y, it->second);
 }
 
 void ImageCanvas::repaint_now() {

@@ -3,7 +3,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
+#include <QStaticText>
 #include <functional>
+#include <string>
+#include <unordered_map>
 
 #include "canvas.h"
 
@@ -40,6 +43,7 @@ public:
 private:
     QPainter& painter();
     void flush_polyline();
+    bool achsenparallel_fuellen(QPainter& p, QPoint a, QPoint b);
     void duenne_linien_skaliert(QPainter& p);
     QPen pen() const;
 
@@ -54,5 +58,15 @@ private:
     Farbe font_color_{};
     QPoint current_{0, 0};
     QPolygon polyline_;
+    // The pixel column of a wide polyline still being collected.
+    struct Spalte {
+        bool offen = false;
+        QPoint erster, oben, unten, letzter;
+        bool oben_zuerst = true;  // the highest point came before the lowest
+        void beginnen(QPoint q);
+        void dazu(QPoint q);
+        void abschliessen(QPolygon& aus);
+    } spalte_;
+    std::unordered_map<std::string, QStaticText> texte_;
     std::function<void()> on_repaint_;
 };

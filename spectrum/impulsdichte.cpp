@@ -1,16 +1,15 @@
 #include "impulsdichte.h"
 
-#include <math.h>  // sincosl
-
 #include <cmath>
 
 #include "spektrum.h"
 #include "spektrum_konstanten.h"
+#include "winkelfunktionen.h"
 #include "zustand.h"
 
 long double si(long double x) {
     if (std::fabs(x) < spektral::SI_SCHWELLE) return 1;
-    return std::sin(x) / x;
+    return sinus(x) / x;
 }
 
 namespace spektral {
@@ -28,7 +27,7 @@ namespace {
 long double amplitude(Gestalt gestalt, bool abgeleitet, long double U, long double T, long double w) {
     switch (gestalt) {
     case Gestalt::rechteck:
-        return abgeleitet ? 2 * U * std::sin(w * T / 2) : U * T * si(w * T / 2);
+        return abgeleitet ? 2 * U * sinus(w * T / 2) : U * T * si(w * T / 2);
     case Gestalt::dreieck: {
         const long double s = si(w * T / 4);
         const long double F = (U * T / 2) * (s * s);
@@ -45,7 +44,7 @@ long double amplitude(Gestalt gestalt, bool abgeleitet, long double U, long doub
             if (!abgeleitet) return U * T / 4;
             return w > 0 ? U * PI / 2 : -U * PI / 2;
         }
-        return abgeleitet ? U * std::sin(w * T / 2) / D : (U * T / 2) * si(w * T / 2) / D;
+        return abgeleitet ? U * sinus(w * T / 2) / D : (U * T / 2) * si(w * T / 2) / D;
     }
     case Gestalt::keine:
         break;
@@ -59,7 +58,7 @@ Dichte impulsdichte(Gestalt gestalt, bool abgeleitet, long double U, long double
     if (gestalt == Gestalt::keine) return {};
     const long double a = amplitude(gestalt, abgeleitet, U, T, w);
     long double s, c;
-    ::sincosl(w * dT, &s, &c);
+    sinus_kosinus(w * dT, s, c);
     if (abgeleitet) return {a * s, a * c};
     return {a * c, -a * s};
 }

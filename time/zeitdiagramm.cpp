@@ -2,17 +2,8 @@
 
 #include <algorithm>
 
-#include "pixel.h"
 #include "zahlformat.h"
 #include "zustand.h"
-
-int zeit_zu_x(long double t, long double t_min, long double t_max) {
-    return 400 + pixel_runden((t - t_min) / (t_max - t_min) * 500);
-}
-
-int wert_zu_y(long double u, long double u_min, long double u_max) {
-    return 190 - pixel_runden((u - u_min) / (u_max - u_min) * 120);
-}
 
 void zeitrahmen_zeichnen(Canvas& c) {
     c.set_pen_color(zustand.farbe_rahmen);

@@ -1,5 +1,6 @@
 #pragma once
 #include "canvas.h"
+#include "pixel.h"
 
 // The time diagram: plot area x 400 (t_min) .. 900 (t_max), y 190 (u_min) .. 70 (u_max).
 constexpr int ZEIT_SCHRITTE = 7500;                  // sample steps; 7501 samples including both ends
@@ -15,8 +16,13 @@ void amplituden_beschriften(Canvas& c);             // "u min = ", "u max = "
 // The sampling and the pixel mappings of the diagram, usable without drawing.
 long double abtastschritt(long double t_min, long double t_max);          // (t_max - t_min) / 7500
 long double abtastzeit(int j, long double t_min, long double t_max);      // t_min + j * step
-int zeit_zu_x(long double t, long double t_min, long double t_max);       // 400 (t_min) .. 900 (t_max)
-int wert_zu_y(long double u, long double u_min, long double u_max);       // 190 (u_min) .. 70 (u_max)
+// Inline, as the curve maps each of its 7501 samples.
+inline int zeit_zu_x(long double t, long double t_min, long double t_max) {  // 400 (t_min) .. 900 (t_max)
+    return 400 + pixel_runden((t - t_min) / (t_max - t_min) * 500);
+}
+inline int wert_zu_y(long double u, long double u_min, long double u_max) {  // 190 (u_min) .. 70 (u_max)
+    return 190 - pixel_runden((u - u_min) / (u_max - u_min) * 120);
+}
 // Fills all three rows of u_werte from the state, sets u_min, u_max (an empty range is widened around
 // its one value) and y_null. Identical to sampling zeitwert(k, t_j) one by one.
 void zeitwerte_abtasten();

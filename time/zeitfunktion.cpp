@@ -25,6 +25,15 @@ void leeren_bereich_weiten(long double& u_min, long double& u_max) {
     u_min = v - d;
     u_max = v + d;
 }
+
+// Running extremes of one row, widened in the order of its samples.
+struct Extreme {
+    long double min = INFINITY, max = -INFINITY;
+    void erweitern(long double v) {
+        if (v > max) max = v;
+        if (v < min) min = v;
+    }
+};
 }  // namespace
 
 void zeitwerte_abtasten() {
@@ -37,26 +46,36 @@ void zeitwerte_abtasten() {
     // u ges adds unchanged pulses before derivatives, exactly as zeitwert(3, t) does.
     const bool impuls2_zuerst = p1.abgeleitet && !p2.abgeleitet;
 
+    // The extremes are kept per row while sampling and joined row after row below, which finds the
+    // same values (and of equal ones the same first) as one pass over row 1, row 2, row 3.
+    Extreme zeile[3];
     for (int j = 0; j <= ZEIT_SCHRITTE; ++j) {
         const long double t = abtastzeit(j, t_min, t_max);
-        const Summanden s1 = summanden(p1, t, dt);
-        const Summanden s2 = summanden(p2, t, dt);
+        // Each summand goes into its own row and into u ges at once; u ges takes the pulses in the
+        // order of the additions, so its sums are formed exactly as zeitwert(3, t) forms them.
         long double u1 = 0, u2 = 0, uges = 0;
-        addieren(u1, s1);
-        addieren(u2, s2);
-        addieren(uges, impuls2_zuerst ? s2 : s1);
-        addieren(uges, impuls2_zuerst ? s1 : s2);
+        const auto dazu1 = [&](long double v) { u1 += v, uges += v; };
+        const auto dazu2 = [&](long double v) { u2 += v, uges += v; };
+        if (impuls2_zuerst) {
+            beitraege(p2, t, dt, dazu2);
+            beitraege(p1, t, dt, dazu1);
+        } else {
+            beitraege(p1, t, dt, dazu1);
+            beitraege(p2, t, dt, dazu2);
+        }
         u_werte[0][j] = u1;
         u_werte[1][j] = u2;
         u_werte[2][j] = uges;
+        zeile[0].erweitern(u1);
+        zeile[1].erweitern(u2);
+        zeile[2].erweitern(uges);
     }
 
     long double u_min = u_werte[0][0], u_max = u_werte[0][0];
-    for (const auto& zeile : u_werte)
-        for (const long double v : zeile) {
-            if (v > u_max) u_max = v;
-            if (v < u_min) u_min = v;
-        }
+    for (const Extreme& e : zeile) {
+        if (e.max > u_max) u_max = e.max;
+        if (e.min < u_min) u_min = e.min;
+    }
     leeren_bereich_weiten(u_min, u_max);
     z.u_min = u_min;
     z.u_max = u_max;

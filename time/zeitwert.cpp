@@ -14,6 +14,12 @@ Impuls impuls_aus(const std::string& impulsform, int form, long double U, long d
     p.U = U;
     p.T = T;
     p.dT = dT;
+    p.halbe_breite = T / 2;
+    p.anfang = dT - T / 2;
+    p.ende = dT + T / 2;
+    p.halbe_hoehe = U / 2;
+    p.steigung = 2 * U / T;
+    p.sinus_faktor = -(PI * U / T);
     return p;
 }
 }  // namespace zeit
@@ -30,9 +36,10 @@ long double zeitwert(unsigned auswahl, long double t) {
 
     // The unchanged pulses are added first, then the derivatives; pulse 1 before pulse 2 in each.
     long double u = 0;
+    const auto dazu = [&u](long double v) { u += v; };
     for (const bool abgeleitet : {false, true}) {
-        if (mit1 && p1.abgeleitet == abgeleitet) addieren(u, summanden(p1, t, dt));
-        if (mit2 && p2.abgeleitet == abgeleitet) addieren(u, summanden(p2, t, dt));
+        if (mit1 && p1.abgeleitet == abgeleitet) beitraege(p1, t, dt, dazu);
+        if (mit2 && p2.abgeleitet == abgeleitet) beitraege(p2, t, dt, dazu);
     }
     return u;
 }

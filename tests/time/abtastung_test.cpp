@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "recording_canvas.h"
+#include "zahlformat.h"
 #include "zeitdiagramm.h"
 #include "zeitwert.h"
 #include "zustand.h"
@@ -10,7 +14,10 @@
 namespace {
 class AbtastungTest : public testing::Test {
 protected:
-    void SetUp() override { zustand = Zustand{}; }
+    void SetUp() override {
+        zustand = Zustand{};
+        set_dezimaltrenner('.');
+    }
 
     // Every stored sample must be exactly what zeitwert gives at that instant.
     void expect_rows_equal_zeitwert() {
@@ -58,6 +65,102 @@ TEST_F(AbtastungTest, SamplesKeepTheOrderOfAdditions) {
     zustand.U2 = 1e-10L, zustand.T2 = 1, zustand.dT2 = 0;
     zustand.t_min = -1e-10L, zustand.t_max = 1e-10L;
     expect_rows_equal_zeitwert();
+}
+
+// The numbers of both pulses: width, shift and peak value of pulse 1, then of pulse 2.
+struct Zahlen {
+    const char* name;
+    long double T1, dT1, U1abs, T2, dT2, U2abs;
+};
+
+const Zahlen ZAHLEN[] = {
+    {"overlapping", 1, 0, 1.5L, 0.7L, 0.3L, 0.8L},
+    {"equal pulses at one place", 1, 0, 1, 1, 0, 1},
+    {"start-up numbers", 1, 0, 1, 1, 2, 1},
+    {"edges between the samples", 0.3L, 0.123L, 2, 0.3L, -0.4L, 3},
+    {"edges on the samples", 2, 1, 1, 2, 1, 1},
+    {"far apart, extreme", 10, -50, 100, 10, 50, 100},
+    {"needle in a wide pulse", 1e-10L, 0, 100, 10, 0, 1e-300L},
+    {"two needles", 1e-10L, 0, 1, 1e-10L, 1e-10L, 1},
+    {"narrow pulse alone", 1e-5L, 0.3L, 1, 1, 0, 0},
+    {"pulse 2 alone", 1, 0, 0, 2, -1, 3},
+    {"tiny peak value alone", 1, 0, 1e-300L, 1, 0.5L, 0},
+    {"narrow and far", 1e-5L, -50, 1, 1, 50, 1},
+};
+
+// One pulse's structure as a number 0 .. 11: shape, form and polarity.
+void struktur_setzen(int impuls, int code) {
+    const std::string formen[] = {FORM_RECHTECK, FORM_DREIECK, FORM_COS2};
+    const std::string& form = formen[code % 3];
+    const int einfluss = (code / 3) % 2, polung = code < 6 ? +1 : -1;
+    if (impuls == 1) zustand.impulsform1 = form, zustand.einfluss1 = einfluss, zustand.polung1 = polung;
+    else zustand.impulsform2 = form, zustand.einfluss2 = einfluss, zustand.polung2 = polung;
+}
+
+// The time diagram's curve, scales and labels against zeitwert evaluated sample by sample, the way the
+// diagram is defined: every row sampled, the extremes of all 22 503 samples in the order row 1, row 2,
+// row 3, the selected row mapped to pixels.
+void expect_curve_from_zeitwert(int auswahl) {
+    const Zustand& z = zustand;
+    std::vector<std::array<long double, ZEIT_SCHRITTE + 1>> zeilen(3);
+    long double u_min = zeitwert(1, abtastzeit(0, z.t_min, z.t_max)), u_max = u_min;
+    for (unsigned k = 1; k <= 3; ++k)
+        for (int j = 0; j <= ZEIT_SCHRITTE; ++j) {
+            const long double v = zeitwert(k, abtastzeit(j, z.t_min, z.t_max));
+            zeilen[k - 1][j] = v;
+            if (v > u_max) u_max = v;
+            if (v < u_min) u_min = v;
+        }
+
+    RecordingCanvas c;
+    zeitfunktion_zeichnen(c, auswahl);
+    amplituden_beschriften(c);
+    if (u_max > u_min) {
+        EXPECT_EQ(z.u_min, u_min);
+        EXPECT_EQ(z.u_max, u_max);
+        EXPECT_GE(c.find_text("u min = " + format_exp4(u_min)), 0);
+        EXPECT_GE(c.find_text("u max = " + format_exp4(u_max)), 0);
+    } else {
+        // all samples equal: the range is widened around that one value
+        EXPECT_LT(z.u_min, u_min);
+        EXPECT_GT(z.u_max, u_max);
+    }
+    EXPECT_EQ(z.y_null, wert_zu_y(0, z.u_min, z.u_max));
+
+    std::vector<std::array<int, 4>> erwartet = {{390, z.y_null, 400, z.y_null}};
+    for (int j = 0; j <= ZEIT_SCHRITTE; ++j) {
+        const int x = zeit_zu_x(abtastzeit(j, z.t_min, z.t_max), z.t_min, z.t_max);
+        const int y = wert_zu_y(zeilen[auswahl - 1][j], z.u_min, z.u_max);
+        erwartet.push_back({erwartet.back()[2], erwartet.back()[3], x, y});
+    }
+    erwartet.push_back({erwartet.back()[2], erwartet.back()[3], 900, z.y_null});
+    erwartet.push_back({900, z.y_null, 910, z.y_null});
+    std::vector<std::array<int, 4>> gezeichnet;
+    for (const RecordingCanvas::Op& op : c.lines())
+        if (op.pen_width == 3) gezeichnet.push_back({op.x1, op.y1, op.x2, op.y2});
+    EXPECT_TRUE(gezeichnet == erwartet) << "the drawn curve differs from the samples of zeitwert";
+}
+
+// Every structure of both pulses (shape, form, polarity), each with numbers and a drawn row taken in
+// turn from the table, and every row of the table with the start-up structure.
+TEST_F(AbtastungTest, CurveAndScalesEqualZeitwertOverTheStateSweep) {
+    constexpr int anzahl = sizeof(ZAHLEN) / sizeof(ZAHLEN[0]);
+    int fall = 0;
+    auto pruefen = [&](int struktur1, int struktur2, const Zahlen& zahlen) {
+        SCOPED_TRACE(testing::Message() << zahlen.name << ", structures " << struktur1 << " and " << struktur2);
+        zustand = Zustand{};
+        struktur_setzen(1, struktur1);
+        struktur_setzen(2, struktur2);
+        zustand.T1 = zahlen.T1, zustand.dT1 = zahlen.dT1, zustand.U1abs = zahlen.U1abs;
+        zustand.T2 = zahlen.T2, zustand.dT2 = zahlen.dT2, zustand.U2abs = zahlen.U2abs;
+        zustand.U1 = zustand.polung1 * zustand.U1abs;
+        zustand.U2 = zustand.polung2 * zustand.U2abs;
+        zeitbereich_bestimmen();
+        expect_curve_from_zeitwert(1 + fall++ % 3);
+    };
+    for (int s1 = 0; s1 < 12; ++s1)
+        for (int s2 = 0; s2 < 12; ++s2) pruefen(s1, s2, ZAHLEN[(s1 * 12 + s2) % anzahl]);
+    for (const Zahlen& zahlen : ZAHLEN) pruefen(0, 6, zahlen);
 }
 
 TEST_F(AbtastungTest, PixelMappingsRoundHalvesToEven) {

@@ -1,0 +1,265 @@
+// The image canvas takes short cuts (thinned wide polylines, texts laid out once, thin lines painted
+// together). Each must leave the picture as it was: here every redraw is painted a second time with
+// the plain QPainter calls, one per operation, and the two images must agree in every pixel.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+#include <algorithm>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "farben.h"
+#include "image_canvas.h"
+#include "neu_zeichnen.h"
+#include "recording_canvas.h"
+#include "zustand.h"
+
+namespace {
+constexpr int BREITE = 1024, HOEHE = 740;
+
+QColor qfarbe(Farbe c) { return QColor(c.r, c.g, c.b); }
+
+// The canvas conventions in their plainest form: every polyline with all its points, every text
+// shaped afresh.
+class SchlichteCanvas : public Canvas {
+public:
+    explicit SchlichteCanvas(qreal dpr) : bild_(qRound(BREITE * dpr), qRound(HOEHE * dpr), QImage::Format_RGB32), ascent_(0) {
+        bild_.setDevicePixelRatio(dpr);
+        bild_.fill(Qt::white);
+        p_.begin(&bild_);
+        p_.setRenderHint(QPainter::Antialiasing, false);
+        p_.setRenderHint(QPainter::TextAntialiasing, true);
+        p_.setFont(ImageCanvas::window_font());
+        ascent_ = QFontMetrics(ImageCanvas::window_font()).ascent();
+    }
+    void set_pen_color(Farbe c) override { zeichnen(), stift_ = c; }
+    void set_pen_width(int w) override { zeichnen(), breite_ = w; }
+    void set_brush_solid(Farbe c) override { pinsel_ = true, pinsel_farbe_ = c; }
+    void set_brush_clear() override { pinsel_ = false; }
+    void set_font_color(Farbe c) override { schrift_ = c; }
+    void rectangle(int x1, int y1, int x2, int y2) override {
+        zeichnen();
+        const QRect r(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+        if (r.isEmpty()) return;
+        if (pinsel_) p_.fillRect(r, qfarbe(pinsel_farbe_));
+        const QColor rand = qfarbe(stift_);
+        p_.fillRect(QRect(r.left(), r.top(), r.width(), 1), rand);
+        p_.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), rand);
+        p_.fillRect(QRect(r.left(), r.top(), 1, r.height()), rand);
+        p_.fillRect(QRect(r.right(), r.top(), 1, r.height()), rand);
+    }
+    void move_to(int x, int y) override { zeichnen(), punkt_ = QPoint(x, y); }
+    void line_to(int x, int y) override {
+        if (zug_.isEmpty()) zug_ << punkt_;
+        punkt_ = QPoint(x, y);
+        zug_ << punkt_;
+    }
+    void text_out(int x, int y, const std::string& text) override {
+        zeichnen();
+        p_.setPen(qfarbe(schrift_));
+        p_.drawText(x, y + ascent_, QString::fromStdString(text));
+    }
+    void repaint_now() override { zeichnen(); }
+
+    const QImage& bild() {
+        zeichnen();
+        if (p_.isActive()) p_.end();
+        return bild_;
+    }
+
+private:
+    void zeichnen() {
+        if (zug_.size() >= 2) {
+            QPen stift(qfarbe(stift_));
+            if (breite_ <= 1) {
+                stift.setWidth(0);
+                stift.setCapStyle(Qt::FlatCap);
+            } else {
+                stift.setWidth(breite_);
+                stift.setCapStyle(Qt::RoundCap);
+                stift.setJoinStyle(Qt::RoundJoin);
+            }
+            p_.setPen(stift);
+            p_.setBrush(Qt::NoBrush);
+            p_.drawPolyline(zug_);
+        }
+        zug_.clear();
+    }
+
+    QImage bild_;
+    QPainter p_;
+    int ascent_;
+    Farbe stift_{}, pinsel_farbe_{}, schrift_{};
+    int breite_ = 1;
+    bool pinsel_ = false;
+    QPoint punkt_;
+    QPolygon zug_;
+};
+
+class KeineControls : public ControlTexts {
+public:
+    void set_control_text(const std::string&, const std::string&) override {}
+};
+
+void abspielen(const std::vector<RecordingCanvas::Op>& ops, Canvas& c) {
+    using K = RecordingCanvas::Kind;
+    for (const auto& op : ops) {
+        switch (op.kind) {
+        case K::pen_color: c.set_pen_color(op.pen_color); break;
+        case K::pen_width: c.set_pen_width(op.pen_width); break;
+        case K::brush_solid: c.set_brush_solid(op.brush_color); break;
+        case K::brush_clear: c.set_brush_clear(); break;
+        case K::font_color: c.set_font_color(op.font_color); break;
+        case K::rectangle: c.rectangle(op.x1, op.y1, op.x2, op.y2); break;
+        case K::move_to: c.move_to(op.x1, op.y1); break;
+        case K::line_to: c.line_to(op.x2, op.y2); break;
+        case K::text: c.text_out(op.x1, op.y1, op.text); break;
+        case K::repaint: c.repaint_now(); break;
+        }
+    }
+}
+
+// Pixels in which the two images differ, with the first few named.
+std::string unterschiede(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size()) return "sizes differ";
+    int anzahl = 0;
+    std::ostringstream os;
+    for (int j = 0; j < x.height(); ++j)
+        for (int i = 0; i < x.width(); ++i)
+            if (x.pixel(i, j) != y.pixel(i, j) && ++anzahl <= 5) os << "(" << i << ", " << j << ") ";
+    if (anzahl == 0) return {};
+    os << "- " << anzahl << " pixels differ";
+    return os.str();
+}
+
+// The same operations on the image canvas (twice, so that anything it keeps from one picture to the
+// next is used) and on the plain one, at a device-pixel ratio.
+std::string vergleichen(const std::vector<RecordingCanvas::Op>& ops, qreal dpr = 1.0) {
+    ImageCanvas schnell(BREITE, HOEHE, dpr);
+    abspielen(ops, schnell);
+    schnell.finish();
+    abspielen(ops, schnell);
+    schnell.finish();
+    SchlichteCanvas schlicht(dpr);
+    abspielen(ops, schlicht);
+    return unterschiede(schnell.image(), schlicht.bild());
+}
+
+// On a scaled screen the canvas paints one-pixel lines its own way (whole logical pixels); the plain
+// calls cannot stand for that, so those lines are left out there.
+std::vector<RecordingCanvas::Op> ohne_duenne_linien(const std::vector<RecordingCanvas::Op>& ops) {
+    std::vector<RecordingCanvas::Op> aus;
+    for (const auto& op : ops)
+        if (!(op.kind == RecordingCanvas::Kind::line_to && op.pen_width <= 1)) aus.push_back(op);
+    return aus;
+}
+
+struct Fall {
+    const char* name;
+    void (*setzen)(Zustand&);
+};
+
+void zwei_glocken(Zustand& z) {
+    z.impulsform1 = z.impulsform2 = FORM_COS2;
+    z.T1 = z.T2 = 10;
+    z.dT1 = -1, z.dT2 = 1;
+    z.zeitfunktion = 2;
+    z.wmin_faktor = -5, z.wmax_faktor = 10;
+}
+
+const Fall FAELLE[] = {
+    {"start-up", [](Zustand&) {}},
+    {"two bells, u ges, widest range", zwei_glocken},
+    {"two bells, dB and angle", [](Zustand& z) { zwei_glocken(z), z.darstellung = 1; }},
+    {"two bells, real and imaginary part", [](Zustand& z) { zwei_glocken(z), z.darstellung = 2; }},
+    {"spikes of a differentiated rectangle", [](Zustand& z) { z.einfluss1 = 1, z.zeitfunktion = 2, z.T2 = 0.3L; }},
+    {"differentiated triangle and bell", [](Zustand& z) {
+         z.impulsform1 = FORM_DREIECK, z.einfluss1 = 1, z.impulsform2 = FORM_COS2, z.einfluss2 = 1;
+         z.zeitfunktion = 2, z.darstellung = 2, z.dT2 = 0.4L;
+     }},
+    {"narrow pulse far from a wide one", [](Zustand& z) {
+         z.impulsform1 = FORM_DREIECK, z.T1 = 1e-5L, z.dT1 = -50, z.T2 = 10, z.dT2 = 50, z.U2abs = 100;
+         z.zeitfunktion = 1, z.wmin_faktor = 0, z.wmax_faktor = 10;
+     }},
+    {"steep triangle, u2 on black", [](Zustand& z) {
+         z.impulsform2 = FORM_DREIECK, z.T2 = 0.01L, z.zeitfunktion = 1, z.weiss_hintergrund = false;
+         farbschema_setzen();
+     }},
+    {"bell in black and white", [](Zustand& z) {
+         z.impulsform1 = FORM_COS2, z.T1 = 3, z.dT1 = 1.3L, z.farbig = false, z.darstellung = 1;
+         farbschema_setzen();
+     }},
+};
+
+TEST(ImageCanvasPixel, RedrawsPaintWhatThePlainCallsPaint) {
+    for (const Fall& f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        zustand = Zustand{};
+        f.setzen(zustand);
+        RecordingCanvas aufnahme;
+        KeineControls controls;
+        neu_zeichnen(aufnahme, controls);
+        EXPECT_EQ(vergleichen(aufnahme.ops()), "");
+        EXPECT_EQ(vergleichen(ohne_duenne_linien(aufnahme.ops()), 2.0), "") << "at pixel ratio 2";
+    }
+}
+
+// Random wide polylines with many points per pixel column: zigzags up and down, repeated points,
+// flat and straight stretches, jumps, and columns left out.
+TEST(ImageCanvasPixel, ThinnedWidePolylinesPaintTheSamePixels) {
+    std::mt19937 zufall(42);
+    for (int versuch = 0; versuch < 40; ++versuch) {
+        SCOPED_TRACE(versuch);
+        const int je_spalte = 1 + versuch % 20;
+        std::uniform_int_distribution<int> sprung(-3 - versuch % 7 * 10, 3 + versuch % 7 * 10), art(0, 9);
+        RecordingCanvas c;
+        c.set_pen_color(Farbe{200, 0, 0});
+        c.set_pen_width(3);
+        int x = 20, y = 300;
+        c.move_to(x, y);
+        for (int i = 0; i < 4000 && x < 1000; ++i) {
+            const int a = art(zufall);
+            if (a == 0) ++x;                                 // next column
+            else if (a == 1) x += 1 + art(zufall) % 4;       // columns left out
+            else if (a == 2) { /* the same point again */ }
+            else if (a == 3) ++x, y += art(zufall) % 3 - 1;  // nearly flat
+            else y += sprung(zufall);
+            if (i % je_spalte == 0) ++x;
+            y = std::clamp(y, 5, HOEHE - 5);
+            c.line_to(x, y);
+        }
+        c.set_pen_width(1);
+        EXPECT_EQ(vergleichen(c.ops()), "");
+        if (versuch % 4 == 0) {
+            EXPECT_EQ(vergleichen(c.ops(), 2.0), "") << "at pixel ratio 2";
+        }
+    }
+}
+
+// One-pixel lines along rows and columns, both ways, single and as polylines, between slanted ones.
+TEST(ImageCanvasPixel, OnePixelLinesPaintTheSamePixels) {
+    std::mt19937 zufall(7);
+    std::uniform_int_distribution<int> ort(10, 700), laenge(-40, 40), art(0, 4);
+    RecordingCanvas c;
+    for (int i = 0; i < 600; ++i) {
+        if (i % 50 == 0) c.set_pen_color(Farbe{static_cast<unsigned char>(i / 3), 0, 90});
+        int x = ort(zufall), y = ort(zufall);
+        c.move_to(x, y);
+        for (int k = art(zufall) % 3; k >= 0; --k) {
+            const int a = art(zufall);
+            if (a <= 1) x += laenge(zufall);
+            else if (a <= 3) y += laenge(zufall);
+            else x += laenge(zufall), y += laenge(zufall);
+            c.line_to(x, y);
+        }
+    }
+    EXPECT_EQ(vergleichen(c.ops()), "");
+}
+
+}  // namespace
