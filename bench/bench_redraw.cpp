@@ -52,24 +52,6 @@ void zustand_setzen(int fall) {
     }
 }
 
-void replay(const std::vector<RecordingCanvas::Op>& ops, Canvas& c) {
-    using K = RecordingCanvas::Kind;
-    for (const auto& op : ops) {
-        switch (op.kind) {
-            case K::pen_color: c.set_pen_color(op.pen_color); break;
-            case K::pen_width: c.set_pen_width(op.pen_width); break;
-            case K::brush_solid: c.set_brush_solid(op.brush_color); break;
-            case K::brush_clear: c.set_brush_clear(); break;
-            case K::font_color: c.set_font_color(op.font_color); break;
-            case K::rectangle: c.rectangle(op.x1, op.y1, op.x2, op.y2); break;
-            case K::move_to: c.move_to(op.x1, op.y1); break;
-            case K::line_to: c.line_to(op.x2, op.y2); break;
-            case K::text: c.text_out(op.x1, op.y1, op.text); break;
-            case K::repaint: c.repaint_now(); break;
-        }
-    }
-}
-
 void BM_Redraw(benchmark::State& st, int fall) {
     zustand_setzen(fall);
     ImageCanvas canvas(1024, 740);
@@ -96,7 +78,7 @@ void BM_Draw(benchmark::State& st, int fall) {
     neu_zeichnen(recorder, controls);
     ImageCanvas canvas(1024, 740);
     for (auto _ : st) {
-        replay(recorder.ops(), canvas);
+        RecordingCanvas::replay(recorder.ops(), canvas);
         canvas.finish();
     }
 }

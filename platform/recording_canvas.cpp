@@ -92,3 +92,20 @@ int RecordingCanvas::find_line(int x1, int y1, int x2, int y2) const {
     }
     return -1;
 }
+
+void RecordingCanvas::replay(const std::vector<Op>& ops, Canvas& c) {
+    for (const Op& op : ops) {
+        switch (op.kind) {
+        case Kind::pen_color: c.set_pen_color(op.pen_color); break;
+        case Kind::pen_width: c.set_pen_width(op.pen_width); break;
+        case Kind::brush_solid: c.set_brush_solid(op.brush_color); break;
+        case Kind::brush_clear: c.set_brush_clear(); break;
+        case Kind::font_color: c.set_font_color(op.font_color); break;
+        case Kind::rectangle: c.rectangle(op.x1, op.y1, op.x2, op.y2); break;
+        case Kind::move_to: c.move_to(op.x1, op.y1); break;
+        case Kind::line_to: c.line_to(op.x2, op.y2); break;
+        case Kind::text: c.text_out(op.x1, op.y1, op.text); break;
+        case Kind::repaint: c.repaint_now(); break;
+        }
+    }
+}

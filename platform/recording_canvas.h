@@ -35,6 +35,8 @@ public:
     void repaint_now() override;
 
     const std::vector<Op>& ops() const { return ops_; }
+    // Runs recorded operations again on another canvas (a picture drawn without its arithmetic).
+    static void replay(const std::vector<Op>& ops, Canvas& target);
     void clear() { ops_.clear(); }
 
     // Helpers for tests.

@@ -106,24 +106,6 @@ public:
     void set_control_text(const std::string&, const std::string&) override {}
 };
 
-void abspielen(const std::vector<RecordingCanvas::Op>& ops, Canvas& c) {
-    using K = RecordingCanvas::Kind;
-    for (const auto& op : ops) {
-        switch (op.kind) {
-        case K::pen_color: c.set_pen_color(op.pen_color); break;
-        case K::pen_width: c.set_pen_width(op.pen_width); break;
-        case K::brush_solid: c.set_brush_solid(op.brush_color); break;
-        case K::brush_clear: c.set_brush_clear(); break;
-        case K::font_color: c.set_font_color(op.font_color); break;
-        case K::rectangle: c.rectangle(op.x1, op.y1, op.x2, op.y2); break;
-        case K::move_to: c.move_to(op.x1, op.y1); break;
-        case K::line_to: c.line_to(op.x2, op.y2); break;
-        case K::text: c.text_out(op.x1, op.y1, op.text); break;
-        case K::repaint: c.repaint_now(); break;
-        }
-    }
-}
-
 // Pixels in which the two images differ, with the first few named.
 std::string unterschiede(const QImage& a, const QImage& b) {
     const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
@@ -142,12 +124,12 @@ std::string unterschiede(const QImage& a, const QImage& b) {
 // next is used) and on the plain one, at a device-pixel ratio.
 std::string vergleichen(const std::vector<RecordingCanvas::Op>& ops, qreal dpr = 1.0) {
     ImageCanvas schnell(BREITE, HOEHE, dpr);
-    abspielen(ops, schnell);
+    RecordingCanvas::replay(ops, schnell);
     schnell.finish();
-    abspielen(ops, schnell);
+    RecordingCanvas::replay(ops, schnell);
     schnell.finish();
     SchlichteCanvas schlicht(dpr);
-    abspielen(ops, schlicht);
+    RecordingCanvas::replay(ops, schlicht);
     return unterschiede(schnell.image(), schlicht.bild());
 }
 
