@@ -15,7 +15,7 @@ shift
 root=$(cd "$(dirname "$0")/../.." && pwd)
 ziel="$root/build-fuzz"
 if [ $# -gt 0 ] && [ "$1" != "--" ]; then
-  ziel=$1
+  ziel=$(realpath -m "$1")  # the run below happens inside it
   shift
 fi
 [ $# -gt 0 ] && [ "$1" = "--" ] && shift
