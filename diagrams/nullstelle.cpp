@@ -1,6 +1,5 @@
 // The reference frequency wo of the w axis: the first zero of the pulses' spectra.
-#include <numbers>
-
+#include "kreiszahl.h"
 #include "spektrum_diagramm.h"
 #include "zahlformat.h"
 #include "zustand.h"
@@ -8,9 +7,6 @@
 long double wo1 = 0, wo2 = 0, wo = 0;
 
 namespace {
-constexpr long double ZWEI_PI = 2 * std::numbers::pi_v<long double>;
-constexpr long double VIER_PI = 4 * std::numbers::pi_v<long double>;
-
 // A rectangle's spectrum first vanishes at 2π/T, a triangle's and a 1 - cos² pulse's at 4π/T;
 // differentiating a pulse does not move that zero. An unknown shape keeps the last value.
 void erste_nullstelle(const std::string& impulsform, long double T, long double& ergebnis) {

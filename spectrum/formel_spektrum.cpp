@@ -17,7 +17,7 @@ std::string kopf_jw(int polung) { return kopf(polung, " ( j w ) = + j w \u00B7 "
 
 // The bell's denominator ( 1 - w² · (T / 2π)² ).
 std::string nenner(long double T) {
-    const long double q = T / spektral::ZWEI_PI;
+    const long double q = T / ZWEI_PI;
     return " ) / ( 1 - w\u00B2 \u00B7 " + N(q * q) + " )";
 }
 

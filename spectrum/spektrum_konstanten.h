@@ -1,11 +1,9 @@
 #pragma once
 
-// The constants of the spectral density, each defined once at extended precision.
-namespace spektral {
+#include "kreiszahl.h"
 
-constexpr long double PI = 3.14159265358979323846264338327950288L;
-constexpr long double ZWEI_PI = 6.283185307179586477L;
-static_assert(ZWEI_PI == 2 * PI, "2π must be the same extended number everywhere");
+// The constants of the spectral density, each defined once at extended precision (π in kreiszahl.h).
+namespace spektral {
 
 // Degrees per radian, formed at extended precision (57.29577951308232...).
 constexpr long double GRAD_PRO_RAD = 180.0L / PI;

@@ -54,7 +54,7 @@ std::string text_zeit_cos2(int polung, const std::string& titel, long double U, 
                            int form) {
     if (form == 1) {
         // The derivative starts with a minus, so the sign is reversed; dT keeps its own sign.
-        return titel + vorzeichen(-polung) + N(zeit::PI * U / T) + " \u00B7 sin ( 2 \u00B7 pi \u00B7 " + N(1 / T) +
+        return titel + vorzeichen(-polung) + N(PI * U / T) + " \u00B7 sin ( 2 \u00B7 pi \u00B7 " + N(1 / T) +
                "  \u00B7 ( t - " + N(dT) + " ) )   f\u00FCr   | t - " + N(dT) + " | < " + N(T / 2) + SONST;
     }
     // In the cosine a negative dT is written with its own minus sign.

@@ -2,15 +2,13 @@
 #include <cmath>
 #include <string>
 
+#include "kreiszahl.h"
 #include "winkelfunktionen.h"
 
 // The one numerical definition of the pulse shapes in the time domain. `zeitwert` and the sampling of
 // the time diagram both add up these summands, so the curve equals `zeitwert` sample for sample.
 // Internal to time/; the namespace keeps these names apart from the spectrum's own pulse helpers.
 namespace zeit {
-
-constexpr long double ZWEI_PI = 6.283185307179586477L;
-constexpr long double PI = 3.14159265358979323846264338327950288L;
 
 enum class Gestalt { rechteck, dreieck, cos2, keine };
 
