@@ -1,8 +1,11 @@
-// Program entry: the toolkit, the main window, the message loop until the window closes.
+// Program entry: the command line, the toolkit, the main window, the message loop until the window closes.
 #include <QApplication>
 #include <QLocale>
 
+#include <iostream>
+
 #include "form1.h"
+#include "kommandozeile.h"
 #include "qt_message_boxes.h"
 #include "qt_screen_facts.h"
 #include "zahlformat.h"
@@ -17,6 +20,9 @@ char dezimaltrenner_des_systems() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Startauftrag auftrag = kommandozeile_lesen(argc, argv, std::cout, std::cerr);
+    if (!auftrag.fenster_oeffnen) return auftrag.exit_status;
+
     QApplication app(argc, argv);
     set_dezimaltrenner(dezimaltrenner_des_systems());
 
