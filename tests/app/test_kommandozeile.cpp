@@ -2,7 +2,6 @@
 // for the program's own options, Qt's options that must pass, and wrong calls.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -83,6 +82,8 @@ const Fall FAELLE[] = {
     {"Argument", {"beispiel.txt"}, false, 2, "", falsch("Unerwartetes Argument „beispiel.txt“.")},
     {"Argument_neben_version", {"--version", "x"}, false, 2, "", falsch("Unerwartetes Argument „x“.")},
 };
+
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
 
 class KommandozeileTest : public testing::TestWithParam<Fall> {};
 
