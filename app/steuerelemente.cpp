@@ -7,9 +7,22 @@
 namespace {
 using A = Steuerart;
 
+Steuerelement grund(const char* name, A art, const char* eltern, int x, int y, int b, int h, const char* caption = "") {
+    Steuerelement s{};
+    s.name = name;
+    s.art = art;
+    s.eltern = eltern;
+    s.x = x;
+    s.y = y;
+    s.breite = b;
+    s.hoehe = h;
+    s.caption = caption;
+    return s;
+}
+
 Steuerelement panel(const char* name, const char* eltern, int x, int y, int b, int h, Farbe farbe, bool erhaben,
                     int tab) {
-    Steuerelement s{name, A::panel, eltern, x, y, b, h};
+    Steuerelement s = grund(name, A::panel, eltern, x, y, b, h);
     s.hintergrund = farbe;
     s.erhaben = erhaben;
     s.tab_index = tab;
@@ -18,20 +31,22 @@ Steuerelement panel(const char* name, const char* eltern, int x, int y, int b, i
 
 Steuerelement label(const char* name, const char* eltern, int x, int y, int b, int h, const char* text,
                     Schrift schrift = {}) {
-    Steuerelement s{name, A::label, eltern, x, y, b, h, text};
+    Steuerelement s = grund(name, A::label, eltern, x, y, b, h, text);
     s.schrift = schrift;
     return s;
 }
 
 Steuerelement knopf(const char* name, int x, int y, int b, int h, const char* text, int tab) {
-    Steuerelement s{name, A::knopf, "", x, y, b, h, text};
+    Steuerelement s = grund(name, A::knopf, "", x, y, b, h, text);
     s.tab_index = tab;
     return s;
 }
 
 Steuerelement radiogruppe(const char* name, const char* eltern, int x, int y, int b, int h, const char* titel,
                           std::vector<std::string> items, int spalten, int start_item, int tab) {
-    Steuerelement s{name, A::radiogruppe, eltern, x, y, b, h, titel, std::move(items), spalten};
+    Steuerelement s = grund(name, A::radiogruppe, eltern, x, y, b, h, titel);
+    s.items = std::move(items);
+    s.spalten = spalten;
     s.start_item = start_item;
     s.tab_index = tab;
     return s;
@@ -39,14 +54,15 @@ Steuerelement radiogruppe(const char* name, const char* eltern, int x, int y, in
 
 Steuerelement liste(const char* name, int x, int y, int b, int h, std::vector<std::string> items, int zeilen,
                     int tab) {
-    Steuerelement s{name, A::liste, "", x, y, b, h, "", std::move(items)};
+    Steuerelement s = grund(name, A::liste, "", x, y, b, h);
+    s.items = std::move(items);
     s.zeilen = zeilen;
     s.tab_index = tab;
     return s;
 }
 
 Steuerelement eingabe(const char* name, const char* eltern, int x, int y, int tab) {
-    Steuerelement s{name, A::eingabe, eltern, x, y, 80, 22};
+    Steuerelement s = grund(name, A::eingabe, eltern, x, y, 80, 22);
     s.tab_index = tab;
     return s;
 }
