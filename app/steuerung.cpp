@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "farben.h"
-#include "form1_texte.h"
+#include "fenster_texte.h"
 #include "steuerelemente.h"
 #include "zahlformat.h"
 #include "zustand.h"
@@ -82,8 +82,8 @@ Antwort start(const Bildschirmangaben& bildschirm, int& position_x, int& positio
     // The display checks only inform; at most one box. The screen's size matters only at 96 dpi.
     const bool ist_96_dpi = bildschirm.dpi == 96;
     if (ist_96_dpi && (bildschirm.breite < 1024 || bildschirm.hoehe < 768))
-        a.boxen.push_back({BoxKind::information, form1_texte::warnung_bildschirm});
-    if (!ist_96_dpi) a.boxen.push_back({BoxKind::information, form1_texte::warnung_aufloesung});
+        a.boxen.push_back({BoxKind::information, fenster_texte::warnung_bildschirm});
+    if (!ist_96_dpi) a.boxen.push_back({BoxKind::information, fenster_texte::warnung_aufloesung});
 
     // The defaults. The edits show a blank in front of every number at start, E_Shift1 included.
     Zustand& z = zustand;
@@ -106,7 +106,7 @@ Antwort start(const Bildschirmangaben& bildschirm, int& position_x, int& positio
     z.darstellung = 0;
     z.weiss_hintergrund = true;
     z.farbig = true;
-    a.texte.push_back({FENSTER, form1_texte::titel});
+    a.texte.push_back({FENSTER, fenster_texte::titel});
     for (Eingabefeld f : ALLE_EINGABEN) {
         std::string text(1, ' ');
         text += format_exp4(feldwert(f));
@@ -168,7 +168,7 @@ Antwort knopf(const std::string& control) {
     if (control == "Bende") {
         a.beenden = true;
     } else if (control == "B_info") {
-        a.boxen.push_back({BoxKind::information, form1_texte::infos});
+        a.boxen.push_back({BoxKind::information, fenster_texte::infos});
     } else if (control == "B_hinter" || control == "B_mono") {
         bool& flag = control == "B_hinter" ? z.weiss_hintergrund : z.farbig;
         flag = !flag;
