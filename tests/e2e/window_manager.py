@@ -94,7 +94,7 @@ def drawing_area(shot, origin):
     return [shot.crop(origin[0] + x, origin[1] + y, w, h).rgb for x, y, w, h in DRAWING_AREAS]
 
 
-def first_difference(a, b, origin):
+def first_difference(a, b):
     for (x, y, w, h), pa, pb in zip(DRAWING_AREAS, a, b):
         if pa != pb:
             for i in range(0, len(pa), 3):
@@ -129,7 +129,7 @@ def run(s, outdir):
     c.expect("Invertieren", U.default_picture(u1=AQUA, text=WHITE, rahmen=GREY, background=BLACK))
     U.press(s, L.B_hinter)
     again = c.expect("Invertieren again", picture)
-    diff = first_difference(before, drawing_area(again, s.origin), s.origin)
+    diff = first_difference(before, drawing_area(again, s.origin))
     c.note("a further redraw changes no pixel of the drawing area", diff is None, diff)
 
     s.xdotool("windowminimize", "--sync", window)
@@ -138,7 +138,7 @@ def run(s, outdir):
     time.sleep(0.3)
     s.xdotool("windowactivate", "--sync", window)
     restored = c.expect("restored", picture)
-    diff = first_difference(before, drawing_area(restored, s.origin), s.origin)
+    diff = first_difference(before, drawing_area(restored, s.origin))
     c.note("restored picture equals the first", diff is None, diff)
 
     # The close button is the rightmost of the title bar (layout "NLIMC"), square as the bar is high.

@@ -348,7 +348,6 @@ def check(rec, rep, r):
         exp.append(("T", x, y, text))
 
     # time range
-    ends = []
     for p in pulses:
         half = ext(p["T"]) / 2
         p["anfang"], p["ende"] = frac(ext(p["dT"]) - half), frac(ext(p["dT"]) + half)
@@ -414,7 +413,7 @@ def check(rec, rep, r):
         rep.err(label, "u range %r .. %r, rules give %r .. %r" % (float(u_min_p), float(u_max_p), umin, umax))
     leer = u_max_p == u_min_p
     wide = [o for o in ops if o[0] in ("L", "M") and o[5] == 3]
-    tcurve, spec_wide = wide[:7506], wide[7506:]
+    tcurve, spektrum_ops = wide[:7506], wide[7506:]
     if not leer:
         y0 = y_map(0, u_min_p, u_max_p, 190, 120)
         ucol = col["u"][zf]
@@ -670,11 +669,11 @@ def check(rec, rep, r):
 
     # spectrum curves: each a move and 100 (wmax - wmin) + 1 lines
     per = 100 * (wmax - wmin) + 2
-    if len(spec_wide) != 2 * per:
-        rep.err(label, "spectrum curves have %d operations, rules give %d" % (len(spec_wide), 2 * per))
+    if len(spektrum_ops) != 2 * per:
+        rep.err(label, "spectrum curves have %d operations, rules give %d" % (len(spektrum_ops), 2 * per))
         return
     for c, (X, pts, ystart) in enumerate(curves):
-        seq = spec_wide[c * per:(c + 1) * per]
+        seq = spektrum_ops[c * per:(c + 1) * per]
         gotp = [(o[3], o[4]) for o in seq[1:]]
         if seq[0][0] != "M" or (seq[0][1], seq[0][2]) != (X, ystart) or gotp != pts:
             diffs = [(100 * wmin + k, g, p) for k, (g, p) in enumerate(zip(gotp, pts)) if g != p]
