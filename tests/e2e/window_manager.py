@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The real program under a real window manager (openbox) on a private X server of 1280 x 1024.
 
-Usage: window_manager.py <spektron binary> <directory for logs and failing screenshots>
+Usage: window_manager.py <spektron binary> <directory for logs and failing screenshots> [thin|thick]
+       (thin: openbox's own theme, a frame of 1/1/20/1 pixels; thick: a theme with wide borders and a tall
+       title bar, so that 1024 x 740 would cut the controls off and the window grows instead)
 
 1. Size: the outer size with the manager's frame is 1024 x 740 where the frame leaves the controls room
    (client at least 1010 x 712, so no control is cut off).
@@ -15,6 +17,7 @@ Usage: window_manager.py <spektron binary> <directory for logs and failing scree
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -33,15 +36,41 @@ def xprop(s, *args):
     return subprocess.run(["xprop", *map(str, args)], env=s.env(), capture_output=True, text=True, timeout=10).stdout
 
 
-def start_openbox(s, outdir):
-    """Starts openbox on the session's display with its own empty home (no user settings) and waits
-    until it manages the screen."""
-    home = os.path.join(outdir, "openbox-home")
-    os.makedirs(home, exist_ok=True)
+THICK_THEME = "SpektronDick"
+
+
+def thick_theme(home):
+    """openbox's default theme with 8-pixel borders and a title bar of about 50 pixels, and a
+    configuration that selects it."""
+    with open("/usr/share/themes/Clearlooks/openbox-3/themerc") as f:
+        theme = f.read()
+    theme = re.sub(r"(?m)^border\.width:.*$", "border.width: 8", theme)
+    theme = re.sub(r"(?m)^padding\.height:.*$", "padding.height: 16", theme)
+    d = os.path.join(home, ".themes", THICK_THEME, "openbox-3")
+    os.makedirs(d, exist_ok=True)
+    with open(os.path.join(d, "themerc"), "w") as f:
+        f.write(theme)
+    with open("/etc/xdg/openbox/rc.xml") as f:
+        rc = f.read()
+    rc = rc.replace("<name>Clearlooks</name>", "<name>%s</name>" % THICK_THEME, 1)
+    d = os.path.join(home, "config", "openbox")
+    os.makedirs(d, exist_ok=True)
+    with open(os.path.join(d, "rc.xml"), "w") as f:
+        f.write(rc)
+
+
+def start_openbox(s, outdir, frame):
+    """Starts openbox on the session's display with its own home (no user settings) and waits until it
+    manages the screen."""
+    home = os.path.join(outdir, "openbox-home-" + frame)
+    shutil.rmtree(home, ignore_errors=True)
+    os.makedirs(home)
+    if frame == "thick":
+        thick_theme(home)
     env = s.env()
     env.update({"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, "config"),
                 "XDG_CACHE_HOME": os.path.join(home, "cache")})
-    log = open(os.path.join(outdir, "window_manager-openbox.log"), "w")
+    log = open(os.path.join(outdir, "window_manager-%s-openbox.log" % frame), "w")
     wm = spawn(["openbox", "--sm-disable"], env=env, log=log)
     deadline = time.monotonic() + 20
     while time.monotonic() < deadline:
@@ -105,9 +134,9 @@ def first_difference(a, b):
     return None
 
 
-def run(s, outdir):
+def run(s, outdir, frame):
     c = Checker(s)
-    start_openbox(s, outdir)
+    start_openbox(s, outdir, frame)
     window = s.start_program()
     cx, cy, cw, ch, left, right, top, bottom = settled_geometry(s, window)
     s.origin = (cx, cy)
@@ -117,16 +146,22 @@ def run(s, outdir):
     c.note("client %d x %d with frame %d/%d/%d/%d: outer %d x %d" % (cw, ch, left, right, top, bottom, *outer),
            (cw, ch) == want_client, "the client should be %d x %d" % want_client)
     c.note("controls not cut off", cw >= 1010 and ch >= 712, "client %d x %d is smaller than 1010 x 712" % (cw, ch))
+    if frame == "thick":
+        c.note("the frame leaves no room for 1024 x 740", outer[0] > 1024 and outer[1] > 740,
+               "the thick theme did not take effect: frame %d/%d/%d/%d" % (left, right, top, bottom))
     frame_pos = (cx - left, cy - top)
     want_pos = ((SCREEN[0] - 1024) // 2, (SCREEN[1] - 28 - 740) // 2)
     c.note("frame at %s by the centring rule" % (want_pos,), frame_pos == want_pos, "frame at %s" % (frame_pos,))
 
-    picture = U.default_picture()
+    def inside(checks):  # a client narrower than 1024 x 740 shows the picture up to its edges
+        return [p for p in checks if p.x < cw and p.y < ch]
+
+    picture = inside(U.default_picture())
     first = c.expect("first picture under the window manager", picture, timeout=20)
     before = drawing_area(first, s.origin)
 
     U.press(s, L.B_hinter)
-    c.expect("Invertieren", U.default_picture(u1=AQUA, text=WHITE, rahmen=GREY, background=BLACK))
+    c.expect("Invertieren", inside(U.default_picture(u1=AQUA, text=WHITE, rahmen=GREY, background=BLACK)))
     U.press(s, L.B_hinter)
     again = c.expect("Invertieren again", picture)
     diff = first_difference(before, drawing_area(again, s.origin))
@@ -141,8 +176,9 @@ def run(s, outdir):
     diff = first_difference(before, drawing_area(restored, s.origin))
     c.note("restored picture equals the first", diff is None, diff)
 
-    # The close button is the rightmost of the title bar (layout "NLIMC"), square as the bar is high.
-    button = (cx + cw + right - 3 - top // 2, cy - top + top // 2)
+    # The close button is the rightmost of the title bar (layout "NLIMC"), its right edge 3 pixels inside
+    # the border, about 12 pixels wide, in the middle of the bar's height.
+    button = (cx + cw - 9, cy - top + top // 2)
     s.xdotool("mousemove", "--sync", *button)
     s.xdotool("click", 1)
     status = s.wait_exit(10)
@@ -152,17 +188,18 @@ def run(s, outdir):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4) or sys.argv[3:] not in ([], ["thin"], ["thick"]):
         print(__doc__)
         return 2
+    frame = sys.argv[3] if len(sys.argv) == 4 else "thin"
     missing = tools_missing() + [t for t in ("openbox", "xprop", "xwininfo") if shutil.which(t) is None]
     if missing:
         print("SKIP: missing %s" % ", ".join(missing))
         return SKIP
     outdir = sys.argv[2]
-    s = Session(sys.argv[1], outdir, width=SCREEN[0], height=SCREEN[1], name="window_manager")
+    s = Session(sys.argv[1], outdir, width=SCREEN[0], height=SCREEN[1], name="window_manager_" + frame)
     try:
-        failures = run(s, outdir)
+        failures = run(s, outdir, frame)
     except Failure as e:
         failures = [str(e)]
         print("FAIL %s" % e)
