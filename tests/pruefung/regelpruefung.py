@@ -257,9 +257,11 @@ def near(a, b, scale):
     return abs(a - b) <= 1e-12 * scale
 
 
-def beitrag(form, abgeleitet, U, T, dT, t, dt):
+def beitrag(form, abgeleitet, U, T, dT, t, dt, t_groesse):
+    """One pulse's value at t in doubles; Undecided where t lies so close to an edge that the rounding
+    of t_min + j · dt (terms of size t_groesse) could put it on either side."""
     d = t - dT
-    sc = abs(t) + abs(dT) + T + 1e-300
+    sc = abs(t) + abs(dT) + T + t_groesse + 1e-300
     if not abgeleitet:
         if near(abs(d), T / 2, sc):
             raise Undecided()
@@ -400,7 +402,7 @@ def check(rec, rep, r):
                     if (k == 1 and i == 1) or (k == 2 and i == 0):
                         continue
                     parts.append((p["abg"], beitrag(p["form"], p["abg"], float(p["U"]), float(p["T"]),
-                                                    float(p["dT"]), t, dt)))
+                                                    float(p["dT"]), t, dt, abs(tmin_f) + abs(tmax_f))))
                 v = sum(b for a, b in sorted(parts, key=lambda x: x[0]))
             except Undecided:
                 v = None
