@@ -44,40 +44,52 @@ QPainter& ImageCanvas::painter() {
     return painter_;
 }
 
-QPen ImageCanvas::pen() const {
+// The pen of a wide line: the union of discs along the way, the ends included.
+QPen ImageCanvas::breiter_stift() const {
     QPen p(qcolor(pen_color_));
-    if (pen_width_ <= 1) {
-        p.setWidth(0);  // cosmetic one-pixel line; a flat cap leaves the end point unpainted
-        p.setCapStyle(Qt::FlatCap);
-    } else {
-        p.setWidth(pen_width_);
-        p.setCapStyle(Qt::RoundCap);
-        p.setJoinStyle(Qt::RoundJoin);
-    }
+    p.setWidth(pen_width_);
+    p.setCapStyle(Qt::RoundCap);
+    p.setJoinStyle(Qt::RoundJoin);
     return p;
 }
 
-// On a scaled screen a one-pixel line covers whole logical pixels (ratio x ratio device pixels
-// each), from its start up to but not including its end, as it would unscaled: each segment is
-// drawn pixel-centred, one pixel wide, with square ends that stop at its last pixel.
-void ImageCanvas::duenne_linien_skaliert(QPainter& p) {
-    const QColor farbe = qcolor(pen_color_);
-    p.setPen(QPen(farbe, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(Qt::NoBrush);
-    QList<QLineF> linien;
-    const QPointF mitte(0.5, 0.5);
-    for (qsizetype i = 0; i + 1 < polyline_.size(); ++i) {
-        const QPointF a = polyline_[i], b = polyline_[i + 1];
-        const QPointF d = b - a;
-        const qreal schritte = std::max(std::abs(d.x()), std::abs(d.y()));
-        if (schritte == 0) continue;
-        const QPointF letzter = b - d / schritte;  // the last pixel of the segment
-        if (letzter == a)
-            p.fillRect(QRectF(a, QSizeF(1, 1)), farbe);
-        else
-            linien << QLineF(a + mitte, letzter + mitte);
+// A one-pixel line covers whole logical pixels (ratio x ratio device pixels each on a scaled screen):
+// pixel i = 0 .. n-1 of a line from a to b with n = max(|dx|, |dy|) steps lies at a + i · (b - a) / n,
+// each coordinate rounded to the nearest integer, halves away from zero, so the first point is painted
+// and the last is not, whichever way the line runs. Pixels that follow each other in one row or column
+// are filled as one band (the grid lines of the spectrum diagrams are 310 pixels long).
+void ImageCanvas::duenne_strecke(QPainter& p, QPoint a, QPoint b, const QColor& farbe) {
+    const int dx = b.x() - a.x(), dy = b.y() - a.y();
+    const int n = std::max(std::abs(dx), std::abs(dy));
+    if (n == 0) return;
+    if (dy == 0) {
+        p.fillRect(dx > 0 ? QRect(a.x(), a.y(), dx, 1) : QRect(b.x() + 1, a.y(), -dx, 1), farbe);
+        return;
     }
-    p.drawLines(linien);
+    if (dx == 0) {
+        p.fillRect(dy > 0 ? QRect(a.x(), a.y(), 1, dy) : QRect(a.x(), b.y() + 1, 1, -dy), farbe);
+        return;
+    }
+    // Integer rounding of i · d / n, halves away from zero (the division truncates towards zero).
+    const auto versatz = [n](int i, int d) {
+        return static_cast<int>((2LL * i * d + (d > 0 ? n : -n)) / (2LL * n));
+    };
+    const auto fuellen = [&](QPoint u, QPoint v) {
+        p.fillRect(QRect(QPoint(std::min(u.x(), v.x()), std::min(u.y(), v.y())),
+                         QPoint(std::max(u.x(), v.x()), std::max(u.y(), v.y()))),
+                   farbe);
+    };
+    QPoint lauf_anfang = a, lauf_ende = a;
+    for (int i = 1; i < n; ++i) {
+        const QPoint q(a.x() + versatz(i, dx), a.y() + versatz(i, dy));
+        if (q.x() == lauf_anfang.x() || q.y() == lauf_anfang.y()) {
+            lauf_ende = q;
+            continue;
+        }
+        fuellen(lauf_anfang, lauf_ende);
+        lauf_anfang = lauf_ende = q;
+    }
+    fuellen(lauf_anfang, lauf_ende);
 }
 
 namespace {
@@ -123,22 +135,6 @@ void ImageCanvas::Spalte::abschliessen(QPolygon& aus) {
     offen = false;
 }
 
-// A one-pixel line along a pixel row or column: the line stroker paints it from its smaller
-// coordinate up to the pixel before its larger one, whichever way it runs. As a filled band the same
-// pixels are painted without the stroker's work per pixel (the grid lines of the spectrum diagrams
-// are 310 pixels long). False for any other line.
-bool ImageCanvas::achsenparallel_fuellen(QPainter& p, QPoint a, QPoint b) {
-    QRect band;
-    if (a.x() == b.x() && a.y() != b.y())
-        band = QRect(a.x(), std::min(a.y(), b.y()), 1, std::abs(b.y() - a.y()));
-    else if (a.y() == b.y() && a.x() != b.x())
-        band = QRect(std::min(a.x(), b.x()), a.y(), std::abs(b.x() - a.x()), 1);
-    else
-        return false;
-    p.fillRect(band, qcolor(pen_color_));
-    return true;
-}
-
 void ImageCanvas::flush_polyline() {
     spalte_.abschliessen(polyline_);
     if (polyline_.size() < 2) {
@@ -146,12 +142,11 @@ void ImageCanvas::flush_polyline() {
         return;
     }
     QPainter& p = painter();
-    if (pen_width_ <= 1 && image_.devicePixelRatio() != 1.0) {
-        duenne_linien_skaliert(p);
-    } else if (pen_width_ <= 1 && polyline_.size() == 2 && achsenparallel_fuellen(p, polyline_[0], polyline_[1])) {
-        // done: a grid line, tick or axis as a one-pixel band
+    if (pen_width_ <= 1) {
+        const QColor farbe = qcolor(pen_color_);
+        for (qsizetype i = 0; i + 1 < polyline_.size(); ++i) duenne_strecke(p, polyline_[i], polyline_[i + 1], farbe);
     } else {
-        p.setPen(pen());
+        p.setPen(breiter_stift());
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(polyline_);
     }

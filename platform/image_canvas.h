@@ -43,9 +43,8 @@ public:
 private:
     QPainter& painter();
     void flush_polyline();
-    bool achsenparallel_fuellen(QPainter& p, QPoint a, QPoint b);
-    void duenne_linien_skaliert(QPainter& p);
-    QPen pen() const;
+    static void duenne_strecke(QPainter& p, QPoint a, QPoint b, const QColor& farbe);
+    QPen breiter_stift() const;
 
     QImage image_;
     QPainter painter_;

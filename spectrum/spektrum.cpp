@@ -45,18 +45,19 @@ void spektrum_berechnen(int n, long double w) {
     if (z.zeitfunktion == 1 || z.zeitfunktion == 2)
         d2 = impulsdichte(gestalt_aus(z.impulsform2), z.einfluss2 == 1, z.U2, z.T2, z.dT2, w);
 
-    // "+ 0" turns a negative zero into +0: a zero density has the angle 0, whatever the signs of the
-    // zero parts it was made of.
-    const long double re = d1.re + d2.re + 0.0L;
+    const long double re = d1.re + d2.re;
     erweitern(real_min, real_max, re);
-    const long double im = d1.im + d2.im + 0.0L;
+    const long double im = d1.im + d2.im;
     erweitern(imag_min, imag_max, im);
     long double a = std::sqrt(re * re + im * im);
     if (a < BETRAG_BODEN) a = BETRAG_BODEN;
     erweitern(betrag_min, betrag_max, a);
     const long double db = 20 * std::log10(a);
     erweitern(db_min, db_max, db);
-    const long double grad = std::atan2(im, re) * GRAD_PRO_RAD;
+    // A zero density has the angle 0, whatever the signs of the zero parts it was made of. Any other
+    // density keeps the signs of its parts, zeros included: an imaginary part of -0 beside a negative
+    // real part is the angle -180.
+    const long double grad = re == 0 && im == 0 ? 0.0L : std::atan2(im, re) * GRAD_PRO_RAD;
     erweitern(winkel_min, winkel_max, grad);
 
     // The extremes already count this sample; an index outside the arrays stores none of it.

@@ -1,6 +1,8 @@
-// The image canvas takes short cuts (thinned wide polylines, texts laid out once, thin lines painted
-// together). Each must leave the picture as it was: here every redraw is painted a second time with
-// the plain QPainter calls, one per operation, and the two images must agree in every pixel.
+// The image canvas takes short cuts (thinned wide polylines, texts laid out once, one-pixel lines filled
+// as bands). Each must leave the picture as the conventions say: here every redraw is painted a second
+// time in the plainest way - every one-pixel line pixel by pixel from the rule (its first point painted,
+// its last not, whichever way it runs), everything else with one plain QPainter call per operation -
+// and the two images must agree in every pixel, unscaled and at pixel ratio 2.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -8,6 +10,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <sstream>
 #include <string>
@@ -24,8 +27,9 @@ constexpr int BREITE = 1024, HOEHE = 740;
 
 QColor qfarbe(Farbe c) { return QColor(c.r, c.g, c.b); }
 
-// The canvas conventions in their plainest form: every polyline with all its points, every text
-// shaped afresh.
+// The canvas conventions in their plainest form: a one-pixel line as its pixels, one by one (pixel i of
+// n = max(|dx|, |dy|) lies at a + i · (b - a) / n rounded, halves away from zero, for i = 0 .. n - 1);
+// a wide polyline with all its points; every text shaped afresh.
 class SchlichteCanvas : public Canvas {
 public:
     explicit SchlichteCanvas(qreal dpr) : bild_(qRound(BREITE * dpr), qRound(HOEHE * dpr), QImage::Format_RGB32), ascent_(0) {
@@ -55,9 +59,20 @@ public:
     }
     void move_to(int x, int y) override { zeichnen(), punkt_ = QPoint(x, y); }
     void line_to(int x, int y) override {
-        if (zug_.isEmpty()) zug_ << punkt_;
+        const QPoint a = punkt_;
         punkt_ = QPoint(x, y);
-        zug_ << punkt_;
+        if (breite_ > 1) {
+            if (zug_.isEmpty()) zug_ << a;
+            zug_ << punkt_;
+            return;
+        }
+        const QPoint d = punkt_ - a;
+        const int n = std::max(std::abs(d.x()), std::abs(d.y()));
+        for (int i = 0; i < n; ++i) {
+            const QPoint q(a.x() + static_cast<int>(std::round(double(i) * d.x() / n)),
+                           a.y() + static_cast<int>(std::round(double(i) * d.y() / n)));
+            p_.fillRect(QRect(q, QSize(1, 1)), qfarbe(stift_));
+        }
     }
     void text_out(int x, int y, const std::string& text) override {
         zeichnen();
@@ -76,14 +91,9 @@ private:
     void zeichnen() {
         if (zug_.size() >= 2) {
             QPen stift(qfarbe(stift_));
-            if (breite_ <= 1) {
-                stift.setWidth(0);
-                stift.setCapStyle(Qt::FlatCap);
-            } else {
-                stift.setWidth(breite_);
-                stift.setCapStyle(Qt::RoundCap);
-                stift.setJoinStyle(Qt::RoundJoin);
-            }
+            stift.setWidth(breite_);
+            stift.setCapStyle(Qt::RoundCap);
+            stift.setJoinStyle(Qt::RoundJoin);
             p_.setPen(stift);
             p_.setBrush(Qt::NoBrush);
             p_.drawPolyline(zug_);
@@ -133,15 +143,6 @@ std::string vergleichen(const std::vector<RecordingCanvas::Op>& ops, qreal dpr =
     return unterschiede(schnell.image(), schlicht.bild());
 }
 
-// On a scaled screen the canvas paints one-pixel lines its own way (whole logical pixels); the plain
-// calls cannot stand for that, so those lines are left out there.
-std::vector<RecordingCanvas::Op> ohne_duenne_linien(const std::vector<RecordingCanvas::Op>& ops) {
-    std::vector<RecordingCanvas::Op> aus;
-    for (const auto& op : ops)
-        if (!(op.kind == RecordingCanvas::Kind::line_to && op.pen_width <= 1)) aus.push_back(op);
-    return aus;
-}
-
 struct Fall {
     const char* name;
     void (*setzen)(Zustand&);
@@ -188,7 +189,7 @@ TEST(ImageCanvasPixel, RedrawsPaintWhatThePlainCallsPaint) {
         KeineControls controls;
         neu_zeichnen(aufnahme, controls);
         EXPECT_EQ(vergleichen(aufnahme.ops()), "");
-        EXPECT_EQ(vergleichen(ohne_duenne_linien(aufnahme.ops()), 2.0), "") << "at pixel ratio 2";
+        EXPECT_EQ(vergleichen(aufnahme.ops(), 2.0), "") << "at pixel ratio 2";
     }
 }
 
@@ -242,6 +243,99 @@ TEST(ImageCanvasPixel, OnePixelLinesPaintTheSamePixels) {
         }
     }
     EXPECT_EQ(vergleichen(c.ops()), "");
+    EXPECT_EQ(vergleichen(c.ops(), 2.0), "") << "at pixel ratio 2";
+}
+
+// The colour of logical pixel (x, y); at a pixel ratio above 1 all its device pixels must agree.
+std::string farbe_bei(const QImage& bild, int x, int y) {
+    const int r = qRound(bild.devicePixelRatio());
+    const QRgb erste = bild.pixel(x * r, y * r);
+    for (int j = 0; j < r; ++j)
+        for (int i = 0; i < r; ++i)
+            if (bild.pixel(x * r + i, y * r + j) != erste) return "mixed";
+    std::ostringstream os;
+    os << qRed(erste) << "," << qGreen(erste) << "," << qBlue(erste);
+    return os.str();
+}
+
+// Each one-pixel line of every test picture, painted alone on the real canvas: its first point is in
+// the pen colour, its last point is untouched, whichever way it runs.
+TEST(ImageCanvasPixel, EveryLineOfThePicturesPaintsItsFirstPointAndNotItsLast) {
+    const Farbe weiss{255, 255, 255}, schwarz{0, 0, 0};
+    for (const qreal dpr : {1.0, 2.0}) {
+        ImageCanvas leinwand(BREITE, HOEHE, dpr);
+        for (const Fall& f : FAELLE) {
+            SCOPED_TRACE(f.name);
+            zustand = Zustand{};
+            f.setzen(zustand);
+            RecordingCanvas aufnahme;
+            KeineControls controls;
+            neu_zeichnen(aufnahme, controls);
+            int geprueft = 0;
+            for (const auto& op : aufnahme.lines()) {
+                if (op.pen_width > 1 || (op.x1 == op.x2 && op.y1 == op.y2)) continue;
+                const Farbe grund = op.pen_color == weiss ? schwarz : weiss;
+                leinwand.set_brush_solid(grund);
+                leinwand.set_pen_color(grund);
+                leinwand.rectangle(0, 0, BREITE, HOEHE);
+                leinwand.set_pen_width(1);
+                leinwand.set_pen_color(op.pen_color);
+                leinwand.line(op.x1, op.y1, op.x2, op.y2);
+                const QImage& bild = leinwand.image();
+                const auto text = [](Farbe f) {
+                    return std::to_string(f.r) + "," + std::to_string(f.g) + "," + std::to_string(f.b);
+                };
+                std::ostringstream linie;
+                linie << "(" << op.x1 << ", " << op.y1 << ") -> (" << op.x2 << ", " << op.y2 << ") at ratio " << dpr;
+                EXPECT_EQ(farbe_bei(bild, op.x1, op.y1), text(op.pen_color)) << "first point of " << linie.str();
+                EXPECT_EQ(farbe_bei(bild, op.x2, op.y2), text(grund)) << "last point of " << linie.str();
+                ++geprueft;
+            }
+            EXPECT_GT(geprueft, 40);
+        }
+    }
+}
+
+// The line ends the default picture shows: the tip of the t arrow, the start of the u axis and the lower
+// ends of the frequency ticks (drawn upwards) are painted; the barbs' ends and the ticks' outer ends are
+// not.
+TEST(ImageCanvasPixel, LineEndsOfTheDefaultPicture) {
+    struct Probe {
+        const char* was;
+        int x, y;
+        const char* farbe;
+    };
+    const char* SCHWARZ = "0,0,0";
+    const char* WEISS = "255,255,255";
+    const char* SILBER = "192,192,192";
+    const Probe PROBEN[] = {
+        {"tip of the t arrow", 921, 130, SCHWARZ},
+        {"end of the upper barb of the t arrow", 915, 124, WEISS},
+        {"end of the lower barb of the t arrow", 915, 136, WEISS},
+        {"start of the u axis", 483, 195, SCHWARZ},
+        {"tip of the u arrow", 483, 55, SCHWARZ},
+        {"end of the left barb of the u arrow", 477, 61, WEISS},
+        {"end of the right barb of the u arrow", 489, 61, WEISS},
+        {"outer end of the u max tick", 390, 70, WEISS},
+        {"outer end of the u min tick", 390, 190, WEISS},
+        {"pixel before it", 391, 190, SILBER},
+        {"lower end of the t max tick", 900, 198, WEISS},
+        {"start of the frequency tick at w = 0, left", 460, 650, SCHWARZ},
+        {"start of the frequency tick at w = 0, right", 850, 650, SCHWARZ},
+        {"below it", 850, 651, WEISS},
+    };
+    zustand = Zustand{};
+    RecordingCanvas aufnahme;
+    KeineControls controls;
+    neu_zeichnen(aufnahme, controls);
+    for (const qreal dpr : {1.0, 2.0}) {
+        ImageCanvas leinwand(BREITE, HOEHE, dpr);
+        RecordingCanvas::replay(aufnahme.ops(), leinwand);
+        leinwand.finish();
+        for (const Probe& p : PROBEN)
+            EXPECT_EQ(farbe_bei(leinwand.image(), p.x, p.y), p.farbe) << p.was << " (" << p.x << ", " << p.y
+                                                                      << ") at ratio " << dpr;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+// Redraws states read from stdin on the recording canvas and writes what was drawn as JSON, one line a
+// state, for the rule checker (regelpruefung.py). Input, one state a line, fields separated by blanks:
+//   form1 form2 einfluss1 einfluss2 polung1 polung2 U1abs U2abs T1 T2 dT1 dT2 zeitfunktion darstellung
+//   wmin wmax trenner farbig weiss
+// (form: 0 RECHTECK, 1 DREIECK, 2 1 - cos²; numbers as decimal text, read in extended precision;
+// trenner: the decimal separator, "." or ","). Extended numbers are written as C hex floats (%La), so
+// the checker sees every bit.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "farben.h"
+#include "neu_zeichnen.h"
+#include "recording_canvas.h"
+#include "spektrum.h"
+#include "zahlformat.h"
+#include "zustand.h"
+
+namespace {
+
+class Texte : public ControlTexts {
+public:
+    void set_control_text(const std::string& name, const std::string& text) override { werte[name] = text; }
+    std::map<std::string, std::string> werte;
+};
+
+std::string hex(long double v) {
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%La", v);
+    return std::string("\"") + puffer + "\"";
+}
+
+std::string json_text(const std::string& s) {
+    std::string aus = "\"";
+    for (const unsigned char ch : s) {
+        if (ch == '"' || ch == '\\') aus += '\\', aus += static_cast<char>(ch);
+        else if (ch < 0x20) {
+            char p[8];
+            std::snprintf(p, sizeof p, "\\u%04x", ch);
+            aus += p;
+        } else aus += static_cast<char>(ch);
+    }
+    return aus + "\"";
+}
+
+int farbe(Farbe f) { return f.r << 16 | f.g << 8 | f.b; }
+
+const std::string* const FORMEN[] = {&FORM_RECHTECK, &FORM_DREIECK, &FORM_COS2};
+
+}  // namespace
+
+int main() {
+    std::string zeile;
+    while (std::getline(std::cin, zeile)) {
+        if (zeile.empty()) continue;
+        std::istringstream ein(zeile);
+        int f1, f2, e1, e2, p1, p2, zf, ds, wmin, wmax, farbig, weiss;
+        std::string u1, u2, t1, t2, d1, d2, trenner;
+        ein >> f1 >> f2 >> e1 >> e2 >> p1 >> p2 >> u1 >> u2 >> t1 >> t2 >> d1 >> d2 >> zf >> ds >> wmin >> wmax >>
+            trenner >> farbig >> weiss;
+        if (!ein) {
+            std::cerr << "bad state line: " << zeile << "\n";
+            return 2;
+        }
+        zustand = Zustand{};
+        Zustand& z = zustand;
+        z.impulsform1 = *FORMEN[f1], z.impulsform2 = *FORMEN[f2];
+        z.einfluss1 = e1, z.einfluss2 = e2, z.polung1 = p1, z.polung2 = p2;
+        z.U1abs = std::strtold(u1.c_str(), nullptr), z.U2abs = std::strtold(u2.c_str(), nullptr);
+        z.T1 = std::strtold(t1.c_str(), nullptr), z.T2 = std::strtold(t2.c_str(), nullptr);
+        z.dT1 = std::strtold(d1.c_str(), nullptr), z.dT2 = std::strtold(d2.c_str(), nullptr);
+        z.zeitfunktion = zf, z.darstellung = ds, z.wmin_faktor = wmin, z.wmax_faktor = wmax;
+        z.farbig = farbig != 0, z.weiss_hintergrund = weiss != 0;
+        farbschema_setzen();
+        set_dezimaltrenner(trenner[0]);
+
+        RecordingCanvas c;
+        Texte texte;
+        neu_zeichnen(c, texte);
+
+        std::ostringstream o;
+        o << "{\"eingabe\":" << json_text(zeile);
+        o << ",\"werte\":{\"U1abs\":" << hex(z.U1abs) << ",\"U2abs\":" << hex(z.U2abs) << ",\"T1\":" << hex(z.T1)
+          << ",\"T2\":" << hex(z.T2) << ",\"dT1\":" << hex(z.dT1) << ",\"dT2\":" << hex(z.dT2)
+          << ",\"t_min\":" << hex(z.t_min) << ",\"t_max\":" << hex(z.t_max) << ",\"u_min\":" << hex(z.u_min)
+          << ",\"u_max\":" << hex(z.u_max) << "}";
+        o << ",\"controls\":{";
+        bool erstes = true;
+        for (const auto& [name, text] : texte.werte) {
+            o << (erstes ? "" : ",") << json_text(name) << ":" << json_text(text);
+            erstes = false;
+        }
+        o << "},\"ops\":[";
+        // [kind, x1, y1, x2, y2, pen width, pen colour, font colour, text]
+        erstes = true;
+        for (const RecordingCanvas::Op& op : c.ops()) {
+            const char* art = nullptr;
+            switch (op.kind) {
+            case RecordingCanvas::Kind::rectangle: art = "R"; break;
+            case RecordingCanvas::Kind::move_to: art = "M"; break;
+            case RecordingCanvas::Kind::line_to: art = "L"; break;
+            case RecordingCanvas::Kind::text: art = "T"; break;
+            default: break;
+            }
+            if (!art) continue;
+            o << (erstes ? "" : ",") << "[\"" << art << "\"," << op.x1 << "," << op.y1 << "," << op.x2 << "," << op.y2
+              << "," << op.pen_width << "," << farbe(op.pen_color) << "," << farbe(op.font_color);
+            if (op.kind == RecordingCanvas::Kind::text) o << "," << json_text(op.text);
+            o << "]";
+            erstes = false;
+        }
+        o << "],\"spektrum\":{";
+        const std::pair<const char*, const Abtastwerte*> felder[] = {
+            {"realteil", &realteil}, {"imagteil", &imagteil}, {"betrag", &betrag}, {"betrag_db", &betrag_db},
+            {"winkel", &winkel}};
+        erstes = true;
+        for (const auto& [name, feld] : felder) {
+            o << (erstes ? "" : ",") << "\"" << name << "\":[";
+            for (int n = 100 * wmin; n <= 100 * wmax + 99; ++n) o << (n == 100 * wmin ? "" : ",") << hex((*feld)[n]);
+            o << "]";
+            erstes = false;
+        }
+        o << "}}\n";
+        std::cout << o.str();
+    }
+    return 0;
+}
