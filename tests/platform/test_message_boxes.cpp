@@ -16,7 +16,7 @@
 #include <ostream>
 #include <string>
 
-#include "form1_texte.h"
+#include "fenster_texte.h"
 #include "qt_message_boxes.h"
 
 namespace {
@@ -30,9 +30,9 @@ struct BoxFall {
 void PrintTo(const BoxFall& f, std::ostream* os) { *os << f.name; }
 
 const BoxFall FAELLE[] = {
-    {"screen warning", BoxKind::information, form1_texte::warnung_bildschirm},
-    {"resolution warning", BoxKind::information, form1_texte::warnung_aufloesung},
-    {"Infos", BoxKind::information, form1_texte::infos},
+    {"screen warning", BoxKind::information, fenster_texte::warnung_bildschirm},
+    {"resolution warning", BoxKind::information, fenster_texte::warnung_aufloesung},
+    {"Infos", BoxKind::information, fenster_texte::infos},
     {"range error with a long entry", BoxKind::error,
      "Ihre Eingabe   123456789012345678901234567890   liegt ausserhalb des zulässigen Wertebereiches!\n"
      "           1.00E-010 <= Zahl <= 10.00000"},
