@@ -41,6 +41,7 @@ TForm1::TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* elte
     setFixedSize(FENSTER_BREITE, FENSTER_HOEHE);
     controls_anlegen();
     handler_verbinden();
+    beispiel_anbinden();
     qApp->installEventFilter(this);
     create_form();
 }

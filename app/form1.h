@@ -3,9 +3,11 @@
 #include <QWidget>
 #include <string>
 
+#include "dateiwahl.h"
 #include "image_canvas.h"
 #include "oberflaeche.h"
 
+struct Antwort;
 class QComboBox;
 class QFrame;
 class QKeyEvent;
@@ -42,12 +44,26 @@ public:
     // Commits the edit's text; false when it was refused (the box was shown, the focus is back).
     bool eingabe_pruefen(TEingabe* edit);
 
+    // form1_beispiel.cpp: examples and pictures as files, the clipboard, context menu, keys and drops.
+    // Each returns false when it did not happen (a box told why, or the user cancelled).
+    void set_dateiwahl(Dateiwahl& wahl) { dateiwahl_ = &wahl; }
+    bool beispiel_datei_oeffnen(const QString& pfad);
+    bool beispiel_datei_speichern(const QString& pfad);
+    bool bild_datei_speichern(const QString& pfad);
+    bool bild_kopieren();
+    bool beispiel_oeffnen_waehlen();
+    bool beispiel_speichern_waehlen();
+    bool bild_speichern_waehlen();
+
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
     void moveEvent(QMoveEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+    void contextMenuEvent(QContextMenuEvent* ereignis) override;
+    void dragEnterEvent(QDragEnterEvent* ereignis) override;
+    void dropEvent(QDropEvent* ereignis) override;
 
 private:
     // form1_aufbau.cpp
@@ -80,6 +96,12 @@ private:
     void B_monoClick();
     void farben_setzen();
 
+    // form1_beispiel.cpp
+    void beispiel_anbinden();
+    bool offene_eingabe_uebernehmen();
+    void antwort_zeigen(const Antwort& antwort);
+    QString vorschlag(const QString& endung) const;
+
     // Holds off every entry check while a box is up and while the focus is put back after it.
     struct BoxSperre {
         TForm1& form;
@@ -98,6 +120,9 @@ private:
     bool box_offen_ = false;      // a modal box is showing: no entry check may start meanwhile
     bool maus_sperre_ = false;    // swallow the mouse press whose focus change was refused
     bool schliesst_ = false;      // the window is closing: leaving an edit commits nothing
+    QtDateiwahl qt_dateiwahl_;
+    Dateiwahl* dateiwahl_ = &qt_dateiwahl_;
+    QString beispiel_pfad_;       // the example last opened or saved, for the dialogs' suggestions
 
     // Controls on the window
     QFrame* P_impuls1 = nullptr;

@@ -58,12 +58,14 @@ int exportieren(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (will_export(argc, argv)) return exportieren(argc, argv);
 
-    QApplication app(argc, argv);
+    QApplication app(argc, argv);  // takes its own options (-platform ...) out of argv
     set_dezimaltrenner(dezimaltrenner_des_systems());
 
     QtMessageBoxes boxen;  // the start-up warnings come before the window is shown
     QtScreenFacts bildschirm;
     TForm1 Form1(boxen, bildschirm);
     boxen.set_parent(&Form1);
+    // spektron beispiel.spektron: the example, once the window stands
+    if (argc == 2) Form1.beispiel_datei_oeffnen(QString::fromLocal8Bit(argv[1]));
     return app.exec();
 }
