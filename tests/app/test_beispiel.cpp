@@ -177,11 +177,16 @@ TEST_F(BeispielTest, EingabenWieImEdit) {
     EXPECT_TRUE(bitgleich(zustand.dT1, 0.0L));
     EXPECT_EQ(zustand.T1, 2.5L);
     EXPECT_EQ(zustand.dT2, 1.235L);
-    EXPECT_EQ(a.texte[0].control, "E_U1abs");
-    EXPECT_EQ(a.texte[0].text, " 0.000E+000");
-    EXPECT_EQ(a.texte[1].text, " 2.500E+000");
-    EXPECT_EQ(a.texte[2].text, "+0.000E+000");
-    EXPECT_EQ(a.texte[5].text, " 1.235E+000");
+    auto text = [&](const std::string& control) {
+        for (const Textaenderung& t : a.texte)
+            if (t.control == control) return t.text;
+        return std::string("(none)");
+    };
+    EXPECT_EQ(text("E_U1abs"), " 0.000E+000");
+    EXPECT_EQ(text("E_Breite1"), " 2.500E+000");
+    EXPECT_EQ(text("E_Shift1"), "+0.000E+000");
+    EXPECT_EQ(text("E_Shift2"), " 1.235E+000");
+    EXPECT_EQ(text("E_U2abs"), " 1.000E+000");
     EXPECT_NE(beispiel_text().find("\nU1abs = 0\n"), std::string::npos);
 }
 
@@ -223,8 +228,10 @@ TEST_F(BeispielTest, AntwortZeigtAllesAn) {
     EXPECT_EQ(item("CB_wmax"), 9);
     EXPECT_EQ(item("RG_polung2"), 1);
     EXPECT_EQ(zustand.fenster_farbe, farben::schwarz);
-    ASSERT_EQ(a.sichtbar.size(), 1u);
-    EXPECT_FALSE(a.sichtbar[0].sichtbar);  // B_mono hidden on black
+    bool mono_gezeigt = true;
+    for (const Sichtbarkeit& v : a.sichtbar)
+        if (v.control == "B_mono") mono_gezeigt = v.sichtbar;
+    EXPECT_FALSE(mono_gezeigt) << "B_mono is hidden on black";
 }
 
 // ---------------------------------------------------------------------------------------------
