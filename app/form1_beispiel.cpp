@@ -9,6 +9,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QShortcut>
@@ -37,6 +38,38 @@ QString beispieldatei(const QMimeData* daten) {
     if (!url.isLocalFile() || !url.toLocalFile().endsWith(QLatin1String(BEISPIEL_ENDUNG), Qt::CaseInsensitive)) return {};
     return url.toLocalFile();
 }
+
+// An edit would take a dropped file as text and insert its path; an example file dropped on an edit
+// goes to the window instead, as anywhere else.
+class BeispielAblage : public QObject {
+public:
+    BeispielAblage(TForm1& form, QObject* eltern) : QObject(eltern), form_(form) {}
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        switch (ereignis->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* e = static_cast<QDragMoveEvent*>(ereignis);
+            if (beispieldatei(e->mimeData()).isEmpty()) break;
+            e->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* e = static_cast<QDropEvent*>(ereignis);
+            const QString pfad = beispieldatei(e->mimeData());
+            if (pfad.isEmpty()) break;
+            e->acceptProposedAction();
+            QTimer::singleShot(0, &form_, [f = &form_, pfad] { f->beispiel_datei_oeffnen(pfad); });
+            return true;
+        }
+        default:
+            break;
+        }
+        return QObject::eventFilter(ziel, ereignis);
+    }
+
+private:
+    TForm1& form_;
+};
 }  // namespace
 
 void TForm1::beispiel_anbinden() {
@@ -45,6 +78,8 @@ void TForm1::beispiel_anbinden() {
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, [this] { beispiel_speichern_waehlen(); });
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] { bild_kopieren(); });
     setAcceptDrops(true);
+    auto* ablage = new BeispielAblage(*this, this);
+    for (QLineEdit* e : findChildren<QLineEdit*>()) e->installEventFilter(ablage);
 }
 
 // Right mouse button on the picture itself (not on a control lying on it).

@@ -248,22 +248,32 @@ TEST_F(Form1Beispiel, FallengelasseneDateiWirdGeoeffnet) {
     schreiben(pfad("cos.spektron"), QByteArray::fromStdString(text));
     schreiben(pfad("notiz.txt"), "x");
 
-    auto ziehen = [&](const QString& datei) {
+    // A file manager offers the file as a URL and as its path in plain text.
+    auto ziehen = [&](QWidget* ziel, const QString& datei) {
         QMimeData daten;
         daten.setUrls({QUrl::fromLocalFile(datei)});
-        const QPoint p(600, 120);
+        daten.setText(datei);
+        const QPoint p(5, 5);
         QDragEnterEvent hinein(p, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&f, &hinein);
+        QApplication::sendEvent(ziel, &hinein);
         if (!hinein.isAccepted()) return false;
         QDropEvent fallen(p, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&f, &fallen);
+        QApplication::sendEvent(ziel, &fallen);
         QCoreApplication::processEvents();
         return true;
     };
-    EXPECT_FALSE(ziehen(pfad("notiz.txt"))) << "only .spektron files are taken";
-    EXPECT_TRUE(ziehen(pfad("cos.spektron")));
+    EXPECT_FALSE(ziehen(&f, pfad("notiz.txt"))) << "only .spektron files are taken";
+    EXPECT_TRUE(ziehen(&f, pfad("cos.spektron")));
     EXPECT_EQ(zustand.impulsform2, FORM_COS2);
     EXPECT_EQ(ausgewaehlt("RG_zeitfunktion"), 1);
     EXPECT_EQ(ausgewaehlt("RG_form2"), 2);
     EXPECT_TRUE(boxen.boxen.empty());
+
+    // Dropped on an edit: opened too, not pasted into the edit as text.
+    QTest::mouseClick(radio("RG_form2", 0), Qt::LeftButton, {}, QPoint(8, 8));
+    QLineEdit* e = ctl<QLineEdit>("E_Breite2");
+    const QString vorher_text = e->text();
+    EXPECT_TRUE(ziehen(e, pfad("cos.spektron")));
+    EXPECT_EQ(zustand.impulsform2, FORM_COS2);
+    EXPECT_EQ(e->text(), vorher_text);
 }
