@@ -3,6 +3,7 @@
 RUN_PACKAGES=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2 fontconfig)
 # Additionally to build and run the tests and benchmarks (X server, input events and screenshots for the
 # end-to-end tests; clang's libFuzzer for the fuzz targets; valgrind for the memcheck run; pdftotext for the
-# text of exported PDF pictures):
+# text of exported PDF pictures; the checks of the Debian package: lintian, appstreamcli,
+# desktop-file-validate, man, and file for cpack's dependency list):
 TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils python3
-  clang-14 libclang-rt-14-dev valgrind poppler-utils)
+  clang-14 libclang-rt-14-dev valgrind poppler-utils lintian appstream desktop-file-utils man-db file)

@@ -90,7 +90,7 @@ os.makedirs(pfad("ordner.spektron"))
 os.makedirs(pfad("ordner.svg"))
 FAELLE = [
     ("unbekannte Endung", ["--export", pfad("bild.jpg")], "bild.jpg", "unbekannte Endung"),
-    ("ohne Ziel", ["--export"], None, "--export braucht"),
+    ("ohne Ziel", ["--export"], None, "Fehlender Wert nach „--export“"),
     ("Beispiel fehlt", ["--export", pfad("neu.svg"), pfad("fehlt.spektron")], "neu.svg",
      "Die Datei gibt es nicht."),
     ("Beispiel ist ein Ordner", ["--export", pfad("neu.pdf"), pfad("ordner.spektron")], "neu.pdf",
@@ -101,7 +101,7 @@ FAELLE = [
     ("Ordner fehlt", ["--export", pfad("weg/neu.svg")], None, "gibt es nicht"),
     ("Ziel ist ein Ordner", ["--export", pfad("ordner.svg")], None, "Unter diesem Namen steht schon ein Ordner."),
     ("zu viele Angaben", ["--export", pfad("neu.svg"), pfad("dreieck.spektron"), pfad("dreieck.spektron")],
-     "neu.svg", "zu viele Angaben"),
+     "neu.svg", "Unerwartetes Argument"),
 ]
 for name, argumente, ziel, stueck in FAELLE:
     vorher = sorted(os.listdir(arbeit))

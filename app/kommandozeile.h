@@ -1,0 +1,31 @@
+#pragma once
+
+// The command line, read before any window exists: --help and --version answer without a display.
+// Qt's own options (-platform, -style, -display, ...) pass unchanged to the QApplication that main
+// creates afterwards.
+//
+// A new option: one QCommandLineOption in `optionen_anmelden` (kommandozeile.cpp), its field below,
+// and its reading in `auftrag_fuellen`; a positional argument likewise (the check "Unerwartetes
+// Argument" is in `auftrag_fuellen`). --help lists it from then on.
+#include <iosfwd>
+#include <string>
+
+// What main does once the command line is read.
+struct Startauftrag {
+    bool fenster_oeffnen = true;  // false: everything is said, main ends with exit_status
+    int exit_status = 0;
+    std::string beispiel;         // an example file to open at start (UTF-8); empty: none
+    bool exportieren = false;     // --export: write the picture to export_ziel instead of opening the window
+    std::string export_ziel;
+};
+
+// Exit status of a wrong call (unknown option, missing value, unexpected argument).
+inline constexpr int exit_falscher_aufruf = 2;
+
+// "5.1.0", the package version (the window title shows it as "Version 05.01").
+std::string programmversion();
+
+// Reads argv[1..]. Help and version go to `aus`, a wrong call to `fehler` as one line.
+// Creates a QCoreApplication of its own for the time of the call, so it must run before main's
+// QApplication exists; argv is left as it is.
+Startauftrag kommandozeile_lesen(int argc, char** argv, std::ostream& aus, std::ostream& fehler);

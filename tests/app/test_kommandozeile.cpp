@@ -1,0 +1,159 @@
+// The command line: what main is told to do, what goes to standard output and to standard error,
+// for the program's own options, Qt's options that must pass, and wrong calls.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "form1_texte.h"
+#include "kommandozeile.h"
+
+namespace {
+
+struct Ergebnis {
+    Startauftrag auftrag;
+    std::string aus, fehler;
+};
+
+Ergebnis lesen(std::vector<std::string> argumente) {
+    argumente.insert(argumente.begin(), "/usr/bin/spektron");
+    std::vector<char*> argv;
+    for (std::string& a : argumente) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::ostringstream aus, fehler;
+    Ergebnis e;
+    e.auftrag = kommandozeile_lesen(static_cast<int>(argumente.size()), argv.data(), aus, fehler);
+    e.aus = aus.str();
+    e.fehler = fehler.str();
+    return e;
+}
+
+const std::string HILFE =
+    "Aufruf: spektron [Optionen] [beispiel.spektron]\n"
+    "SPEKTRON, Lehrprogramm Signale und Systeme: eine Zeitfunktion aus zwei Impulsen\n"
+    "und ihre Spektraldichtefunktion U(j w) als Diagramme und als Formeln.\n"
+    "Ohne Optionen öffnet sich das Programmfenster.\n"
+    "\n"
+    "Optionen:\n"
+    "  -h, --help       Zeigt diese Hilfe und endet.\n"
+    "  -v, --version    Zeigt die Versionsnummer und endet.\n"
+    "  --export <Bild>  Schreibt das Bild des Beispiels (ohne Beispiel: der\n"
+    "                   Grundeinstellung) in die Datei <Bild> (.png, .svg oder .pdf),\n"
+    "                   ohne ein Fenster zu öffnen, und endet.\n"
+    "\n"
+    "Argumente:\n"
+    "  beispiel         Ein SPEKTRON-Beispiel, das beim Start geöffnet wird.\n"
+    "\n"
+    "Die Optionen von Qt gelten ebenso, etwa -platform <Name>, -style <Stil>,\n"
+    "-display <Anzeige> (X11). Mehr in der Handbuchseite: man spektron\n";
+
+std::string falsch(const std::string& grund) {
+    return "spektron: " + grund + " (spektron --help zeigt die Optionen)\n";
+}
+
+struct Fall {
+    const char* name;
+    std::vector<std::string> argumente;
+    bool fenster;
+    int status;
+    std::string aus, fehler;
+};
+
+const Fall FAELLE[] = {
+    {"ohne_Argumente", {}, true, 0, "", ""},
+    {"help", {"--help"}, false, 0, HILFE, ""},
+    {"h", {"-h"}, false, 0, HILFE, ""},
+    {"help_mit_einem_Strich", {"-help"}, false, 0, HILFE, ""},
+    {"help_vor_version", {"--version", "--help"}, false, 0, HILFE, ""},
+    {"version", {"--version"}, false, 0, "spektron " SPEKTRON_VERSION "\n", ""},
+    {"v", {"-v"}, false, 0, "spektron " SPEKTRON_VERSION "\n", ""},
+    // Qt's options: QApplication reads them later, so they open the window, unremarked here.
+    {"qt_platform", {"-platform", "offscreen"}, true, 0, "", ""},
+    {"qt_platform_zwei_Striche", {"--platform", "xcb"}, true, 0, "", ""},
+    {"qt_style_mit_Gleichheitszeichen", {"-style=fusion"}, true, 0, "", ""},
+    {"qt_style_display_geometrie",
+     {"-style", "Fusion", "-display", ":1", "-qwindowgeometry", "1024x740+0+0", "-reverse"}, true, 0, "", ""},
+    {"qt_plugin_titel_sitzung", {"-plugin", "evdevmouse", "-title", "T", "-session", "s_1", "-sync"}, true, 0,
+     "", ""},
+    {"qt_option_vor_version", {"-platform", "offscreen", "--version"}, false, 0,
+     "spektron " SPEKTRON_VERSION "\n", ""},
+    // Wrong calls: one line on standard error, nothing on standard output, exit status 2.
+    {"unbekannte_Option", {"--gibtsnicht"}, false, 2, "", falsch("Unbekannte Option „gibtsnicht“.")},
+    {"unbekannte_Optionen", {"-x", "-y"}, false, 2, "", falsch("Unbekannte Optionen: x, y.")},
+    {"unbekannt_neben_help", {"--help", "--gibtsnicht"}, false, 2, "", falsch("Unbekannte Option „gibtsnicht“.")},
+    {"fehlender_Wert", {"-platform"}, false, 2, "", falsch("Fehlender Wert nach „-platform“.")},
+    {"Wert_an_version", {"--version=3"}, false, 2, "", falsch("Unerwarteter Wert nach „--version“.")},
+    {"zwei_Argumente", {"a.spektron", "b.spektron"}, false, 2, "", falsch("Unerwartetes Argument „b.spektron“.")},
+    {"drei_Argumente_neben_version", {"--version", "x", "y"}, false, 2, "", falsch("Unerwartetes Argument „y“.")},
+    {"export_ohne_Bild", {"--export"}, false, 2, "", falsch("Fehlender Wert nach „--export“.")},
+    {"export_leer", {"--export="}, false, 2, "",
+     falsch("--export braucht den Namen der Bilddatei (.png, .svg oder .pdf).")},
+    // An example file: the window opens with it; the version answers first.
+    {"Beispiel", {"beispiel.spektron"}, true, 0, "", ""},
+    {"Beispiel_neben_version", {"--version", "x"}, false, 0, "spektron " SPEKTRON_VERSION "\n", ""},
+    // --export: no window, nothing said here (the picture is written by main).
+    {"export", {"--export", "bild.pdf"}, false, 0, "", ""},
+    {"export_mit_Beispiel", {"-export=bild.svg", "b.spektron", "-platform", "xcb"}, false, 0, "", ""},
+};
+
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+
+class KommandozeileTest : public testing::TestWithParam<Fall> {};
+
+TEST_P(KommandozeileTest, AuftragUndAusgaben) {
+    const Fall& f = GetParam();
+    const Ergebnis e = lesen(f.argumente);
+    EXPECT_EQ(e.auftrag.fenster_oeffnen, f.fenster);
+    EXPECT_EQ(e.auftrag.exit_status, f.status);
+    EXPECT_EQ(e.aus, f.aus);
+    EXPECT_EQ(e.fehler, f.fehler);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, KommandozeileTest, testing::ValuesIn(FAELLE),
+                         [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
+
+// What main needs of the example and the export: the names as given.
+TEST(Kommandozeile, BeispielUndExport) {
+    Ergebnis e = lesen({"dreieck abgeleitet.spektron"});
+    EXPECT_EQ(e.auftrag.beispiel, "dreieck abgeleitet.spektron");
+    EXPECT_FALSE(e.auftrag.exportieren);
+    e = lesen({"--export", "bilder/ä.pdf", "x.spektron"});
+    EXPECT_TRUE(e.auftrag.exportieren);
+    EXPECT_EQ(e.auftrag.export_ziel, "bilder/ä.pdf");
+    EXPECT_EQ(e.auftrag.beispiel, "x.spektron");
+    e = lesen({"x.spektron", "--export=a.png"});
+    EXPECT_TRUE(e.auftrag.exportieren);
+    EXPECT_EQ(e.auftrag.export_ziel, "a.png");
+    EXPECT_EQ(e.auftrag.beispiel, "x.spektron");
+    e = lesen({"--help", "--export", "a.png"});
+    EXPECT_FALSE(e.auftrag.exportieren) << "help answers first";
+}
+
+// QApplication gets the same argv afterwards: its Qt options must still be there.
+TEST(Kommandozeile, LaesstArgvUnveraendert) {
+    std::vector<std::string> texte = {"./build/spektron", "-platform", "offscreen", "-style", "fusion"};
+    std::vector<char*> argv;
+    for (std::string& t : texte) argv.push_back(t.data());
+    argv.push_back(nullptr);
+    const std::vector<char*> vorher = argv;
+    std::ostringstream aus, fehler;
+    kommandozeile_lesen(static_cast<int>(texte.size()), argv.data(), aus, fehler);
+    EXPECT_EQ(argv, vorher);
+    EXPECT_EQ(texte[0], "./build/spektron");
+    EXPECT_EQ(texte[2], "offscreen");
+}
+
+// The window title says "Version MM.mm"; it must name the package's version (5.1.0 is "05.01").
+TEST(Kommandozeile, FenstertitelNenntDiePaketversion) {
+    std::smatch titel, paket;
+    const std::string t = form1_texte::titel;
+    const std::string v = programmversion();
+    ASSERT_TRUE(std::regex_search(t, titel, std::regex("Version (\\d\\d)\\.(\\d\\d) ")));
+    ASSERT_TRUE(std::regex_match(v, paket, std::regex("(\\d+)\\.(\\d+)\\.\\d+")));
+    EXPECT_EQ(std::stoi(titel[1]), std::stoi(paket[1]));
+    EXPECT_EQ(std::stoi(titel[2]), std::stoi(paket[2]));
+}
+
+}  // namespace
