@@ -133,7 +133,8 @@ def main():
         p.gleich("MIME types", [t.get("type") for t in typen], ["application/x-spektron"])
         p.gleich("MIME globs", [g.get("pattern") for t in typen for g in t.findall(ns + "glob")], ["*.spektron"])
         if shutil.which("update-mime-database"):
-            code, so, se = run(["update-mime-database", os.path.join(share, "mime")])
+            code, so, se = run(["update-mime-database", os.path.join(share, "mime")],
+                               env=dict(os.environ, XDG_DATA_DIRS=share))
             p.gleich("update-mime-database", (code, se.strip()), (0, ""))
             with open(os.path.join(share, "mime/globs2")) as f:
                 p.wahr("globs2 without *.spektron", "application/x-spektron:*.spektron" in f.read())
