@@ -446,6 +446,11 @@ std::string beispiel_schreiben(const Beispiel& b) {
 
 std::string beispiel_text() { return beispiel_schreiben(beispiel_aus_zustand()); }
 
+std::optional<std::string> beispiel_nicht_speicherbar() {
+    if (zustand.U1abs == 0 && zustand.U2abs == 0) return beide_null_text();
+    return std::nullopt;
+}
+
 Antwort beispiel_oeffnen(std::string_view dateiname, std::string_view inhalt) {
     const Beispiel_gelesen gelesen = beispiel_lesen(dateiname, inhalt);
     if (!gelesen.beispiel) {

@@ -66,6 +66,9 @@ Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inh
 Beispiel beispiel_aus_zustand();
 std::string beispiel_schreiben(const Beispiel& b);
 std::string beispiel_text();  // beispiel_schreiben(beispiel_aus_zustand())
+// The box text when the current state cannot be saved: with both peak values 0 (stored by the entry
+// check just before its box) no file could be opened again. Nothing when it can be saved.
+std::optional<std::string> beispiel_nicht_speicherbar();
 
 // Opens an example: a refused file gives its error box and changes nothing; an accepted one sets the
 // state as the edits and controls would, and the answer brings every control up to it and redraws once.

@@ -192,6 +192,10 @@ bool TForm1::beispiel_oeffnen_waehlen() {
 
 bool TForm1::beispiel_speichern_waehlen() {
     if (!offene_eingabe_uebernehmen()) return false;
+    if (const auto grund = beispiel_nicht_speicherbar()) {
+        box_zeigen(BoxKind::error, *grund);
+        return false;
+    }
     const QString pfad =
         dateiwahl_->speichern(this, QStringLiteral("Beispiel speichern"), vorschlag(QStringLiteral(".spektron")),
                               BEISPIEL_FILTER);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "beispiel.h"
+#include "eingabe.h"
 #include "farben.h"
 #include "zahlformat.h"
 #include "zustand.h"
@@ -338,6 +339,14 @@ TEST_F(BeispielTest, JedeAbgeschnitteneDateiWirdAbgelehntOderIstVollstaendig) {
             ASSERT_TRUE(gleiche_einstellungen(zustand, vorher)) << n;
         }
     }
+}
+
+TEST_F(BeispielTest, BeideScheitelwerteNullWirdNichtGespeichert) {
+    EXPECT_EQ(beispiel_nicht_speicherbar(), std::nullopt);
+    zustand.U1abs = 0;
+    EXPECT_EQ(beispiel_nicht_speicherbar(), std::nullopt);
+    zustand.U2abs = 0;
+    EXPECT_EQ(beispiel_nicht_speicherbar(), beide_null_text());
 }
 
 TEST_F(BeispielTest, FehlertexteDerOberflaechen) {

@@ -175,6 +175,23 @@ TEST_F(Form1Beispiel, GetippterWertZaehltBeimSpeichernDerGezeigteNicht) {
     ASSERT_EQ(boxen.boxen.size(), 1u);
     EXPECT_EQ(boxen.boxen[0].text, "Ihre Eingabe   abc\nenthält unzulässige Zeichen !");
     EXPECT_FALSE(QFile::exists(wahl.antwort));
+
+    // Both peak values 0 (the entry's own box just said so): no file that could not be opened again.
+    boxen.boxen.clear();
+    QLineEdit* zweiter = ctl<QLineEdit>("E_U2abs");
+    scheitel->selectAll();
+    QTest::keyClicks(scheitel, QStringLiteral("0"));
+    QTest::keyClick(scheitel, Qt::Key_Tab);  // accepted, U1abs = 0
+    zweiter->setFocus(Qt::TabFocusReason);
+    zweiter->selectAll();
+    QTest::keyClicks(zweiter, QStringLiteral("0"));
+    QTest::keyClick(zweiter, Qt::Key_Tab);  // stored, box F, focus held
+    ASSERT_EQ(boxen.boxen.size(), 1u);
+    ASSERT_EQ(zustand.U2abs, 0.0L);
+    QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxen.boxen.size(), 2u);
+    EXPECT_EQ(boxen.boxen[1].text, boxen.boxen[0].text);
+    EXPECT_FALSE(QFile::exists(wahl.antwort));
 }
 
 TEST_F(Form1Beispiel, StrgCKopiertDasBildImEditDenText) {
