@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "eingabe.h"
-#include "farben.h"
 #include "zahl_lesen.h"
 #include "zahlformat.h"
 #include "zustand.h"
@@ -255,41 +254,6 @@ std::optional<std::pair<int, int>> version_lesen(std::string_view s) {
 
 std::string version_text() { return std::to_string(VERSION_MAJOR) + "." + std::to_string(VERSION_MINOR); }
 
-// The answer that shows a state just set: edit texts, selections, colours, one redraw.
-Antwort anzeige_antwort() {
-    const Zustand& z = zustand;
-    Antwort a;
-    auto text = [&](Eingabefeld f, long double x) {
-        a.texte.push_back({feldname(f), eingabe_lesen(f, zahl_exakt(x)).text_zurueck});
-    };
-    text(Eingabefeld::E_U1abs, z.U1abs);
-    text(Eingabefeld::E_Breite1, z.T1);
-    text(Eingabefeld::E_Shift1, z.dT1);
-    text(Eingabefeld::E_U2abs, z.U2abs);
-    text(Eingabefeld::E_Breite2, z.T2);
-    text(Eingabefeld::E_Shift2, z.dT2);
-    auto form_item = [](const std::string& f) { return f == FORM_RECHTECK ? 0 : f == FORM_DREIECK ? 1 : 2; };
-    a.auswahlen = {
-        {"RG_form1", form_item(z.impulsform1)},
-        {"RG_einfluss1", z.einfluss1},
-        {"RG_polung1", z.polung1 == +1 ? 0 : 1},
-        {"RG_form2", form_item(z.impulsform2)},
-        {"RG_einfluss2", z.einfluss2},
-        {"RG_polung2", z.polung2 == +1 ? 0 : 1},
-        {"RG_zeitfunktion", z.zeitfunktion},
-        {"RG_spektrum", z.darstellung},
-        {"CB_wmin", -z.wmin_faktor},
-        {"CB_wmax", z.wmax_faktor - 1},
-    };
-    const Farbschema schema = farbschema(z.farbig, z.weiss_hintergrund);
-    a.farben.push_back({"Form1", Farbaenderung::Rolle::hintergrund, schema.fenster});
-    for (const char* c : {"RG_spektrum", "RG_zeitfunktion", "l_wo", "L_wmin", "L_wmax"})
-        a.farben.push_back({c, Farbaenderung::Rolle::text, schema.text});
-    a.sichtbar.push_back({"B_mono", schema.mono_knopf_sichtbar});
-    a.redraws = 1;
-    return a;
-}
-
 void anwenden(const Beispiel& b) {
     Zustand& z = zustand;
     z.impulsform1 = b.impulsform1;
@@ -311,8 +275,7 @@ void anwenden(const Beispiel& b) {
     z.wmin_faktor = b.wmin_faktor;
     z.wmax_faktor = b.wmax_faktor;
     z.weiss_hintergrund = b.weiss_hintergrund;
-    z.farbig = b.farbig;
-    farbschema_setzen();
+    z.farbig = b.farbig;  // the colours follow in alles_anzeigen()
 }
 }  // namespace
 
@@ -325,7 +288,8 @@ std::string zahl_exakt(long double x) {
         std::snprintf(puffer, sizeof puffer, "%.*Lg", stellen, x);
         s = puffer;
         if (trenner != ".")
-            if (const auto p = s.find(trenner); p != std::string::npos) s.replace(p, trenner.size(), ".");
+            if (const auto p = s.find(trenner); p != std::string::npos)
+                s = s.substr(0, p) + "." + s.substr(p + trenner.size());
         const ParseResult r = parse_number(s);
         if (r.status == ParseStatus::number && r.value == x && std::signbit(r.value) == std::signbit(x)) break;
     }
@@ -459,7 +423,7 @@ Antwort beispiel_oeffnen(std::string_view dateiname, std::string_view inhalt) {
         return a;
     }
     anwenden(*gelesen.beispiel);
-    return anzeige_antwort();
+    return alles_anzeigen();
 }
 
 std::string beispiel_nicht_lesbar_text(std::string_view dateiname, std::string_view grund) {

@@ -66,6 +66,22 @@ Eingabeergebnis abgelehnt(std::string fehlertext) {
 
 const char* feldname(Eingabefeld feld) { return feld_von(feld).name; }
 
+std::optional<Eingabefeld> eingabefeld(std::string_view name) {
+    for (Eingabefeld f : {Eingabefeld::E_U1abs, Eingabefeld::E_U2abs, Eingabefeld::E_Breite1, Eingabefeld::E_Breite2,
+                          Eingabefeld::E_Shift1, Eingabefeld::E_Shift2})
+        if (name == feld_von(f).name) return f;
+    return std::nullopt;
+}
+
+long double feldwert(Eingabefeld feld) { return zustand.*feld_von(feld).wert; }
+
+std::string eingabe_anzeige(Eingabefeld feld, long double x) {
+    const bool plus_vorn = feld == Eingabefeld::E_Shift1 && x >= 0;
+    std::string text(1, plus_vorn ? '+' : ' ');
+    text += format_exp4(x);
+    return text;
+}
+
 std::string beide_null_text() {
     return "Beide Scheitelwerte dürfen   NICHT  GLEICHZEITIG   NULL  sein !" + ZEILENUMBRUCH + EINRUECKUNG;
 }
@@ -106,9 +122,7 @@ Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text) {
     if (f.art == Art::scheitelwert) x = std::fabs(x);
     if (x == 0) x = 0.0L;
     w.wert = x;
-    const bool plus_vorn = feld == Eingabefeld::E_Shift1 && x >= 0;
-    w.text_zurueck.assign(1, plus_vorn ? '+' : ' ');
-    w.text_zurueck += format_exp4(x);
+    w.text_zurueck = eingabe_anzeige(feld, x);
     return w;
 }
 

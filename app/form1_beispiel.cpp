@@ -3,7 +3,6 @@
 // a .spektron file on the window.
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -13,7 +12,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QShortcut>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <functional>
 
@@ -22,7 +20,6 @@
 #include "datei.h"
 #include "form1.h"
 #include "form1_eingabe.h"
-#include "form1_radiogruppe.h"
 #include "steuerung.h"
 
 namespace {
@@ -127,18 +124,20 @@ void TForm1::dropEvent(QDropEvent* ereignis) {
 bool TForm1::offene_eingabe_uebernehmen() {
     auto* edit = dynamic_cast<TEingabe*>(focusWidget());
     if (!edit || !edit->isModified()) return true;
-    return eingabe_pruefen(edit);
+    const Antwort a = eingabe_verlassen(edit->feld(), edit->text().toStdString());
+    ausfuehren(a, edit);
+    return a.boxen.empty();
 }
 
 bool TForm1::beispiel_datei_oeffnen(const QString& pfad) {
     QByteArray inhalt;
     QString grund;
     if (!datei_lesen(pfad, static_cast<qint64>(BEISPIEL_MAX_BYTES) + 1, inhalt, grund)) {
-        box_zeigen(BoxKind::error, beispiel_nicht_lesbar_text(name_fuer_box(pfad), grund.toStdString()));
+        fehler_zeigen(beispiel_nicht_lesbar_text(name_fuer_box(pfad), grund.toStdString()));
         return false;
     }
     const Antwort a = ::beispiel_oeffnen(name_fuer_box(pfad), std::string_view(inhalt.constData(), inhalt.size()));
-    antwort_zeigen(a);
+    ausfuehren(a);
     if (!a.boxen.empty()) return false;
     beispiel_pfad_ = pfad;
     return true;
@@ -147,7 +146,7 @@ bool TForm1::beispiel_datei_oeffnen(const QString& pfad) {
 bool TForm1::beispiel_datei_speichern(const QString& pfad) {
     QString grund;
     if (!datei_schreiben(pfad, QByteArray::fromStdString(beispiel_text()), grund)) {
-        box_zeigen(BoxKind::error, nicht_gespeichert_text(name_fuer_box(pfad), grund.toStdString()));
+        fehler_zeigen(nicht_gespeichert_text(name_fuer_box(pfad), grund.toStdString()));
         return false;
     }
     beispiel_pfad_ = pfad;
@@ -164,7 +163,7 @@ bool TForm1::bild_datei_speichern(const QString& pfad) {
         const QByteArray daten = *format == Bildformat::png ? png_daten(bild()) : bild_daten(*format, size());
         if (datei_schreiben(pfad, daten, grund)) return true;
     }
-    box_zeigen(BoxKind::error, nicht_gespeichert_text(name_fuer_box(pfad), grund.toStdString()));
+    fehler_zeigen(nicht_gespeichert_text(name_fuer_box(pfad), grund.toStdString()));
     return false;
 }
 
@@ -193,7 +192,7 @@ bool TForm1::beispiel_oeffnen_waehlen() {
 bool TForm1::beispiel_speichern_waehlen() {
     if (!offene_eingabe_uebernehmen()) return false;
     if (const auto grund = beispiel_nicht_speicherbar()) {
-        box_zeigen(BoxKind::error, *grund);
+        fehler_zeigen(*grund);
         return false;
     }
     const QString pfad =
@@ -209,20 +208,8 @@ bool TForm1::bild_speichern_waehlen() {
     return !pfad.isEmpty() && bild_datei_speichern(pfad);
 }
 
-// Carries out an answer of the core: edit texts, selections (set without running their handlers),
-// the colours of the state's scheme, boxes, redraws.
-void TForm1::antwort_zeigen(const Antwort& a) {
-    for (const Textaenderung& t : a.texte) set_control_text(t.control, t.text);
-    for (const Auswahlaenderung& w : a.auswahlen) {
-        QWidget* c = findChild<QWidget*>(QString::fromStdString(w.control));
-        if (auto* rg = dynamic_cast<Radiogruppe*>(c)) {
-            rg->item_still_setzen(w.item);
-        } else if (auto* cb = qobject_cast<QComboBox*>(c)) {
-            const QSignalBlocker sperre(cb);
-            cb->setCurrentIndex(w.item);
-        }
-    }
-    if (!a.farben.empty() || !a.sichtbar.empty()) farben_setzen();
-    for (const Meldung& m : a.boxen) box_zeigen(m.art, m.text);
-    for (int i = 0; i < a.redraws; ++i) neu_zeichnen();
+void TForm1::fehler_zeigen(const std::string& text) {
+    Antwort a;
+    a.boxen.push_back({BoxKind::error, text});
+    ausfuehren(a);
 }

@@ -34,6 +34,7 @@ baue() {  # <target> <sources...>
 }
 baue fuzz_eingabe "$root/tests/fuzz/fuzz_eingabe.cpp" "$root/app/eingabe.cpp"
 baue fuzz_beispiel "$root/tests/fuzz/fuzz_beispiel.cpp" "$root/app/beispiel.cpp" "$root/app/eingabe.cpp" \
+  "$root/app/steuerung.cpp" "$root/app/steuerelemente.cpp" \
   "$root/app/farben.cpp"
 
 # Each target runs for the given time on a copy of its seed corpus.
