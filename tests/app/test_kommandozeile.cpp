@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "form1_texte.h"
+#include "fenster_texte.h"
 #include "kommandozeile.h"
 
 namespace {
@@ -148,7 +148,7 @@ TEST(Kommandozeile, LaesstArgvUnveraendert) {
 // The window title says "Version MM.mm"; it must name the package's version (5.1.0 is "05.01").
 TEST(Kommandozeile, FenstertitelNenntDiePaketversion) {
     std::smatch titel, paket;
-    const std::string t = form1_texte::titel;
+    const std::string t = fenster_texte::titel;
     const std::string v = programmversion();
     ASSERT_TRUE(std::regex_search(t, titel, std::regex("Version (\\d\\d)\\.(\\d\\d) ")));
     ASSERT_TRUE(std::regex_match(v, paket, std::regex("(\\d+)\\.(\\d+)\\.\\d+")));
