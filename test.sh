@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything (Release, in build/) and runs the whole test suite headless.
 #   ./test.sh             the suite
 #   ./test.sh --sanitize  also: the suite again under AddressSanitizer + UndefinedBehaviorSanitizer
-#                         (build-asan/) and a short libFuzzer run of the entry check (build-fuzz/)
+#                         (build-asan/) and short libFuzzer runs of the entry check and the example
+#                         reader (build-fuzz/)
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh

@@ -38,28 +38,23 @@ const std::string EINRUECKUNG = "           ";  // eleven blanks
 
 std::string eingabe_text(const std::string& t) { return "Ihre Eingabe   " + t; }
 
-std::string bereich_text(const std::string& t, const std::string& grenzen) {
-    return eingabe_text(t) + "   liegt ausserhalb des zulässigen Wertebereiches!" + ZEILENUMBRUCH + EINRUECKUNG +
-           grenzen;
+std::string grenzen_text(Art art) {
+    switch (art) {
+        case Art::breite: return "1.00E-010 <= Zahl <= " + format_fixed5(BREITE_MAX);
+        case Art::verschiebung: return format_fixed5(SHIFT_MIN) + " <= Zahl <= " + format_fixed5(SHIFT_MAX);
+        case Art::scheitelwert: return "0 <= Zahl <= +100";
+    }
+    return {};
 }
 
-// The range test of the field; gives the error text, or nothing when x lies inside.
-std::optional<std::string> bereichsfehler(Art art, long double x, const std::string& t) {
-    // Written as "not inside" so that nothing unordered can slip through.
+// Written as "not inside" so that nothing unordered can slip through.
+bool ausserhalb(Art art, long double x) {
     switch (art) {
-        case Art::breite:
-            if (!(x >= BREITE_MIN && x <= BREITE_MAX))
-                return bereich_text(t, "1.00E-010 <= Zahl <= " + format_fixed5(BREITE_MAX));
-            break;
-        case Art::verschiebung:
-            if (!(x >= SHIFT_MIN && x <= SHIFT_MAX))
-                return bereich_text(t, format_fixed5(SHIFT_MIN) + " <= Zahl <= " + format_fixed5(SHIFT_MAX));
-            break;
-        case Art::scheitelwert:
-            if (!(x >= SCHEITEL_MIN && x <= SCHEITEL_MAX)) return bereich_text(t, "0 <= Zahl <= +100");
-            break;
+        case Art::breite: return !(x >= BREITE_MIN && x <= BREITE_MAX);
+        case Art::verschiebung: return !(x >= SHIFT_MIN && x <= SHIFT_MAX);
+        case Art::scheitelwert: return !(x >= SCHEITEL_MIN && x <= SCHEITEL_MAX);
     }
-    return std::nullopt;
+    return true;
 }
 
 Eingabeergebnis abgelehnt(std::string fehlertext) {
@@ -87,39 +82,67 @@ std::string eingabe_anzeige(Eingabefeld feld, long double x) {
     return text;
 }
 
-Eingabeergebnis eingabe_bewerten(Eingabefeld feld, const std::string& text) {
+std::string beide_null_text() {
+    return "Beide Scheitelwerte dürfen   NICHT  GLEICHZEITIG   NULL  sein !" + ZEILENUMBRUCH + EINRUECKUNG;
+}
+
+std::string wertebereich_text(Eingabefeld feld) { return grenzen_text(feld_von(feld).art); }
+
+Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text) {
     const Feld f = feld_von(feld);
-    if (!f.wert) return {};
+    Eingabewert w;
 
     // Work on a copy: after a refusal the edit keeps what the user typed.
-    std::string s = text;
+    std::string& s = w.geprueft;
+    s = text;
     if (s.size() > 1 && s.front() == ' ') s.erase(0, 1);
     for (char& c : s)
         if (c == ',') c = '.';
 
     const ParseResult p = parse_number(s);
-    if (p.status == ParseStatus::arithmetic_error)
-        return abgelehnt(eingabe_text(s) + ZEILENUMBRUCH + "ist keine zulässige Zahl !");
-    if (p.status != ParseStatus::number)
-        return abgelehnt(eingabe_text(s) + ZEILENUMBRUCH + "enthält unzulässige Zeichen !");
-
+    if (p.status == ParseStatus::arithmetic_error) {
+        w.fehler = Eingabewert::Fehler::keine_zahl;
+        w.fehlertext = eingabe_text(s) + ZEILENUMBRUCH + "ist keine zulässige Zahl !";
+        return w;
+    }
+    if (p.status != ParseStatus::number) {
+        w.fehler = Eingabewert::Fehler::unzulaessige_zeichen;
+        w.fehlertext = eingabe_text(s) + ZEILENUMBRUCH + "enthält unzulässige Zeichen !";
+        return w;
+    }
     long double x = p.value;
-    if (auto fehler = bereichsfehler(f.art, x, s)) return abgelehnt(std::move(*fehler));
+    if (ausserhalb(f.art, x)) {
+        w.fehler = Eingabewert::Fehler::ausserhalb;
+        w.fehlertext = eingabe_text(s) + "   liegt ausserhalb des zulässigen Wertebereiches!" + ZEILENUMBRUCH +
+                       EINRUECKUNG + grenzen_text(f.art);
+        return w;
+    }
 
     // Peak values are kept without sign; a negative zero is stored as +0 in every field.
     if (f.art == Art::scheitelwert) x = std::fabs(x);
     if (x == 0) x = 0.0L;
-    zustand.*f.wert = x;
+    w.wert = x;
+    w.text_zurueck = eingabe_anzeige(feld, x);
+    return w;
+}
+
+Eingabeergebnis eingabe_bewerten(Eingabefeld feld, const std::string& text) {
+    const Feld f = feld_von(feld);
+    if (!f.wert) return {};
+
+    Eingabewert w = eingabe_lesen(feld, text);
+    if (w.fehler != Eingabewert::Fehler::keiner) return abgelehnt(std::move(w.fehlertext));
+    zustand.*f.wert = w.wert;
 
     Eingabeergebnis e;
     e.gespeichert = true;
-    e.neuer_text = eingabe_anzeige(feld, x);
+    e.neuer_text = std::move(w.text_zurueck);
 
     if (zustand.U1abs != 0 || zustand.U2abs != 0) {
         e.neu_zeichnen = true;
     } else {
         // The zero just stored stays; the redraw is skipped so that no picture is drawn without a pulse.
-        e.fehlertext = "Beide Scheitelwerte dürfen   NICHT  GLEICHZEITIG   NULL  sein !" + ZEILENUMBRUCH + EINRUECKUNG;
+        e.fehlertext = beide_null_text();
     }
     return e;
 }

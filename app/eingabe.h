@@ -25,3 +25,21 @@ struct Eingabeergebnis {
 
 // Converts, tests and stores the text of an edit (changes `zustand` only when the value is stored).
 Eingabeergebnis eingabe_bewerten(Eingabefeld feld, const std::string& text);
+
+// The conversion and range test of one edit, without storing anything: what the edit would accept.
+// Also used for the values of an example file, so both take exactly the same numbers.
+struct Eingabewert {
+    enum class Fehler { keiner, keine_zahl, unzulaessige_zeichen, ausserhalb };
+    Fehler fehler = Fehler::keiner;
+    long double wert = 0;        // the value stored for the text (peak values without sign, no -0)
+    std::string text_zurueck;    // the text the edit then shows
+    std::string geprueft;        // the text after the edit's preparation (one leading blank off, comma -> point)
+    std::string fehlertext;      // the edit's error box when refused
+};
+Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text);
+
+// The permitted range of an edit as its error box words it: "1.00E-010 <= Zahl <= 10.00000".
+std::string wertebereich_text(Eingabefeld feld);
+
+// The box shown when both peak values would be 0.
+std::string beide_null_text();

@@ -33,6 +33,7 @@ TForm1::TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* elte
     setFixedSize(fenster_breite, fenster_hoehe);
     controls_anlegen();
     handler_verbinden();
+    beispiel_anbinden();
     qApp->installEventFilter(this);
     create_form();
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "dateiwahl.h"
 #include "image_canvas.h"
 #include "oberflaeche.h"
 #include "steuerung.h"
@@ -38,12 +39,26 @@ public:
     bool e_key(TEingabe* edit, QKeyEvent* taste);  // true: the key was taken here
     void e_exit(TEingabe* edit, Qt::FocusReason grund);
 
+    // form1_beispiel.cpp: examples and pictures as files, the clipboard, context menu, keys and drops.
+    // Each returns false when it did not happen (a box told why, or the user cancelled).
+    void set_dateiwahl(Dateiwahl& wahl) { dateiwahl_ = &wahl; }
+    bool beispiel_datei_oeffnen(const QString& pfad);
+    bool beispiel_datei_speichern(const QString& pfad);
+    bool bild_datei_speichern(const QString& pfad);
+    bool bild_kopieren();
+    bool beispiel_oeffnen_waehlen();
+    bool beispiel_speichern_waehlen();
+    bool bild_speichern_waehlen();
+
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
     void moveEvent(QMoveEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+    void contextMenuEvent(QContextMenuEvent* ereignis) override;
+    void dragEnterEvent(QDragEnterEvent* ereignis) override;
+    void dropEvent(QDropEvent* ereignis) override;
 
 private:
     // form1_aufbau.cpp
@@ -65,6 +80,12 @@ private:
     void bildschirm_gewechselt();
     void maus_schlucken();
 
+    // form1_beispiel.cpp
+    void beispiel_anbinden();
+    bool offene_eingabe_uebernehmen();
+    void fehler_zeigen(const std::string& text);
+    QString vorschlag(const QString& endung) const;
+
     // Holds off every entry check while a box is up and while the focus is put back after it.
     struct BoxSperre {
         TForm1& form;
@@ -84,4 +105,7 @@ private:
     bool box_offen_ = false;      // a modal box is showing: no entry check may start meanwhile
     bool maus_sperre_ = false;    // swallow the mouse press whose focus change was refused
     bool schliesst_ = false;      // the window is closing: leaving an edit commits nothing
+    QtDateiwahl qt_dateiwahl_;
+    Dateiwahl* dateiwahl_ = &qt_dateiwahl_;
+    QString beispiel_pfad_;       // the example last opened or saved, for the dialogs' suggestions
 };

@@ -43,6 +43,11 @@ constexpr QtOption qt_optionen[] = {
 struct Optionen {
     QCommandLineOption hilfe{{"h", "help"}, "Zeigt diese Hilfe und endet."};
     QCommandLineOption version{{"v", "version"}, "Zeigt die Versionsnummer und endet."};
+    QCommandLineOption bild_export{
+        "export",
+        "Schreibt das Bild des Beispiels (ohne Beispiel: der Grundeinstellung) in die Datei <Bild> "
+        "(.png, .svg oder .pdf), ohne ein Fenster zu öffnen, und endet.",
+        "Bild"};
 };
 
 void optionen_anmelden(QCommandLineParser& parser, const Optionen& optionen) {
@@ -51,6 +56,10 @@ void optionen_anmelden(QCommandLineParser& parser, const Optionen& optionen) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(optionen.hilfe);
     parser.addOption(optionen.version);
+    parser.addOption(optionen.bild_export);
+    parser.addPositionalArgument(QStringLiteral("beispiel"),
+                                 QString::fromUtf8("Ein SPEKTRON-Beispiel, das beim Start geöffnet wird."),
+                                 QStringLiteral("[beispiel.spektron]"));
     for (const QtOption& qt : qt_optionen) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.mit_wert) option.setValueName(QStringLiteral("Wert"));
@@ -63,13 +72,20 @@ void optionen_anmelden(QCommandLineParser& parser, const Optionen& optionen) {
 // or an empty text.
 QString auftrag_fuellen(const QCommandLineParser& parser, const Optionen& optionen, Startauftrag& auftrag,
                         std::ostream& aus) {
-    if (!parser.positionalArguments().isEmpty())
-        return QStringLiteral("Unerwartetes Argument „%1“.").arg(parser.positionalArguments().first());
+    const QStringList argumente = parser.positionalArguments();
+    if (argumente.size() > 1) return QStringLiteral("Unerwartetes Argument „%1“.").arg(argumente[1]);
+    if (!argumente.isEmpty()) auftrag.beispiel = argumente.front().toStdString();
     if (parser.isSet(optionen.hilfe)) {
         aus << parser.helpText().toStdString() << nachwort;
         auftrag.fenster_oeffnen = false;
     } else if (parser.isSet(optionen.version)) {
         aus << "spektron " << programmversion() << '\n';
+        auftrag.fenster_oeffnen = false;
+    } else if (parser.isSet(optionen.bild_export)) {
+        auftrag.export_ziel = parser.value(optionen.bild_export).toStdString();
+        if (auftrag.export_ziel.empty())
+            return QString::fromUtf8("--export braucht den Namen der Bilddatei (.png, .svg oder .pdf).");
+        auftrag.exportieren = true;
         auftrag.fenster_oeffnen = false;
     }
     return {};
@@ -129,7 +145,9 @@ Startauftrag kommandozeile_lesen(int argc, char** argv, std::ostream& aus, std::
     QCoreApplication::removeTranslator(&texte);
     if (!fehlertext.isEmpty()) {
         fehler << "spektron: " << fehlertext.toStdString() << " (spektron --help zeigt die Optionen)\n";
-        auftrag = {false, exit_falscher_aufruf};
+        auftrag = Startauftrag{};
+        auftrag.fenster_oeffnen = false;
+        auftrag.exit_status = exit_falscher_aufruf;
     }
     aus.flush();
     return auftrag;

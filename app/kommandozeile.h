@@ -14,6 +14,9 @@
 struct Startauftrag {
     bool fenster_oeffnen = true;  // false: everything is said, main ends with exit_status
     int exit_status = 0;
+    std::string beispiel;         // an example file to open at start (UTF-8); empty: none
+    bool exportieren = false;     // --export: write the picture to export_ziel instead of opening the window
+    std::string export_ziel;
 };
 
 // Exit status of a wrong call (unknown option, missing value, unexpected argument).

@@ -1,9 +1,12 @@
-// Program entry: the command line, the toolkit, the main window, the message loop until the window closes.
+// Program entry: the command line, the toolkit, the main window, the message loop until the window
+// closes; or, with --export, the picture as a file without any window.
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLocale>
-
+#include <cstdio>
 #include <iostream>
 
+#include "export_befehl.h"
 #include "form1.h"
 #include "kommandozeile.h"
 #include "qt_message_boxes.h"
@@ -17,10 +20,26 @@ char dezimaltrenner_des_systems() {
     if (trenner.size() == 1 && trenner[0].unicode() < 128) return static_cast<char>(trenner[0].unicode());
     return '.';
 }
+
+// Without a window the toolkit's remarks on its surroundings (no runtime folder and the like) would
+// only bury the one line a failure prints.
+void nur_ernste_meldungen(QtMsgType art, const QMessageLogContext&, const QString& text) {
+    if (art == QtCriticalMsg || art == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+// spektron --export bild.(png|svg|pdf) [beispiel.spektron]: no display needed, none used.
+int exportieren(int argc, char** argv, const Startauftrag& auftrag) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(nur_ernste_meldungen);
+    QGuiApplication app(argc, argv);
+    set_dezimaltrenner(dezimaltrenner_des_systems());
+    return bild_exportieren(QString::fromStdString(auftrag.export_ziel), QString::fromStdString(auftrag.beispiel));
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     const Startauftrag auftrag = kommandozeile_lesen(argc, argv, std::cout, std::cerr);
+    if (auftrag.exportieren) return exportieren(argc, argv, auftrag);
     if (!auftrag.fenster_oeffnen) return auftrag.exit_status;
 
     QApplication app(argc, argv);
@@ -30,5 +49,7 @@ int main(int argc, char** argv) {
     QtScreenFacts bildschirm;
     TForm1 Form1(boxen, bildschirm);
     boxen.set_parent(&Form1);
+    // spektron beispiel.spektron: the example, once the window stands
+    if (!auftrag.beispiel.empty()) Form1.beispiel_datei_oeffnen(QString::fromStdString(auftrag.beispiel));
     return app.exec();
 }

@@ -1,9 +1,11 @@
 # Debian packages the project needs, sourced by run.sh and test.sh.
 # To build and run the program:
-RUN_PACKAGES=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation2 fontconfig)
+RUN_PACKAGES=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2 fontconfig)
 # Additionally to build and run the tests and benchmarks (X server, input events, screenshots and a light
-# window manager for the end-to-end tests; clang's libFuzzer for the entry fuzz target; valgrind for the
-# memcheck run; mpmath for the numerical Fourier integrals of the rule check; the checks of the Debian
-# package: lintian, appstreamcli, desktop-file-validate, man, and file for cpack's dependency list):
+# window manager for the end-to-end tests; clang's libFuzzer for the fuzz targets; valgrind for the
+# memcheck run; mpmath for the numerical Fourier integrals of the rule check; pdftotext for the text of
+# exported PDF pictures; the checks of the Debian package: lintian, appstreamcli, desktop-file-validate,
+# man, and file for cpack's dependency list):
 TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils python3
-  clang-14 libclang-rt-14-dev valgrind openbox python3-mpmath lintian appstream desktop-file-utils man-db file)
+  clang-14 libclang-rt-14-dev valgrind openbox python3-mpmath poppler-utils lintian appstream desktop-file-utils
+  man-db file)

@@ -31,14 +31,20 @@ Ergebnis lesen(std::vector<std::string> argumente) {
 }
 
 const std::string HILFE =
-    "Aufruf: spektron [Optionen]\n"
+    "Aufruf: spektron [Optionen] [beispiel.spektron]\n"
     "SPEKTRON, Lehrprogramm Signale und Systeme: eine Zeitfunktion aus zwei Impulsen\n"
     "und ihre Spektraldichtefunktion U(j w) als Diagramme und als Formeln.\n"
     "Ohne Optionen öffnet sich das Programmfenster.\n"
     "\n"
     "Optionen:\n"
-    "  -h, --help     Zeigt diese Hilfe und endet.\n"
-    "  -v, --version  Zeigt die Versionsnummer und endet.\n"
+    "  -h, --help       Zeigt diese Hilfe und endet.\n"
+    "  -v, --version    Zeigt die Versionsnummer und endet.\n"
+    "  --export <Bild>  Schreibt das Bild des Beispiels (ohne Beispiel: der\n"
+    "                   Grundeinstellung) in die Datei <Bild> (.png, .svg oder .pdf),\n"
+    "                   ohne ein Fenster zu öffnen, und endet.\n"
+    "\n"
+    "Argumente:\n"
+    "  beispiel         Ein SPEKTRON-Beispiel, das beim Start geöffnet wird.\n"
     "\n"
     "Die Optionen von Qt gelten ebenso, etwa -platform <Name>, -style <Stil>,\n"
     "-display <Anzeige> (X11). Mehr in der Handbuchseite: man spektron\n";
@@ -79,8 +85,17 @@ const Fall FAELLE[] = {
     {"unbekannt_neben_help", {"--help", "--gibtsnicht"}, false, 2, "", falsch("Unbekannte Option „gibtsnicht“.")},
     {"fehlender_Wert", {"-platform"}, false, 2, "", falsch("Fehlender Wert nach „-platform“.")},
     {"Wert_an_version", {"--version=3"}, false, 2, "", falsch("Unerwarteter Wert nach „--version“.")},
-    {"Argument", {"beispiel.txt"}, false, 2, "", falsch("Unerwartetes Argument „beispiel.txt“.")},
-    {"Argument_neben_version", {"--version", "x"}, false, 2, "", falsch("Unerwartetes Argument „x“.")},
+    {"zwei_Argumente", {"a.spektron", "b.spektron"}, false, 2, "", falsch("Unerwartetes Argument „b.spektron“.")},
+    {"drei_Argumente_neben_version", {"--version", "x", "y"}, false, 2, "", falsch("Unerwartetes Argument „y“.")},
+    {"export_ohne_Bild", {"--export"}, false, 2, "", falsch("Fehlender Wert nach „--export“.")},
+    {"export_leer", {"--export="}, false, 2, "",
+     falsch("--export braucht den Namen der Bilddatei (.png, .svg oder .pdf).")},
+    // An example file: the window opens with it; the version answers first.
+    {"Beispiel", {"beispiel.spektron"}, true, 0, "", ""},
+    {"Beispiel_neben_version", {"--version", "x"}, false, 0, "spektron " SPEKTRON_VERSION "\n", ""},
+    // --export: no window, nothing said here (the picture is written by main).
+    {"export", {"--export", "bild.pdf"}, false, 0, "", ""},
+    {"export_mit_Beispiel", {"-export=bild.svg", "b.spektron", "-platform", "xcb"}, false, 0, "", ""},
 };
 
 void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
@@ -98,6 +113,23 @@ TEST_P(KommandozeileTest, AuftragUndAusgaben) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, KommandozeileTest, testing::ValuesIn(FAELLE),
                          [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
+
+// What main needs of the example and the export: the names as given.
+TEST(Kommandozeile, BeispielUndExport) {
+    Ergebnis e = lesen({"dreieck abgeleitet.spektron"});
+    EXPECT_EQ(e.auftrag.beispiel, "dreieck abgeleitet.spektron");
+    EXPECT_FALSE(e.auftrag.exportieren);
+    e = lesen({"--export", "bilder/ä.pdf", "x.spektron"});
+    EXPECT_TRUE(e.auftrag.exportieren);
+    EXPECT_EQ(e.auftrag.export_ziel, "bilder/ä.pdf");
+    EXPECT_EQ(e.auftrag.beispiel, "x.spektron");
+    e = lesen({"x.spektron", "--export=a.png"});
+    EXPECT_TRUE(e.auftrag.exportieren);
+    EXPECT_EQ(e.auftrag.export_ziel, "a.png");
+    EXPECT_EQ(e.auftrag.beispiel, "x.spektron");
+    e = lesen({"--help", "--export", "a.png"});
+    EXPECT_FALSE(e.auftrag.exportieren) << "help answers first";
+}
 
 // QApplication gets the same argv afterwards: its Qt options must still be there.
 TEST(Kommandozeile, LaesstArgvUnveraendert) {

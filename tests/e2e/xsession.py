@@ -288,16 +288,17 @@ class Session:
             return ""
 
     # program
-    def start_program(self, binary=None, timeout=30, boxes_to_answer=()):
-        """Starts the program and waits for its main window. Information boxes whose title is in
-        boxes_to_answer (shown before the window, e.g. the display warnings) are answered with Return."""
+    def start_program(self, binary=None, timeout=30, boxes_to_answer=(), args=()):
+        """Starts the program (with the command-line arguments args) and waits for its main window.
+        Information boxes whose title is in boxes_to_answer (shown before the window, e.g. the display
+        warnings) are answered with Return."""
         if self._applog:
             self._applog.close()
         self._applog = open(self._applog_path, "w")
         self.answered_at_start = []
         self.box_sizes_at_start = []  # (width, height) of each, in device pixels
         self.started_at = time.monotonic()
-        self.app = spawn([binary or self.binary], env=self.env(), log=self._applog)
+        self.app = spawn([binary or self.binary, *args], env=self.env(), log=self._applog)
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if self.app.poll() is not None:

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz target of the entry check with libFuzzer, AddressSanitizer and UBSan and runs it.
+# Builds the fuzz targets of the entry check and of the example reader with libFuzzer, AddressSanitizer
+# and UBSan and runs each of them for the given time.
 # Usage: tests/fuzz/build_and_run.sh <seconds> [build dir] [-- extra libFuzzer options]
 # The seed corpus is copied first, so that the corpus in the tree stays small; findings land in the
 # build dir as crash-*/leak-*/timeout-* files.
@@ -22,18 +23,28 @@ fi
 
 cxx=${CXX_FUZZ:-clang++-14}
 mkdir -p "$ziel"
-"$cxx" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -Wall -Wextra \
-  -I"$root/app" -I"$root/platform" \
-  "$root/tests/fuzz/fuzz_eingabe.cpp" \
-  "$root/app/eingabe.cpp" "$root/app/zustand.cpp" \
-  "$root/platform/zahlformat.cpp" "$root/platform/zahl_lesen.cpp" \
-  -o "$ziel/fuzz_eingabe"
+baue() {  # <target> <sources...>
+  local name=$1
+  shift
+  "$cxx" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+    -Wall -Wextra \
+    -I"$root/app" -I"$root/platform" \
+    "$@" "$root/app/zustand.cpp" "$root/platform/zahlformat.cpp" "$root/platform/zahl_lesen.cpp" \
+    -o "$ziel/$name"
+}
+baue fuzz_eingabe "$root/tests/fuzz/fuzz_eingabe.cpp" "$root/app/eingabe.cpp"
+baue fuzz_beispiel "$root/tests/fuzz/fuzz_beispiel.cpp" "$root/app/beispiel.cpp" "$root/app/eingabe.cpp" \
+  "$root/app/steuerung.cpp" "$root/app/steuerelemente.cpp" \
+  "$root/app/farben.cpp"
 
-korpus="$ziel/corpus"
-mkdir -p "$korpus"
-cp -n "$root"/tests/fuzz/corpus/* "$korpus"/
-
-cd "$ziel"
-exec ./fuzz_eingabe -max_total_time="$sekunden" -print_final_stats=1 -max_len=4096 \
-  -dict="$root/tests/fuzz/eingabe.dict" -artifact_prefix="$ziel/" "$@" "$korpus"
+# Each target runs for the given time on a copy of its seed corpus.
+lauf() {  # <target> <seed folder> <dictionary> <max length>
+  local korpus="$ziel/${2}"
+  mkdir -p "$korpus"
+  cp -n "$root/tests/fuzz/$2"/* "$korpus"/
+  (cd "$ziel" && "./$1" -max_total_time="$sekunden" -print_final_stats=1 -max_len="$4" \
+    -dict="$root/tests/fuzz/$3" -artifact_prefix="$ziel/$1-" "${extra[@]}" "$korpus")
+}
+extra=("$@")
+lauf fuzz_eingabe corpus eingabe.dict 4096
+lauf fuzz_beispiel corpus_beispiel beispiel.dict 8192

@@ -33,12 +33,13 @@ def main():
 
     for option in ("--help", "-h"):
         e = run(binary, option)
-        pruefe(option, e[0] == 0 and e[1].startswith("Aufruf: spektron [Optionen]\n") and "--version" in e[1]
+        pruefe(option, e[0] == 0 and e[1].startswith("Aufruf: spektron [Optionen] [beispiel.spektron]\n") and "--version" in e[1]
                and e[2] == "", e)
     for option in ("--version", "-v"):
         e = run(binary, option)
         pruefe(option, e == (0, "spektron %s\n" % version, ""), e)
-    for argumente in (["--gibtsnicht"], ["-platform", "offscreen", "--gibtsnicht"], ["-platform"], ["datei"]):
+    for argumente in (["--gibtsnicht"], ["-platform", "offscreen", "--gibtsnicht"], ["-platform"], ["a", "b"],
+                      ["--export"]):
         e = run(binary, *argumente)
         pruefe(" ".join(argumente), e[0] == 2 and e[1] == "" and e[2].startswith("spektron: ")
                and e[2].count("\n") == 1 and e[2].endswith("\n"), e)

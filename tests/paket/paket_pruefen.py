@@ -4,6 +4,7 @@
 - lintian: no error and no warning;
 - the AppStream metadata (appstreamcli validate --no-net --pedantic, also over the installed tree) and
   the desktop entry (desktop-file-validate): not one remark; the metainfo's id names the desktop entry;
+- the file type of examples: the MIME XML of *.spektron, the desktop entry's MimeType and Exec %f;
 - the manual pages: `man -w spektron` finds the German page, `man -L en -w spektron` the English one;
 - one version (control file, changelog, metainfo release, manual pages, the packaged program's
   --version), one release date (changelog, metainfo) and one contact (Maintainer, changelog, copyright).
@@ -121,6 +122,27 @@ def main():
         release = komponente.find("releases/release")
         p.gleich("metainfo release version", release.get("version"), version)
         release_datum = release.get("date")
+
+    # The file type of examples: shared-mime-info's XML maps *.spektron to application/x-spektron, and the
+    # desktop entry opens such files (the database itself is rebuilt by dpkg's trigger on installation).
+    mime = os.path.join(share, "mime/packages/spektron.xml")
+    p.wahr("no usr/share/mime/packages/spektron.xml in the package", os.path.isfile(mime))
+    if os.path.isfile(mime):
+        ns = "{http://www.freedesktop.org/standards/shared-mime-info}"
+        typen = ET.parse(mime).getroot().findall(ns + "mime-type")
+        p.gleich("MIME types", [t.get("type") for t in typen], ["application/x-spektron"])
+        p.gleich("MIME globs", [g.get("pattern") for t in typen for g in t.findall(ns + "glob")], ["*.spektron"])
+        if shutil.which("update-mime-database"):
+            code, so, se = run(["update-mime-database", os.path.join(share, "mime")],
+                               env=dict(os.environ, XDG_DATA_DIRS=share))
+            p.gleich("update-mime-database", (code, se.strip()), (0, ""))
+            with open(os.path.join(share, "mime/globs2")) as f:
+                p.wahr("globs2 without *.spektron", "application/x-spektron:*.spektron" in f.read())
+    if desktops:
+        with open(desktops[0]) as f:
+            eintrag = dict(z.split("=", 1) for z in f.read().splitlines() if "=" in z)
+        p.gleich("desktop entry MimeType", eintrag.get("MimeType"), "application/x-spektron;")
+        p.gleich("desktop entry Exec", eintrag.get("Exec"), "spektron %f")
 
     # Changelog and copyright.
     doc = os.path.join(share, "doc/spektron")

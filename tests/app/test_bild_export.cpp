@@ -1,0 +1,251 @@
+// Pictures as files: the SVG holds every text of the picture byte for byte at its place and every line
+// as vector lines; the PDF's text (pdftotext) holds the formula lines; the PNG is the image canvas's
+// picture; files are written whole or not at all.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <map>
+#include <set>
+#include <string>
+#include <unistd.h>
+
+#include "beispiel.h"
+#include "bild_export.h"
+#include "datei.h"
+#include "farben.h"
+#include "image_canvas.h"
+#include "neu_zeichnen.h"
+#include "recording_canvas.h"
+#include "vector_canvas.h"
+#include "zahlformat.h"
+#include "zustand.h"
+
+namespace {
+class OhneControls : public ControlTexts {
+public:
+    void set_control_text(const std::string&, const std::string&) override {}
+};
+
+struct Zustandsfall {
+    const char* name;
+    void (*setzen)(Zustand&);
+};
+
+const Zustandsfall ZUSTAENDE[] = {
+    {"standard", [](Zustand&) {}},
+    {"summe_cos2_abgeleitet_schwarz",
+     [](Zustand& z) {
+         z.impulsform1 = FORM_COS2, z.einfluss1 = 1, z.impulsform2 = FORM_DREIECK, z.zeitfunktion = 2;
+         z.darstellung = 1, z.weiss_hintergrund = false, z.dT2 = -1.5L, z.T1 = 2.5L;
+     }},
+    {"real_imag_mono",
+     [](Zustand& z) {
+         z.darstellung = 2, z.farbig = false, z.zeitfunktion = 1, z.impulsform2 = FORM_DREIECK, z.einfluss2 = 1;
+         z.wmin_faktor = 0, z.wmax_faktor = 10;
+     }},
+};
+
+class BildExport : public testing::TestWithParam<Zustandsfall> {
+protected:
+    void SetUp() override {
+        set_dezimaltrenner('.');
+        zustand = Zustand{};
+        GetParam().setzen(zustand);
+        farbschema_setzen();
+    }
+    void TearDown() override { zustand = Zustand{}; }
+
+    RecordingCanvas aufgezeichnet() {
+        RecordingCanvas c;
+        OhneControls controls;
+        neu_zeichnen(c, controls);
+        return c;
+    }
+};
+
+struct SvgText {
+    double x, y;
+    std::string text;
+};
+
+struct SvgInhalt {
+    std::vector<SvgText> texte;
+    std::set<std::pair<double, double>> linienpunkte;  // all points of all polylines
+    int bilder = 0;                                    // embedded pixel images
+    std::set<std::string> schriften;
+};
+
+SvgInhalt svg_lesen(const QByteArray& daten) {
+    SvgInhalt s;
+    QXmlStreamReader xml(daten);
+    QString schrift;
+    while (!xml.atEnd()) {
+        if (!xml.readNext() || !xml.isStartElement()) continue;
+        const auto a = xml.attributes();
+        if (a.hasAttribute(QStringLiteral("font-family"))) schrift = a.value(QStringLiteral("font-family")).toString();
+        if (xml.name() == QLatin1String("text")) {
+            const double x = a.value(QStringLiteral("x")).toDouble(), y = a.value(QStringLiteral("y")).toDouble();
+            s.schriften.insert(schrift.toStdString());
+            s.texte.push_back({x, y, xml.readElementText().toStdString()});
+        } else if (xml.name() == QLatin1String("polyline")) {
+            const QStringList punkte = a.value(QStringLiteral("points")).toString().simplified().split(QLatin1Char(' '));
+            for (const QString& p : punkte) {
+                const QStringList xy = p.split(QLatin1Char(','));
+                if (xy.size() == 2) s.linienpunkte.insert({xy[0].toDouble(), xy[1].toDouble()});
+            }
+        } else if (xml.name() == QLatin1String("image")) {
+            ++s.bilder;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return s;
+}
+
+TEST_P(BildExport, SvgHaeltJedenTextAnSeinerStelleUndJedeLinieAlsLinie) {
+    const RecordingCanvas soll = aufgezeichnet();
+    const SvgInhalt svg = svg_lesen(bild_daten(Bildformat::svg, bild_standardgroesse()));
+    const int ascent = VectorCanvas::text_ascent();
+
+    // Every text once, at its top-left corner (SVG places the baseline).
+    std::multiset<std::tuple<double, double, std::string>> erwartet, gefunden;
+    for (const auto& op : soll.texts()) erwartet.insert({op.x1, op.y1 + ascent, op.text});
+    for (const SvgText& t : svg.texte) gefunden.insert({t.x, t.y, t.text});
+    EXPECT_EQ(gefunden, erwartet);
+    EXPECT_EQ(svg.schriften, std::set<std::string>{"Arial"});
+    EXPECT_GT(soll.texts().size(), 20u);
+
+    // The lines: every point the redraw draws a line through is a point of a vector polyline, at the
+    // centre of its pixel, and no pixel image stands in for them.
+    std::set<std::pair<double, double>> punkte;
+    for (const auto& op : soll.lines()) {
+        punkte.insert({op.x1 + 0.5, op.y1 + 0.5});
+        punkte.insert({op.x2 + 0.5, op.y2 + 0.5});
+    }
+    EXPECT_EQ(svg.linienpunkte, punkte);
+    EXPECT_EQ(svg.bilder, 0);
+}
+
+// Blanks inside a line may come out as one or several in pdftotext's layout.
+std::string ohne_mehrfache_blanks(const std::string& s) {
+    std::string aus;
+    for (char c : s) {
+        if (c == '\n') c = ' ';
+        if (c == ' ' && (aus.empty() || aus.back() == ' ')) continue;
+        aus += c;
+    }
+    while (!aus.empty() && aus.back() == ' ') aus.pop_back();
+    return aus;
+}
+
+TEST_P(BildExport, PdfTextHaeltDieFormelzeilen) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const RecordingCanvas soll = aufgezeichnet();
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("bild.pdf"));
+    QString grund;
+    ASSERT_TRUE(datei_schreiben(pdf, bild_daten(Bildformat::pdf, bild_standardgroesse()), grund));
+
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const std::string text = ohne_mehrfache_blanks(p.readAllStandardOutput().toStdString());
+
+    int formeln = 0;
+    for (const auto& op : soll.texts()) {
+        if (op.text.rfind("Impuls ", 0) != 0) continue;  // the u(t) and U(j w) lines
+        ++formeln;
+        EXPECT_NE(text.find(ohne_mehrfache_blanks(op.text)), std::string::npos) << op.text << "\n---\n" << text;
+    }
+    EXPECT_GE(formeln, 2);
+}
+
+TEST_P(BildExport, PngIstDasBildDesFenstersBeiSeinemPixelverhaeltnis) {
+    for (const qreal dpr : {1.0, 2.0}) {
+        SCOPED_TRACE(dpr);
+        ImageCanvas fenster(1010, 712, dpr);
+        OhneControls controls;
+        neu_zeichnen(fenster, controls);
+        fenster.finish();
+        const QImage soll = fenster.image().convertToFormat(QImage::Format_RGB32);
+
+        QImage gelesen;
+        ASSERT_TRUE(gelesen.loadFromData(bild_daten(Bildformat::png, QSize(1010, 712), dpr), "PNG"));
+        EXPECT_EQ(gelesen.convertToFormat(QImage::Format_RGB32), soll);
+        EXPECT_NEAR(gelesen.dotsPerMeterX() * 0.0254, 96 * dpr, 0.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zustaende, BildExport, testing::ValuesIn(ZUSTAENDE),
+                         [](const testing::TestParamInfo<Zustandsfall>& i) { return std::string(i.param.name); });
+
+TEST(Bildformat, NachDerEndung) {
+    EXPECT_EQ(bildformat_fuer(QStringLiteral("a/b.png")), Bildformat::png);
+    EXPECT_EQ(bildformat_fuer(QStringLiteral("B.SVG")), Bildformat::svg);
+    EXPECT_EQ(bildformat_fuer(QStringLiteral("x.Pdf")), Bildformat::pdf);
+    EXPECT_EQ(bildformat_fuer(QStringLiteral("x.pdf.txt")), std::nullopt);
+    EXPECT_EQ(bildformat_fuer(QStringLiteral("png")), std::nullopt);
+    EXPECT_EQ(bildformat_fuer(QStringLiteral("bild.jpeg")), std::nullopt);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing files
+
+QStringList dateien_in(const QString& ordner) { return QDir(ordner).entryList(QDir::Files | QDir::Hidden); }
+
+TEST(DateiSchreiben, GanzOderGarNicht) {
+    QTemporaryDir ordner;
+    const QString ziel = ordner.filePath(QStringLiteral("b.spektron"));
+    QString grund;
+    ASSERT_TRUE(datei_schreiben(ziel, "alt\n", grund));
+    ASSERT_TRUE(datei_schreiben(ziel, "neu\n", grund)) << grund.toStdString();
+    QFile f(ziel);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("neu\n"));
+    EXPECT_EQ(dateien_in(ordner.path()), QStringList{QStringLiteral("b.spektron")}) << "no temporary file left";
+
+    // The folder is gone: a reason, nothing written.
+    EXPECT_FALSE(datei_schreiben(ordner.filePath(QStringLiteral("weg/b.svg")), "x", grund));
+    EXPECT_EQ(grund, QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(ordner.filePath(QStringLiteral("weg"))));
+
+    // A folder of that name.
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("ordner.png")));
+    EXPECT_FALSE(datei_schreiben(ordner.filePath(QStringLiteral("ordner.png")), "x", grund));
+    EXPECT_EQ(grund, QStringLiteral("Unter diesem Namen steht schon ein Ordner."));
+}
+
+TEST(DateiSchreiben, OhneSchreibrechtBleibtDieAlteDatei) {
+    if (geteuid() == 0) GTEST_SKIP() << "as root every folder is writable";
+    QTemporaryDir ordner;
+    const QString ziel = ordner.filePath(QStringLiteral("b.spektron"));
+    QString grund;
+    ASSERT_TRUE(datei_schreiben(ziel, "alt\n", grund));
+    QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_FALSE(datei_schreiben(ziel, "neu\n", grund));
+    EXPECT_TRUE(grund.contains(QStringLiteral("Berechtigung"))) << grund.toStdString();
+    QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile f(ziel);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("alt\n"));
+}
+
+TEST(DateiLesen, GruendeUndHoechstmenge) {
+    QTemporaryDir ordner;
+    QByteArray daten;
+    QString grund;
+    EXPECT_FALSE(datei_lesen(ordner.filePath(QStringLiteral("fehlt.spektron")), 10, daten, grund));
+    EXPECT_EQ(grund, QStringLiteral("Die Datei gibt es nicht."));
+    EXPECT_FALSE(datei_lesen(ordner.path(), 10, daten, grund));
+    EXPECT_EQ(grund, QStringLiteral("Das ist ein Ordner."));
+    const QString lang = ordner.filePath(QStringLiteral("lang.spektron"));
+    ASSERT_TRUE(datei_schreiben(lang, QByteArray(100, 'x'), grund));
+    ASSERT_TRUE(datei_lesen(lang, 11, daten, grund));
+    EXPECT_EQ(daten.size(), 11);
+}
+}  // namespace

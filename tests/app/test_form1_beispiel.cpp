@@ -1,0 +1,296 @@
+// Examples and pictures from the window: Ctrl+S / Ctrl+O through an injected file chooser, Ctrl+C for
+// the picture (and for the selected text inside an edit), the picture's context menu, dropped files;
+// the saved PNG equals the window's image pixel for pixel.
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "beispiel.h"
+#include "test_form1_hilfen.h"
+
+namespace {
+class FakeDateiwahl : public Dateiwahl {
+public:
+    QString antwort;  // what the "user" chooses; empty = cancel
+    std::vector<QString> titel;
+    QString oeffnen(QWidget*, const QString& t, const QString&, const QString&) override {
+        titel.push_back(t);
+        return antwort;
+    }
+    QString speichern(QWidget*, const QString& t, const QString&, const QString&) override {
+        titel.push_back(t);
+        return antwort;
+    }
+};
+
+QByteArray lesen(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schreiben(const QString& pfad, const QByteArray& inhalt) {
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+class Form1Beispiel : public Form1Test {
+public:
+    TForm1& starten() {
+        TForm1& f = Form1Test::starten();
+        f.set_dateiwahl(wahl);
+        return f;
+    }
+    QString pfad(const char* name) { return ordner.filePath(QString::fromUtf8(name)); }
+
+    // Right mouse button at a point of the window; the menu that came up, if any.
+    QMenu* rechtsklick(QPoint p) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // menus closed before
+        QWidget* ziel = form_->childAt(p) ? form_->childAt(p) : form_.get();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, ziel->mapFrom(form_.get(), p), form_->mapToGlobal(p));
+        QApplication::sendEvent(ziel, &e);
+        return form_->findChild<QMenu*>(QStringLiteral("Bildmenue"));
+    }
+    void menue_waehlen(QMenu* m, const char* text) {
+        for (QAction* a : m->actions())
+            if (a->text() == QString::fromUtf8(text)) {
+                a->trigger();
+                m->close();
+                QCoreApplication::processEvents();  // the action runs once the menu is gone
+                return;
+            }
+        ADD_FAILURE() << "no menu entry " << text;
+    }
+
+    FakeDateiwahl wahl;
+    QTemporaryDir ordner;
+};
+}  // namespace
+
+TEST_F(Form1Beispiel, SpeichernUndOeffnenMitDenTasten) {
+    TForm1& f = starten();
+    // A state that differs from the default in a selection, a list, an edit and the colours.
+    QTest::mouseClick(radio("RG_form1", 1), Qt::LeftButton, {}, QPoint(8, 8));
+    ctl<QComboBox>("CB_wmax")->setCurrentIndex(6);
+    QTest::mouseClick(ctl("B_hinter"), Qt::LeftButton);
+    QLineEdit* breite = ctl<QLineEdit>("E_Breite1");
+    breite->setFocus(Qt::TabFocusReason);
+    breite->selectAll();
+    QTest::keyClicks(breite, QStringLiteral("1.23456"));
+    QTest::keyClick(breite, Qt::Key_Tab);
+    ASSERT_EQ(zustand.T1, 1.23456L);
+    const Zustand gespeichert = zustand;
+
+    wahl.antwort = pfad("dreieck.spektron");
+    QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(wahl.titel, std::vector<QString>{QStringLiteral("Beispiel speichern")});
+    EXPECT_EQ(lesen(wahl.antwort).toStdString(), beispiel_text());
+    EXPECT_NE(beispiel_text().find("\nT1 = 1.23456\n"), std::string::npos);
+
+    // Back to the default, then open the file again.
+    QTest::mouseClick(radio("RG_form1", 0), Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(ctl("B_hinter"), Qt::LeftButton);
+    ctl<QComboBox>("CB_wmax")->setCurrentIndex(2);
+    const int vorher = redraws();
+    QTest::keyClick(&f, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(boxen.boxen.empty());
+    EXPECT_EQ(redraws(), vorher + 1) << "opening redraws once";
+    EXPECT_EQ(zustand.impulsform1, FORM_DREIECK);
+    EXPECT_EQ(zustand.T1, 1.23456L) << "the exact value, not the shown one";
+    EXPECT_EQ(zustand.wmax_faktor, 7);
+    EXPECT_FALSE(zustand.weiss_hintergrund);
+    EXPECT_EQ(zustand.fenster_farbe, gespeichert.fenster_farbe);
+    EXPECT_EQ(ausgewaehlt("RG_form1"), 1);
+    EXPECT_EQ(ctl<QComboBox>("CB_wmax")->currentIndex(), 6);
+    EXPECT_EQ(breite->text(), QStringLiteral(" 1.235E+000"));
+    EXPECT_FALSE(ctl("B_mono")->isVisible());
+
+    // The selections still work as before: the mirrored state follows the controls.
+    QTest::mouseClick(radio("RG_form1", 2), Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_EQ(zustand.impulsform1, FORM_COS2);
+}
+
+TEST_F(Form1Beispiel, EinKaputtesBeispielAendertNichts) {
+    starten();
+    schreiben(pfad("kaputt.spektron"), QByteArray::fromStdString(beispiel_text()).replace("T2 = 1", "T2 = 0"));
+    QTest::mouseClick(radio("RG_polung1", 1), Qt::LeftButton, {}, QPoint(8, 8));
+    const Zustand vorher = zustand;
+    const int bilder = redraws();
+    wahl.antwort = pfad("kaputt.spektron");
+    QTest::keyClick(form_.get(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(boxen.boxen.size(), 1u);
+    EXPECT_EQ(boxen.boxen[0].art, BoxKind::error);
+    EXPECT_EQ(boxen.boxen[0].text, "Das Beispiel „" + QDir::toNativeSeparators(wahl.antwort).toStdString() +
+                                       "“ lässt sich nicht öffnen.\nZeile 12: T2 = „0“ liegt ausserhalb des "
+                                       "zulässigen Wertebereiches 1.00E-010 <= Zahl <= 10.00000.");
+    EXPECT_EQ(redraws(), bilder);
+    EXPECT_EQ(zustand.polung1, vorher.polung1);
+    EXPECT_EQ(ausgewaehlt("RG_polung1"), 1);
+    EXPECT_EQ(ctl<QLineEdit>("E_Breite2")->text(), QStringLiteral(" 1.000E+000"));
+
+    // A file that is not there; cancelling the dialog does nothing at all.
+    wahl.antwort = pfad("fehlt.spektron");
+    QTest::keyClick(form_.get(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(boxen.boxen.size(), 2u);
+    EXPECT_NE(boxen.boxen[1].text.find("Die Datei lässt sich nicht lesen: Die Datei gibt es nicht."), std::string::npos);
+    wahl.antwort.clear();
+    QTest::keyClick(form_.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(boxen.boxen.size(), 2u);
+    EXPECT_EQ(redraws(), bilder);
+}
+
+TEST_F(Form1Beispiel, GetippterWertZaehltBeimSpeichernDerGezeigteNicht) {
+    TForm1& f = starten();
+    QLineEdit* shift = ctl<QLineEdit>("E_Shift2");
+    shift->setFocus(Qt::TabFocusReason);
+    shift->selectAll();
+    QTest::keyClicks(shift, QStringLiteral("-7,5"));  // typed, not yet committed
+    wahl.antwort = pfad("a.spektron");
+    QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_NE(lesen(wahl.antwort).indexOf("\ndT2 = -7.5\n"), -1) << lesen(wahl.antwort).toStdString();
+    EXPECT_EQ(shift->text(), QStringLiteral("-7.500E+000").prepend(QLatin1Char(' ')));
+
+    // An edit that only shows its rounded value is not committed again.
+    QLineEdit* scheitel = ctl<QLineEdit>("E_U1abs");
+    scheitel->setFocus(Qt::TabFocusReason);
+    scheitel->selectAll();
+    QTest::keyClicks(scheitel, QStringLiteral("1.23456"));
+    QTest::keyClick(scheitel, Qt::Key_Tab);
+    scheitel->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(zustand.U1abs, 1.23456L);
+    EXPECT_NE(lesen(wahl.antwort).indexOf("\nU1abs = 1.23456\n"), -1);
+
+    // Typed text the edit refuses: its box, and nothing is saved.
+    QFile::remove(wahl.antwort);
+    scheitel->selectAll();
+    QTest::keyClicks(scheitel, QStringLiteral("abc"));
+    QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxen.boxen.size(), 1u);
+    EXPECT_EQ(boxen.boxen[0].text, "Ihre Eingabe   abc\nenthält unzulässige Zeichen !");
+    EXPECT_FALSE(QFile::exists(wahl.antwort));
+
+    // Both peak values 0 (the entry's own box just said so): no file that could not be opened again.
+    boxen.boxen.clear();
+    QLineEdit* zweiter = ctl<QLineEdit>("E_U2abs");
+    scheitel->selectAll();
+    QTest::keyClicks(scheitel, QStringLiteral("0"));
+    QTest::keyClick(scheitel, Qt::Key_Tab);  // accepted, U1abs = 0
+    zweiter->setFocus(Qt::TabFocusReason);
+    zweiter->selectAll();
+    QTest::keyClicks(zweiter, QStringLiteral("0"));
+    QTest::keyClick(zweiter, Qt::Key_Tab);  // stored, box F, focus held
+    ASSERT_EQ(boxen.boxen.size(), 1u);
+    ASSERT_EQ(zustand.U2abs, 0.0L);
+    QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxen.boxen.size(), 2u);
+    EXPECT_EQ(boxen.boxen[1].text, boxen.boxen[0].text);
+    EXPECT_FALSE(QFile::exists(wahl.antwort));
+}
+
+TEST_F(Form1Beispiel, StrgCKopiertDasBildImEditDenText) {
+    TForm1& f = starten();
+    QClipboard* ablage = QGuiApplication::clipboard();
+    ablage->clear();
+    ctl("B_info")->setFocus();
+    QTest::keyClick(&f, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(ablage->image().convertToFormat(QImage::Format_RGB32), f.bild().convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(ablage->mimeData()->data(QStringLiteral("image/svg+xml")).startsWith("<?xml"));
+
+    QLineEdit* e = ctl<QLineEdit>("E_U2abs");
+    e->setFocus(Qt::TabFocusReason);
+    e->setSelection(1, 5);
+    QTest::keyClick(e, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(ablage->text(), QStringLiteral("1.000"));
+    EXPECT_FALSE(ablage->mimeData()->hasImage());
+}
+
+TEST_F(Form1Beispiel, KontextmenueAufDemBild) {
+    TForm1& f = starten();
+    EXPECT_EQ(rechtsklick(QPoint(50, 0) + ctl("RG_zeitfunktion")->pos()), nullptr) << "not on a control";
+
+    QMenu* m = rechtsklick(QPoint(600, 120));
+    ASSERT_NE(m, nullptr);
+    QStringList texte;
+    for (QAction* a : m->actions()) texte << a->text();
+    EXPECT_EQ(texte, (QStringList{QStringLiteral("Beispiel öffnen …"), QStringLiteral("Beispiel speichern …"),
+                                  QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …")}));
+
+    // PNG: the window's image, pixel for pixel, at its pixel ratio.
+    wahl.antwort = pfad("bild.png");
+    menue_waehlen(m, "Bild speichern …");
+    QImage png;
+    ASSERT_TRUE(png.load(wahl.antwort));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), f.bild().convertToFormat(QImage::Format_RGB32));
+
+    // SVG and PDF by their extension; an unknown one gets a box.
+    for (const char* name : {"bild.svg", "bild.pdf"}) {
+        wahl.antwort = pfad(name);
+        menue_waehlen(rechtsklick(QPoint(600, 120)), "Bild speichern …");
+        EXPECT_TRUE(QFile::exists(wahl.antwort)) << name;
+    }
+    EXPECT_TRUE(lesen(pfad("bild.svg")).contains("Impuls 1 :  u1  ( t ) = "));
+    EXPECT_TRUE(lesen(pfad("bild.pdf")).startsWith("%PDF-"));
+    wahl.antwort = pfad("bild.gif");
+    menue_waehlen(rechtsklick(QPoint(600, 120)), "Bild speichern …");
+    ASSERT_EQ(boxen.boxen.size(), 1u);
+    EXPECT_NE(boxen.boxen[0].text.find("Die Endung ist unbekannt"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(wahl.antwort));
+
+    // Saving into a folder that is not there: a box, nothing else.
+    wahl.antwort = pfad("weg/b.spektron");
+    menue_waehlen(rechtsklick(QPoint(600, 120)), "Beispiel speichern …");
+    ASSERT_EQ(boxen.boxen.size(), 2u);
+    EXPECT_EQ(boxen.boxen[1].text, "Die Datei „" + QDir::toNativeSeparators(wahl.antwort).toStdString() +
+                                       "“ lässt sich nicht speichern.\nDen Ordner „" +
+                                       QDir::toNativeSeparators(pfad("weg")).toStdString() +
+                                       "“ gibt es nicht.\nEine schon vorhandene Datei dieses Namens bleibt unverändert.");
+}
+
+TEST_F(Form1Beispiel, FallengelasseneDateiWirdGeoeffnet) {
+    TForm1& f = starten();
+    Zustand z;
+    z.impulsform2 = FORM_COS2;
+    z.zeitfunktion = 1;
+    const Zustand vorher = zustand;
+    zustand = z;
+    const std::string text = beispiel_text();
+    zustand = vorher;
+    schreiben(pfad("cos.spektron"), QByteArray::fromStdString(text));
+    schreiben(pfad("notiz.txt"), "x");
+
+    // A file manager offers the file as a URL and as its path in plain text.
+    auto ziehen = [&](QWidget* ziel, const QString& datei) {
+        QMimeData daten;
+        daten.setUrls({QUrl::fromLocalFile(datei)});
+        daten.setText(datei);
+        const QPoint p(5, 5);
+        QDragEnterEvent hinein(p, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &hinein);
+        if (!hinein.isAccepted()) return false;
+        QDropEvent fallen(p, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &fallen);
+        QCoreApplication::processEvents();
+        return true;
+    };
+    EXPECT_FALSE(ziehen(&f, pfad("notiz.txt"))) << "only .spektron files are taken";
+    EXPECT_TRUE(ziehen(&f, pfad("cos.spektron")));
+    EXPECT_EQ(zustand.impulsform2, FORM_COS2);
+    EXPECT_EQ(ausgewaehlt("RG_zeitfunktion"), 1);
+    EXPECT_EQ(ausgewaehlt("RG_form2"), 2);
+    EXPECT_TRUE(boxen.boxen.empty());
+
+    // Dropped on an edit: opened too, not pasted into the edit as text.
+    QTest::mouseClick(radio("RG_form2", 0), Qt::LeftButton, {}, QPoint(8, 8));
+    QLineEdit* e = ctl<QLineEdit>("E_Breite2");
+    const QString vorher_text = e->text();
+    EXPECT_TRUE(ziehen(e, pfad("cos.spektron")));
+    EXPECT_EQ(zustand.impulsform2, FORM_COS2);
+    EXPECT_EQ(e->text(), vorher_text);
+}

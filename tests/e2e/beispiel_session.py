@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""Examples and pictures on a private X server: the program started with an example file, Ctrl+S into
+the real save dialog, the picture's context menu (right mouse button, keys) to save an SVG picture,
+Ctrl+O back to another example; checked on the files written and on the screen's pixels.
+
+Usage: beispiel_session.py <spektron binary> <directory for logs, files and failing screenshots>
+"""
+
+import os
+import sys
+import time
+import xml.etree.ElementTree as ET
+
+from xsession import BLACK, BLUE, GREY, RED, SILVER, SKIP, WHITE, Checker, Failure, Px, Session, tools_missing
+
+# Colour on black, u ges, pulse 2 a 1 - cos² pulse: the background and curve colours show which file is open.
+SCHWARZ = """SPEKTRON-Beispiel 1.0
+impulsform1 = RECHTECK
+einfluss1 = unverändert
+polung1 = positiv
+U1abs = 1
+T1 = 1
+dT1 = 0
+impulsform2 = 1 - cos²
+einfluss2 = unverändert
+polung2 = negativ
+U2abs = 1
+T2 = 1
+dT2 = 2
+zeitfunktion = u ges
+darstellung = Betrag und Winkel
+wmin_faktor = -3
+wmax_faktor = 3
+weiss_hintergrund = nein
+farbig = ja
+"""
+STANDARD = SCHWARZ.replace("1 - cos²", "RECHTECK").replace("u ges", "u1").replace("= nein", "= ja")
+
+LEER = (950, 100)  # a place of the picture with no control on it
+
+
+def warte_datei(pfad, timeout=10):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if os.path.exists(pfad) and os.path.getsize(pfad) > 0:
+            time.sleep(0.2)  # renamed into place whole; give the dialog time to close
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def dialog_ausfuellen(s, titel, pfad):
+    """In the toolkit's file dialog: the whole name field replaced by pfad, then Return."""
+    dialog = s.wait_box(titel)
+    if dialog is None:
+        raise Failure("no dialog %r came up" % titel)
+    s.xdotool("windowfocus", "--sync", dialog, check=False)
+    time.sleep(0.3)
+    s.key("ctrl+a")
+    s.type_text(pfad)
+    s.key("Return")
+    if not s.wait_box_gone(dialog):
+        raise Failure("the dialog %r stayed open" % titel)
+
+
+def fenster_fokus(s):
+    s.xdotool("windowfocus", "--sync", s.window, check=False)
+    time.sleep(0.2)
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__)
+        return 2
+    missing = tools_missing()
+    if missing:
+        print("SKIP: missing %s" % ", ".join(missing))
+        return SKIP
+    out = sys.argv[2]
+    s = Session(sys.argv[1], out, name="beispiel_session")
+    try:
+        return run(s, out)
+    except Failure as e:
+        print("FAIL %s" % e)
+        return 1
+    finally:
+        s.close()
+
+
+def run(s, out):
+    schwarz = os.path.join(out, "schwarz.spektron")
+    standard = os.path.join(out, "standard.spektron")
+    for pfad, text in ((schwarz, SCHWARZ), (standard, STANDARD)):
+        with open(pfad, "w", encoding="utf-8") as f:
+            f.write(text)
+    gespeichert = os.path.join(out, "gespeichert.spektron")
+    bild = os.path.join(out, "bild.svg")
+    for pfad in (gespeichert, bild):
+        if os.path.exists(pfad):
+            os.remove(pfad)
+
+    # spektron datei.spektron
+    s.start_program(args=[schwarz])
+    c = Checker(s)
+    c.expect("started with an example on black", [
+        Px(300, 100, BLACK, "black window"), Px(900, 100, GREY, "grey frame of colour on black"),
+        Px(480, 70, RED, "u ges in red")], timeout=20)
+
+    # Ctrl+S into the real dialog
+    fenster_fokus(s)
+    s.key("ctrl+s")
+    dialog_ausfuellen(s, "Beispiel speichern", gespeichert)
+    c.note("Ctrl+S wrote the example", warte_datei(gespeichert), "no file %s" % gespeichert)
+    if os.path.exists(gespeichert):
+        with open(gespeichert, encoding="utf-8") as f:
+            c.note("the saved example is the opened one", f.read() == SCHWARZ, "other text")
+
+    # Context menu: the fourth entry, "Bild speichern …"
+    fenster_fokus(s)
+    s.click(*LEER, button=3)
+    time.sleep(0.5)
+    s.key("Down", "Down", "Down", "Down", "Return")
+    dialog_ausfuellen(s, "Bild speichern", bild)
+    c.note("the context menu saved an SVG picture", warte_datei(bild), "no file %s" % bild)
+    if os.path.exists(bild):
+        texte = [t.text or "" for t in ET.parse(bild).getroot().iter("{http://www.w3.org/2000/svg}text")]
+        c.note("the SVG holds the u2 formula of the 1 - cos² pulse",
+               any(t.startswith("Impuls 2 :  u2  ( t ) = ") for t in texte), "texts: %r" % texte[:5])
+
+    # Ctrl+O: back to the default example, the picture follows
+    fenster_fokus(s)
+    s.key("ctrl+o")
+    dialog_ausfuellen(s, "Beispiel öffnen", standard)
+    c.expect("Ctrl+O opened the default example", [
+        Px(300, 100, WHITE, "white window again"), Px(900, 100, SILVER, "silver frame"),
+        Px(480, 70, BLUE, "u1 in blue")])
+    c.note("the program is still running", s.alive(), "it ended")
+    print("%d steps, %d failures" % (c.steps, len(c.failures)))
+    return 1 if c.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
