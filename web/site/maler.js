@@ -1,0 +1,323 @@
+// Paints a recorded picture (the integers of zeichnung_flach.h) into an RGBA pixel buffer with the
+// desktop painter's rules, so both faces show the same pixels:
+//  - one-pixel lines at ratio 1 as the desktop's line stroker paints them: along the longer axis
+//    from the smaller coordinate up to the pixel before the larger one, whichever way the line runs,
+//    the other coordinate stepped in 16.16 fixed point, half a step ahead when it grows; at other ratios each line covers whole
+//    logical pixels from its start up to, not including, its end point;
+//  - wide lines (curves, width 3) as the union of discs along the way (round caps and joins), a
+//    pixel painted when its centre lies within half the width;
+//  - rectangles as four one-pixel bands, right and bottom edge one pixel inside the second corner,
+//    filled first when the brush is solid;
+//  - texts at their top-left corner in the window's font, transparent, composited in order.
+
+export const FELDER = 5;
+export const K = { stift: 0, breite: 1, pinsel: 2, pinsel_leer: 3, schrift: 4, rechteck: 5, zu: 6, linie: 7, text: 8, zeigen: 9 };
+
+// The window's font: Liberation Sans (Arial's metrics), shipped with the page.
+export const SCHRIFT = 'SpektronArial';
+
+export class Maler {
+  constructor(breite, hoehe) {
+    this.breite = breite;   // logical pixels
+    this.hoehe = hoehe;
+    this.verhaeltnis = 0;
+    this.textmasken = new Map();
+  }
+
+  // A new ratio starts a new buffer (and new text masks).
+  bereit(verhaeltnis) {
+    if (verhaeltnis === this.verhaeltnis) return;
+    this.verhaeltnis = verhaeltnis;
+    this.bw = Math.round(this.breite * verhaeltnis);
+    this.bh = Math.round(this.hoehe * verhaeltnis);
+    this.bild = new ImageData(this.bw, this.bh);
+    this.px = new Uint32Array(this.bild.data.buffer);
+    this.textmasken.clear();
+  }
+
+  // Paints the operations; afterwards this.bild holds the picture.
+  malen(ops, texte, verhaeltnis) {
+    this.bereit(verhaeltnis);
+    this.stift = 0; this.stiftbreite = 1; this.pinsel_voll = false; this.pinsel = 0; this.schrift = 0;
+    this.x = 0; this.y = 0;
+    this.zug = [];          // one-pixel polyline being collected: x0, y0, x1, y1, ...
+    this.breit = [];        // wide polyline, thinned per pixel column
+    this.spalte = null;
+    const n = ops.length;
+    for (let i = 0; i < n; i += FELDER) {
+      const a = ops[i + 1], b = ops[i + 2], c = ops[i + 3], d = ops[i + 4];
+      switch (ops[i]) {
+        case K.stift: if (a !== this.stift) { this.abschliessen(); this.stift = a; } break;
+        case K.breite: if (a !== this.stiftbreite) { this.abschliessen(); this.stiftbreite = a; } break;
+        case K.pinsel: this.pinsel_voll = true; this.pinsel = a; break;
+        case K.pinsel_leer: this.pinsel_voll = false; break;
+        case K.schrift: this.schrift = a; break;
+        case K.rechteck: this.abschliessen(); this.rechteck(a, b, c, d); break;
+        case K.zu: this.abschliessen(); this.x = a; this.y = b; break;
+        case K.linie: this.linie_zu(c, d); break;
+        case K.text: this.abschliessen(); this.text(a, b, texte[c]); break;
+        case K.zeigen: this.abschliessen(); break;
+      }
+    }
+    this.abschliessen();
+    return this.bild;
+  }
+
+  // ---- pixels --------------------------------------------------------------------------------
+  farbe(rgb) {  // 0xRRGGBB -> the buffer's little-endian RGBA word
+    return (0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | ((rgb >> 16) & 0xff)) >>> 0;
+  }
+
+  // Device-pixel rectangle [x0, x1) x [y0, y1), clipped.
+  fuellen_geraet(x0, y0, x1, y1, wort) {
+    x0 = Math.max(0, x0); y0 = Math.max(0, y0);
+    x1 = Math.min(this.bw, x1); y1 = Math.min(this.bh, y1);
+    if (x0 >= x1 || y0 >= y1) return;
+    const px = this.px, w = this.bw;
+    for (let y = y0; y < y1; ++y) px.fill(wort, y * w + x0, y * w + x1);
+  }
+
+  // Logical rectangle at (x, y), w x h logical pixels.
+  fuellen(x, y, w, h, wort) {
+    const r = this.verhaeltnis;
+    this.fuellen_geraet(Math.round(x * r), Math.round(y * r), Math.round((x + w) * r), Math.round((y + h) * r), wort);
+  }
+
+  punkt_geraet(x, y, wort) {
+    if (x >= 0 && y >= 0 && x < this.bw && y < this.bh) this.px[y * this.bw + x] = wort;
+  }
+
+  rechteck(x1, y1, x2, y2) {
+    // The outline's corners: (x1, y1) and (x2 - 1, y2 - 1), normalised; nothing when that is empty.
+    let l = x1, t = y1, r = x2 - 1, u = y2 - 1;
+    if (r < l) [l, r] = [r, l];
+    if (u < t) [t, u] = [u, t];
+    const w = r - l + 1, h = u - t + 1;
+    if (x2 - 1 < x1 || y2 - 1 < y1) return;
+    if (this.pinsel_voll) this.fuellen(l, t, w, h, this.farbe(this.pinsel));
+    const rand = this.farbe(this.stift);
+    this.fuellen(l, t, w, 1, rand);
+    this.fuellen(l, u, w, 1, rand);
+    this.fuellen(l, t, 1, h, rand);
+    this.fuellen(r, t, 1, h, rand);
+  }
+
+  // ---- lines ---------------------------------------------------------------------------------
+  linie_zu(x, y) {
+    if (this.stiftbreite <= 1) {
+      if (this.zug.length === 0) this.zug.push(this.x, this.y);
+      this.zug.push(x, y);
+    } else {
+      // Thinned a pixel column at a time: within a column only the first, the highest, the lowest
+      // and the last point matter to a wide round pen, the extremes in the order the curve reaches them.
+      let s = this.spalte;
+      if (!s) s = this.spalte = spalte_beginnen(this.x, this.y);
+      if (x !== s.ex) {
+        spalte_abschliessen(s, this.breit);
+        this.spalte = spalte_beginnen(x, y);
+      } else {
+        if (y < s.oy) { s.ox = x; s.oy = y; s.oben_zuerst = false; }
+        if (y > s.uy) { s.ux = x; s.uy = y; s.oben_zuerst = true; }
+        s.lx = x; s.ly = y;
+      }
+    }
+    this.x = x; this.y = y;
+  }
+
+  abschliessen() {
+    if (this.spalte) { spalte_abschliessen(this.spalte, this.breit); this.spalte = null; }
+    if (this.breit.length >= 4) this.breiter_zug(this.breit, this.stiftbreite);
+    this.breit = [];
+    const z = this.zug;
+    if (z.length >= 4) {
+      const wort = this.farbe(this.stift);
+      for (let i = 0; i + 3 < z.length; i += 2) {
+        if (this.verhaeltnis === 1) this.duenn(z[i], z[i + 1], z[i + 2], z[i + 3], wort);
+        else this.duenn_skaliert(z[i], z[i + 1], z[i + 2], z[i + 3], wort);
+      }
+    }
+    this.zug = [];
+  }
+
+  // One-pixel line at ratio 1, as the desktop's stroker (a fresh line each time: the lines of the
+  // picture are single segments).
+  duenn(x1, y1, x2, y2, wort) {
+    const dx = Math.abs(x2 - x1), dy = Math.abs(y2 - y1);
+    if (dx < dy) {
+      if (y1 > y2) { [x1, x2] = [x2, x1]; [y1, y2] = [y2, y1]; }
+      const xinc = Math.trunc(((x2 - x1) * 65536) / (y2 - y1));
+      let x = x1 * 65536 + (xinc > 0 ? (32 * xinc) >> 6 : 0);
+      for (let y = y1; y < y2; ++y, x += xinc) this.punkt_geraet(x >> 16, y, wort);
+    } else {
+      if (dx === 0) return;
+      if (x1 > x2) { [x1, x2] = [x2, x1]; [y1, y2] = [y2, y1]; }
+      const yinc = Math.trunc(((y2 - y1) * 65536) / (x2 - x1));
+      let y = y1 * 65536 + (yinc > 0 ? (32 * yinc) >> 6 : 0);
+      for (let x = x1; x < x2; ++x, y += yinc) this.punkt_geraet(x, y >> 16, wort);
+    }
+  }
+
+  // One-pixel line at another ratio: whole logical pixels from the start up to the last pixel before
+  // the end point, one logical pixel wide.
+  duenn_skaliert(x1, y1, x2, y2, wort) {
+    const dx = x2 - x1, dy = y2 - y1;
+    const schritte = Math.max(Math.abs(dx), Math.abs(dy));
+    if (schritte === 0) return;
+    const lx = x2 - dx / schritte, ly = y2 - dy / schritte;  // the last pixel of the segment
+    if (dx === 0 || dy === 0) {
+      this.fuellen(Math.min(x1, lx), Math.min(y1, ly), Math.abs(lx - x1) + 1, Math.abs(ly - y1) + 1, wort);
+      return;
+    }
+    // A slanted band: centre line from the start pixel's centre to the last pixel's centre,
+    // half a pixel longer at each end (square ends), one logical pixel wide.
+    const r = this.verhaeltnis;
+    const len = Math.hypot(lx - x1, ly - y1);
+    const ux = (lx - x1) / len, uy = (ly - y1) / len;
+    const ax = (x1 + 0.5 - 0.5 * ux) * r, ay = (y1 + 0.5 - 0.5 * uy) * r;
+    const bx = (lx + 0.5 + 0.5 * ux) * r, by = (ly + 0.5 + 0.5 * uy) * r;
+    const hx = -uy * 0.5 * r, hy = ux * 0.5 * r;
+    this.vieleck([ax + hx, ay + hy, bx + hx, by + hy, bx - hx, by - hy, ax - hx, ay - hy], wort);
+  }
+
+  // Convex polygon in device coordinates; a pixel is painted when its centre lies inside.
+  vieleck(p, wort) {
+    let y0 = Infinity, y1 = -Infinity;
+    for (let i = 1; i < p.length; i += 2) { y0 = Math.min(y0, p[i]); y1 = Math.max(y1, p[i]); }
+    const n = p.length / 2;
+    for (let y = Math.max(0, Math.floor(y0)); y <= Math.min(this.bh - 1, Math.ceil(y1)); ++y) {
+      const yc = y + 0.5;
+      let l = Infinity, r = -Infinity;
+      for (let i = 0; i < n; ++i) {
+        const xa = p[2 * i], ya = p[2 * i + 1], xb = p[(2 * i + 2) % (2 * n)], yb = p[(2 * i + 3) % (2 * n)];
+        if ((ya <= yc && yb > yc) || (yb <= yc && ya > yc)) {
+          const x = xa + (yc - ya) / (yb - ya) * (xb - xa);
+          l = Math.min(l, x); r = Math.max(r, x);
+        }
+      }
+      if (l > r) continue;
+      const xs = Math.ceil(l - 0.5), xe = Math.ceil(r - 0.5);  // centres x + 0.5 in [l, r)
+      this.fuellen_geraet(xs, y, xe, y + 1, wort);
+    }
+  }
+
+  // Wide polyline with round caps and joins: every pixel whose centre lies within half the pen's
+  // width of the way. A lone point paints nothing (as on the desktop).
+  breiter_zug(z, breite) {
+    const r = this.verhaeltnis, w = this.bw, px = this.px;
+    const wort = this.farbe(this.stift);
+    const h = breite / 2 * r, h2 = h * h;
+    // Per device row, the painted spans of all segments are merged into a row mask.
+    for (let i = 0; i + 3 < z.length; i += 2) {
+      const ax = z[i] * r, ay = z[i + 1] * r, bx = z[i + 2] * r, by = z[i + 3] * r;
+      const dx = bx - ax, dy = by - ay, ll = dx * dx + dy * dy;
+      const ymin = Math.max(0, Math.floor(Math.min(ay, by) - h - 1)), ymax = Math.min(this.bh - 1, Math.ceil(Math.max(ay, by) + h + 1));
+      const xmin = Math.max(0, Math.floor(Math.min(ax, bx) - h - 1)), xmax = Math.min(this.bw - 1, Math.ceil(Math.max(ax, bx) + h + 1));
+      for (let y = ymin; y <= ymax; ++y) {
+        const cy = y + MITTE_Y;
+        for (let x = xmin; x <= xmax; ++x) {
+          const cx = x + MITTE_X;
+          let t = ll > 0 ? ((cx - ax) * dx + (cy - ay) * dy) / ll : 0;
+          t = t < 0 ? 0 : t > 1 ? 1 : t;
+          const ex = cx - ax - t * dx, ey = cy - ay - t * dy;
+          if (ex * ex + ey * ey <= h2) px[y * w + x] = wort;
+        }
+      }
+    }
+  }
+
+  // ---- texts ---------------------------------------------------------------------------------
+  // Each text is laid out once per ratio as a coverage mask and then blended in the font colour.
+  textmaske(text) {
+    let m = this.textmasken.get(text);
+    if (m) return m;
+    if (this.textmasken.size >= 400) this.textmasken.clear();
+    const r = this.verhaeltnis;
+    const groesse = 11 * r;
+    const mess = textflaeche(1, 1);
+    mess.font = `${groesse}px ${SCHRIFT}`;
+    const metrik = mess.measureText(text);
+    const oben = Math.round(SCHRIFT_OBERLAENGE * r);  // the baseline below the top-left corner
+    const bw = Math.max(1, Math.ceil(metrik.width) + 2), bh = Math.ceil(14 * r) + 2;
+    const ctx = textflaeche(bw, bh);
+    ctx.clearRect(0, 0, bw, bh);
+    ctx.font = `${groesse}px ${SCHRIFT}`;
+    ctx.fillStyle = '#000';
+    ctx.textBaseline = 'alphabetic';
+    ctx.fillText(text, 0, oben);
+    const daten = ctx.getImageData(0, 0, bw, bh).data;
+    const alpha = new Uint8Array(bw * bh);
+    for (let i = 0; i < alpha.length; ++i) alpha[i] = daten[4 * i + 3];
+    m = { bw, bh, alpha };
+    this.textmasken.set(text, m);
+    return m;
+  }
+
+  text(x, y, text) {
+    if (!text) return;
+    const m = this.textmaske(text);
+    const r = this.verhaeltnis, x0 = Math.round(x * r), y0 = Math.round(y * r);
+    const fr = (this.schrift >> 16) & 0xff, fg = (this.schrift >> 8) & 0xff, fb = this.schrift & 0xff;
+    const px = this.px, w = this.bw, h = this.bh;
+    for (let j = 0; j < m.bh; ++j) {
+      const yy = y0 + j;
+      if (yy < 0 || yy >= h) continue;
+      for (let i = 0; i < m.bw; ++i) {
+        const a = m.alpha[j * m.bw + i];
+        if (a === 0) continue;
+        const xx = x0 + i;
+        if (xx < 0 || xx >= w) continue;
+        const k = yy * w + xx;
+        if (a === 255) { px[k] = this.farbe(this.schrift); continue; }
+        const alt = px[k], b = 255 - a;
+        const nr = ((fr * a + (alt & 0xff) * b) / 255) | 0;
+        const ng = ((fg * a + ((alt >> 8) & 0xff) * b) / 255) | 0;
+        const nb = ((fb * a + ((alt >> 16) & 0xff) * b) / 255) | 0;
+        px[k] = (0xff000000 | (nb << 16) | (ng << 8) | nr) >>> 0;
+      }
+    }
+  }
+}
+
+// Where a wide line samples a pixel: at its centre, moved a hair up and to the left, so that a
+// centre lying exactly on the edge of the stroke is painted on its lower and right side only, as
+// the desktop's rasteriser does.
+const MITTE_X = 0.5 - 1 / 16384, MITTE_Y = 0.5 - 1 / 16384;
+
+// The ascent of the 11-pixel window font in whole pixels, as the desktop lays texts out.
+export const SCHRIFT_OBERLAENGE = 10;
+
+let flaeche = null;
+function textflaeche(b, h) {
+  if (!flaeche) {
+    flaeche = typeof OffscreenCanvas !== 'undefined' ? new OffscreenCanvas(b, h) : document.createElement('canvas');
+  }
+  if (flaeche.width < b) flaeche.width = b;
+  if (flaeche.height < h) flaeche.height = h;
+  return flaeche.getContext('2d', { willReadFrequently: true });
+}
+
+function spalte_beginnen(x, y) {
+  return { ex: x, ey: y, ox: x, oy: y, ux: x, uy: y, lx: x, ly: y, oben_zuerst: true };
+}
+
+// Appends a point, dropping a repeat and a middle point on the straight way on.
+function anhaengen(z, x, y) {
+  while (z.length >= 2) {
+    const bx = z[z.length - 2], by = z[z.length - 1];
+    if (bx === x && by === y) return;
+    if (z.length < 4) break;
+    const ax = z[z.length - 4], ay = z[z.length - 3];
+    const abx = bx - ax, aby = by - ay, bqx = x - bx, bqy = y - by;
+    const gerade = abx * bqy === aby * bqx, weiter = abx * bqx + aby * bqy > 0;
+    if (!(gerade && weiter)) break;
+    z.length -= 2;
+  }
+  z.push(x, y);
+}
+
+function spalte_abschliessen(s, z) {
+  anhaengen(z, s.ex, s.ey);
+  if (s.oben_zuerst) { anhaengen(z, s.ox, s.oy); anhaengen(z, s.ux, s.uy); }
+  else { anhaengen(z, s.ux, s.uy); anhaengen(z, s.ox, s.oy); }
+  anhaengen(z, s.lx, s.ly);
+}
