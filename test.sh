@@ -11,6 +11,8 @@ export QT_QPA_PLATFORM=offscreen
 
 scripts/build.sh build
 ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)"
+# The Qt-free core and its unit tests again as WebAssembly, under node (build-wasm/).
+scripts/test-wasm.sh build-wasm
 
 if [ "${1:-}" = "--sanitize" ]; then
   scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPEKTRON_SANITIZE=ON

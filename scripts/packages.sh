@@ -2,6 +2,7 @@
 # To build and run the program:
 RUN_PACKAGES=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation2 fontconfig)
 # Additionally to build and run the tests and benchmarks (X server, input events and screenshots for the
-# end-to-end tests; clang's libFuzzer for the entry fuzz target; valgrind for the memcheck run):
+# end-to-end tests; clang's libFuzzer for the entry fuzz target; valgrind for the memcheck run; emscripten,
+# acorn for its JavaScript optimiser and node for the WebAssembly build of the core and its tests):
 TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils python3
-  clang-14 libclang-rt-14-dev valgrind)
+  clang-14 libclang-rt-14-dev valgrind emscripten node-acorn nodejs)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "impulsdichte.h"
+#include "logarithmus.h"
 #include "spektrum_konstanten.h"
 #include "zustand.h"
 
@@ -54,7 +55,7 @@ void spektrum_berechnen(int n, long double w) {
     long double a = std::sqrt(re * re + im * im);
     if (a < BETRAG_BODEN) a = BETRAG_BODEN;
     erweitern(betrag_min, betrag_max, a);
-    const long double db = 20 * std::log10(a);
+    const long double db = 20 * zehnerlogarithmus(a);
     erweitern(db_min, db_max, db);
     const long double grad = std::atan2(im, re) * GRAD_PRO_RAD;
     erweitern(winkel_min, winkel_max, grad);
