@@ -71,6 +71,22 @@ Eingabeergebnis abgelehnt(std::string fehlertext) {
 
 const char* feldname(Eingabefeld feld) { return feld_von(feld).name; }
 
+std::optional<Eingabefeld> eingabefeld(std::string_view name) {
+    for (Eingabefeld f : {Eingabefeld::E_U1abs, Eingabefeld::E_U2abs, Eingabefeld::E_Breite1, Eingabefeld::E_Breite2,
+                          Eingabefeld::E_Shift1, Eingabefeld::E_Shift2})
+        if (name == feld_von(f).name) return f;
+    return std::nullopt;
+}
+
+long double feldwert(Eingabefeld feld) { return zustand.*feld_von(feld).wert; }
+
+std::string eingabe_anzeige(Eingabefeld feld, long double x) {
+    const bool plus_vorn = feld == Eingabefeld::E_Shift1 && x >= 0;
+    std::string text(1, plus_vorn ? '+' : ' ');
+    text += format_exp4(x);
+    return text;
+}
+
 Eingabeergebnis eingabe_bewerten(Eingabefeld feld, const std::string& text) {
     const Feld f = feld_von(feld);
     if (!f.wert) return {};
@@ -97,9 +113,7 @@ Eingabeergebnis eingabe_bewerten(Eingabefeld feld, const std::string& text) {
 
     Eingabeergebnis e;
     e.gespeichert = true;
-    const bool plus_vorn = feld == Eingabefeld::E_Shift1 && x >= 0;
-    e.neuer_text.assign(1, plus_vorn ? '+' : ' ');
-    e.neuer_text += format_exp4(x);
+    e.neuer_text = eingabe_anzeige(feld, x);
 
     if (zustand.U1abs != 0 || zustand.U2abs != 0) {
         e.neu_zeichnen = true;

@@ -1,11 +1,18 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The six numeric edits.
 enum class Eingabefeld { E_U1abs, E_U2abs, E_Breite1, E_Breite2, E_Shift1, E_Shift2 };
 
 const char* feldname(Eingabefeld feld);  // "E_U1abs", ...
+std::optional<Eingabefeld> eingabefeld(std::string_view name);  // the edit of that name, if it is one
+long double feldwert(Eingabefeld feld);  // the value of `zustand` the edit stands for
+
+// The text an edit shows for an accepted value: one character (a blank; "+" in E_Shift1 for x >= 0)
+// in front of the number text.
+std::string eingabe_anzeige(Eingabefeld feld, long double x);
 
 // What the check of one entry decided. The window carries it out: it shows the error box, writes the
 // text back, puts the focus back into the edit after a refusal, and runs the redraw.

@@ -2,32 +2,24 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
-#include <QSignalBlocker>
 #include <QWindow>
 #include <algorithm>
 
-#include "form1_eingabe.h"
-#include "form1_radiogruppe.h"
-#include "form1_texte.h"
 #include "neu_zeichnen.h"
-#include "zahlformat.h"
-#include "zustand.h"
+#include "steuerelemente.h"
 
 namespace {
-constexpr int FENSTER_BREITE = 1024, FENSTER_HOEHE = 740;  // outer size, frame included
 constexpr int CLIENT_MIN_BREITE = 1010, CLIENT_MIN_HOEHE = 712;  // right and bottom edges of the controls
-constexpr int TASKLEISTE = 28;  // kept free below the window when it is centred
 
 QString qtext(const std::string& s) { return QString::fromStdString(s); }
-std::string eingabe_text(long double x) { return std::string(1, ' ').append(format_exp4(x)); }
 }  // namespace
 
 QSize client_groesse(QSize rahmen_zuschlag) {
-    return QSize(std::max(FENSTER_BREITE - rahmen_zuschlag.width(), CLIENT_MIN_BREITE),
-                 std::max(FENSTER_HOEHE - rahmen_zuschlag.height(), CLIENT_MIN_HOEHE));
+    return QSize(std::max(fenster_breite - rahmen_zuschlag.width(), CLIENT_MIN_BREITE),
+                 std::max(fenster_hoehe - rahmen_zuschlag.height(), CLIENT_MIN_HOEHE));
 }
 
 TForm1::TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* eltern)
@@ -35,10 +27,10 @@ TForm1::TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* elte
                           Qt::WindowCloseButtonHint),
       boxen_(boxen),
       bildschirm_(bildschirm),
-      bild_(FENSTER_BREITE, FENSTER_HOEHE) {
+      bild_(fenster_breite, fenster_hoehe) {
     setObjectName(QStringLiteral("Form1"));
     setFont(ImageCanvas::window_font());
-    setFixedSize(FENSTER_BREITE, FENSTER_HOEHE);
+    setFixedSize(fenster_breite, fenster_hoehe);
     controls_anlegen();
     handler_verbinden();
     qApp->installEventFilter(this);
@@ -51,72 +43,27 @@ TForm1::~TForm1() {
     // The controls go while the window is still whole: an edit that loses the focus on the way
     // out reports to this window, which QWidget's own destructor would already have taken apart.
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    controls_.clear();
 }
 
 void TForm1::create_form() {
-    // The display checks only inform. The resolution is asked a second time, as the check reads.
-    if (ist_96_dpi() && (bildschirm_.width() < 1024 || bildschirm_.height() < 768))
-        box_zeigen(BoxKind::information, form1_texte::warnung_bildschirm);
-    if (!ist_96_dpi()) box_zeigen(BoxKind::information, form1_texte::warnung_aufloesung);
+    // The warnings, the defaults, the colours and the title come from the core; the boxes appear
+    // before the window does. The position is in the toolkit's (logical) units.
+    int x = 0, y = 0;
+    Antwort a = start(bildschirmangaben(bildschirm_), x, y);
+    const int redraws = a.redraws;
+    a.redraws = 0;
+    ausfuehren(a);
 
-    // Defaults; setting a selection here runs no handler.
-    Zustand& z = zustand;
-    z.impulsform1 = FORM_RECHTECK;
-    z.impulsform2 = FORM_RECHTECK;
-    RG_polung[0]->item_still_setzen(0);
-    z.polung1 = +1;
-    z.U1abs = 1.0L;
-    z.U1 = z.polung1 * z.U1abs;
-    E_abs[0]->setText(qtext(eingabe_text(z.U1abs)));
-    z.T1 = 1.0L;
-    E_Breite[0]->setText(qtext(eingabe_text(z.T1)));
-    z.dT1 = 0.0L;
-    E_Shift[0]->setText(qtext(eingabe_text(z.dT1)));
-    RG_polung[1]->item_still_setzen(1);
-    z.polung2 = -1;
-    z.U2abs = 1.0L;
-    z.U2 = z.polung2 * z.U2abs;
-    E_abs[1]->setText(qtext(eingabe_text(z.U2abs)));
-    z.T2 = 1.0L;
-    E_Breite[1]->setText(qtext(eingabe_text(z.T2)));
-    z.dT2 = 2.0L;
-    E_Shift[1]->setText(qtext(eingabe_text(z.dT2)));
-    {
-        const QSignalBlocker sperre(CB_wmin);
-        CB_wmin->setCurrentIndex(3);
-    }
-    z.wmin_faktor = -3;
-    {
-        const QSignalBlocker sperre(CB_wmax);
-        CB_wmax->setCurrentIndex(2);
-    }
-    z.wmax_faktor = 3;
-
-    farben_setzen();
-    setWindowTitle(QString::fromUtf8(form1_texte::titel));
-
-    // Centred above a 28-pixel strip; C++ division truncates toward zero, negatives stay.
-    setFixedSize(FENSTER_BREITE, FENSTER_HOEHE);
-    start_position_ = QPoint((bildschirm_.width() - FENSTER_BREITE) / 2,
-                             (bildschirm_.height() - TASKLEISTE - FENSTER_HOEHE) / 2);
+    setFixedSize(fenster_breite, fenster_hoehe);
+    start_position_ = QPoint(x, y);
     move(start_position_);
     show();
     activateWindow();  // without a window manager nobody else would
     if (QWindow* fenster = windowHandle())
         connect(fenster, &QWindow::screenChanged, this, [this] { bildschirm_gewechselt(); });
     rahmen_anpassen();
-    neu_zeichnen();
-}
-
-bool TForm1::ist_96_dpi() const { return bildschirm_.logical_dpi_x() == 96; }
-
-void TForm1::BendeClick() { close(); }
-
-void TForm1::B_infoClick() { box_zeigen(BoxKind::information, form1_texte::infos); }
-
-void TForm1::box_zeigen(BoxKind art, const std::string& text) {
-    const BoxSperre sperre(*this);
-    boxen_.show(art, text);
+    for (int i = 0; i < redraws; ++i) neu_zeichnen();
 }
 
 // One complete picture into the off-screen image, which the paint event then shows.

@@ -1,30 +1,28 @@
 #pragma once
 #include <QSize>
 #include <QWidget>
+#include <map>
 #include <string>
 
 #include "image_canvas.h"
 #include "oberflaeche.h"
+#include "steuerung.h"
 
-class QComboBox;
-class QFrame;
 class QKeyEvent;
-class QLabel;
-class QPushButton;
-class Radiogruppe;
 class TEingabe;
 
 // Client size of the main window for the frame the window system adds around it: the outer size is
 // 1024 x 740, but the client never gets smaller than the controls need (1010 x 712).
 QSize client_groesse(QSize rahmen_zuschlag);
 
-// The main window `Form1`: 35 controls on a fixed-size window whose client area shows the picture
-// of the last redraw. Message boxes and the screen facts come from outside, so a test can fake them.
+// The main window `Form1`, the desktop face of the program: it builds its 35 controls from the
+// control table, turns every user action into one call of the core (steuerung.h) and carries out
+// the answer. It owns only what is bound to the toolkit: widgets, focus mechanics, painting.
+// Message boxes and the screen facts come from outside, so a test can fake them.
 class TForm1 : public QWidget, public ControlTexts {
     Q_OBJECT
 public:
-    // Builds the controls and runs create_form (warnings, defaults, colours, title, geometry, show,
-    // first redraw).
+    // Builds the controls and starts (warnings, defaults, colours, title, geometry, show, first redraw).
     TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* eltern = nullptr);
     ~TForm1() override;
 
@@ -32,15 +30,13 @@ public:
     void set_control_text(const std::string& name, const std::string& text) override;
 
     int neuzeichnungen() const { return neuzeichnungen_; }  // redraws so far
-    QPoint start_position() const { return start_position_; }  // Left/Top as create_form computed them
+    QPoint start_position() const { return start_position_; }  // the position the start-up computed
     const QImage& bild() { return bild_.image(); }
 
-    // Shared handlers of the six edits (called by TEingabe).
+    // Events of the six edits (reported by TEingabe).
     void e_click(TEingabe* edit);
-    bool e_key(TEingabe* edit, QKeyEvent* taste);  // true: the key was handled here
+    bool e_key(TEingabe* edit, QKeyEvent* taste);  // true: the key was taken here
     void e_exit(TEingabe* edit, Qt::FocusReason grund);
-    // Commits the edit's text; false when it was refused (the box was shown, the focus is back).
-    bool eingabe_pruefen(TEingabe* edit);
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -51,34 +47,23 @@ protected:
 
 private:
     // form1_aufbau.cpp
-    void controls_anlegen();
-    void impuls_panel_anlegen(int k);
+    void controls_anlegen(const std::string& eltern = "");
     void tab_reihenfolge_setzen();
+    QWidget* control(const std::string& name) const;  // "Form1": the window itself
+
+    // form1_handler.cpp
+    void handler_verbinden();
+    // Carries out the core's answer; `feld` is the edit the action came from, if any.
+    void ausfuehren(const Antwort& antwort, TEingabe* feld = nullptr);
+    void auswahl_still_setzen(const std::string& name, int item);
 
     // form1.cpp
     void create_form();
-    bool ist_96_dpi() const;
-    void BendeClick();
-    void B_infoClick();
-    void box_zeigen(BoxKind art, const std::string& text);
     void neu_zeichnen();
     void bild_anpassen();
     void rahmen_anpassen();
     void bildschirm_gewechselt();
     void maus_schlucken();
-
-    // form1_handler.cpp
-    void handler_verbinden();
-    void RG_formClick(Radiogruppe* sender);
-    void RG_einfluss_click(Radiogruppe* sender);
-    void RG_polung1Click();
-    void RG_polung2Click();
-    void RG_zeitfunktionClick();
-    void RG_spektrumClick();
-    void CB_wChange(QComboBox* sender);
-    void B_hinterClick();
-    void B_monoClick();
-    void farben_setzen();
 
     // Holds off every entry check while a box is up and while the focus is put back after it.
     struct BoxSperre {
@@ -93,34 +78,10 @@ private:
     MessageBoxes& boxen_;
     const ScreenFacts& bildschirm_;
     ImageCanvas bild_;
+    std::map<std::string, QWidget*> controls_;  // the 35 controls by name
     int neuzeichnungen_ = 0;
     QPoint start_position_;
     bool box_offen_ = false;      // a modal box is showing: no entry check may start meanwhile
     bool maus_sperre_ = false;    // swallow the mouse press whose focus change was refused
     bool schliesst_ = false;      // the window is closing: leaving an edit commits nothing
-
-    // Controls on the window
-    QFrame* P_impuls1 = nullptr;
-    QFrame* P_Impuls2 = nullptr;
-    QPushButton* Bende = nullptr;
-    QPushButton* B_hinter = nullptr;
-    Radiogruppe* RG_spektrum = nullptr;
-    QPushButton* B_info = nullptr;
-    QPushButton* B_mono = nullptr;
-    Radiogruppe* RG_zeitfunktion = nullptr;
-    QComboBox* CB_wmin = nullptr;
-    QComboBox* CB_wmax = nullptr;
-    QLabel* l_wo = nullptr;
-    QLabel* L_wmin = nullptr;
-    QLabel* L_wmax = nullptr;
-
-    // Controls of the two pulses, [0] pulse 1, [1] pulse 2
-    QLabel* Label_titel[2] = {};
-    Radiogruppe* RG_polung[2] = {};
-    TEingabe* E_abs[2] = {};
-    TEingabe* E_Breite[2] = {};
-    TEingabe* E_Shift[2] = {};
-    QFrame* Panel[2] = {};
-    Radiogruppe* RG_form[2] = {};
-    Radiogruppe* RG_einfluss[2] = {};
 };

@@ -27,16 +27,10 @@ Radiogruppe::Radiogruppe(const QString& titel, const QStringList& items, int spa
     tabstopp_setzen();
 }
 
-int Radiogruppe::item_index() const { return gruppe_->checkedId(); }
-
-void Radiogruppe::item_setzen(int i) {
-    if (QAbstractButton* b = gruppe_->button(i)) b->setChecked(true);
-}
-
 void Radiogruppe::item_still_setzen(int i) {
     {
         const QSignalBlocker sperre(gruppe_);
-        item_setzen(i);
+        if (QAbstractButton* b = gruppe_->button(i)) b->setChecked(true);
     }
     tabstopp_setzen();
 }

@@ -12,10 +12,7 @@ public:
 
     // idToggled(id, on) of this group reports every change of the selection, by user or by program.
     QButtonGroup* gruppe() const { return gruppe_; }
-    int item_index() const;
-    // Selects item i like a user would: the group's signals run.
-    void item_setzen(int i);
-    // Selects item i without running any handler.
+    // Selects item i without running any handler (-1: none).
     void item_still_setzen(int i);
 
 private:

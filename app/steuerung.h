@@ -13,7 +13,7 @@
 // `zustand`; the picture itself is drawn by `neu_zeichnen` on the face's canvas.
 
 struct Textaenderung {
-    std::string control;  // an edit or a label
+    std::string control;  // an edit or a label; "Form1": the window's title
     std::string text;
 };
 
@@ -64,6 +64,9 @@ struct Bildschirmangaben {
     int dpi;            // resolution the desktop is set to
     int logische_breite, logische_hoehe;  // the size in the face's own units (for placing the window)
 };
+
+// The screen as the user set it up, from what the toolkit reports (which may have scaled it).
+Bildschirmangaben bildschirmangaben(const ScreenFacts& bildschirm);
 
 // Start-up: the display warnings, the defaults into state and edits, the colours, one redraw.
 // `position` receives the window's top-left corner in the face's units (may be negative).

@@ -20,8 +20,8 @@ struct Zustand {
     long double T1 = 1.0L, T2 = 1.0L;         // maximum widths
     long double dT1 = 0.0L, dT2 = 2.0L;       // time shifts (pulse centres)
 
-    // The selected items of the radio groups. The window keeps these in step with its controls the
-    // moment a selection changes (by the user or by program), so they always equal what the controls show.
+    // The selected items of the radio groups. The core stores a selection when a face reports it and
+    // hands every selection it makes itself back to the face, so they always equal what the controls show.
     int einfluss1 = 0, einfluss2 = 0;  // RG_einfluss1/2: 0 unchanged, 1 differentiated
     int zeitfunktion = 0;              // RG_zeitfunktion: 0 u1, 1 u2, 2 u ges
     int darstellung = 0;               // RG_spektrum: 0 magnitude+angle, 1 dB+angle, 2 real+imaginary

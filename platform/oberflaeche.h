@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <string>
 
 // What the computing and drawing code may do to the window besides drawing: rewrite the text
@@ -21,11 +22,17 @@ public:
 
 const char* box_title(BoxKind kind);
 
-// Facts of the primary screen: size in pixels and horizontal logical resolution.
+// Facts of the primary screen. A toolkit that scales for high resolutions reports its own (logical)
+// units; the pixel ratio turns them back into the screen's own pixels and the resolution the desktop
+// is set to.
 class ScreenFacts {
 public:
     virtual ~ScreenFacts() = default;
-    virtual int width() const = 0;
+    virtual int width() const = 0;    // logical units
     virtual int height() const = 0;
-    virtual int logical_dpi_x() const = 0;
+    virtual double logical_dpi_x() const = 0;
+    virtual double device_pixel_ratio() const { return 1.0; }
+    // The size in the screen's own pixels.
+    virtual int device_width() const { return static_cast<int>(std::lround(width() * device_pixel_ratio())); }
+    virtual int device_height() const { return static_cast<int>(std::lround(height() * device_pixel_ratio())); }
 };

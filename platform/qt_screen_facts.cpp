@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <cmath>
 
 namespace {
 QScreen* primary() { return QGuiApplication::primaryScreen(); }
@@ -10,6 +9,5 @@ QScreen* primary() { return QGuiApplication::primaryScreen(); }
 
 int QtScreenFacts::width() const { return primary() ? primary()->geometry().width() : 0; }
 int QtScreenFacts::height() const { return primary() ? primary()->geometry().height() : 0; }
-int QtScreenFacts::logical_dpi_x() const {
-    return primary() ? static_cast<int>(std::lround(primary()->logicalDotsPerInchX())) : 96;
-}
+double QtScreenFacts::logical_dpi_x() const { return primary() ? primary()->logicalDotsPerInchX() : 96.0; }
+double QtScreenFacts::device_pixel_ratio() const { return primary() ? primary()->devicePixelRatio() : 1.0; }

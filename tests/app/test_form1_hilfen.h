@@ -40,11 +40,14 @@ public:
     std::vector<AufgezeichneteBox> boxen;
 };
 
+// Sizes in the toolkit's (logical) units and logical dpi, as a toolkit that scales reports them.
 struct FakeBildschirm : ScreenFacts {
-    int breite = 1280, hoehe = 1024, dpi = 96;
+    int breite = 1280, hoehe = 1024;
+    double dpi = 96, dpr = 1;
     int width() const override { return breite; }
     int height() const override { return hoehe; }
-    int logical_dpi_x() const override { return dpi; }
+    double logical_dpi_x() const override { return dpi; }
+    double device_pixel_ratio() const override { return dpr; }
 };
 
 // Splits a box text at its line breaks; a trailing break gives a trailing empty line.

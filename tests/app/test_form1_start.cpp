@@ -22,21 +22,28 @@ const std::string WARNUNG_DPI =
 
 struct StartFall {
     const char* name;
-    int breite, hoehe, dpi;
+    int breite, hoehe;  // in the toolkit's units
+    double dpi, dpr;    // logical dpi and pixel ratio
     std::vector<std::string> boxen;
     int links, oben;
 };
 
 const StartFall START_FAELLE[] = {
-    {"96dpi_1280x1024", 1280, 1024, 96, {}, 128, 128},
-    {"96dpi_1024x768_gerade_genug", 1024, 768, 96, {}, 0, 0},
-    {"96dpi_800x600", 800, 600, 96, {WARNUNG_GROESSE}, -112, -84},
-    {"96dpi_1024x767_zu_niedrig", 1024, 767, 96, {WARNUNG_GROESSE}, 0, 0},  // (767-28-740)/2 = -1/2 -> 0
-    {"96dpi_1023x768_zu_schmal", 1023, 768, 96, {WARNUNG_GROESSE}, 0, 0},
-    {"96dpi_breite_1021", 1021, 768, 96, {WARNUNG_GROESSE}, -1, 0},
-    {"120dpi_kleiner_Schirm", 800, 600, 120, {WARNUNG_DPI}, -112, -84},
-    {"120dpi_grosser_Schirm", 1280, 1024, 120, {WARNUNG_DPI}, 128, 128},
-    {"72dpi", 1600, 1200, 72, {WARNUNG_DPI}, 288, 216},
+    {"96dpi_1280x1024", 1280, 1024, 96, 1, {}, 128, 128},
+    {"96dpi_1024x768_gerade_genug", 1024, 768, 96, 1, {}, 0, 0},
+    {"96dpi_800x600", 800, 600, 96, 1, {WARNUNG_GROESSE}, -112, -84},
+    {"96dpi_1024x767_zu_niedrig", 1024, 767, 96, 1, {WARNUNG_GROESSE}, 0, 0},  // (767-28-740)/2 = -1/2 -> 0
+    {"96dpi_1023x768_zu_schmal", 1023, 768, 96, 1, {WARNUNG_GROESSE}, 0, 0},
+    {"96dpi_breite_1021", 1021, 768, 96, 1, {WARNUNG_GROESSE}, -1, 0},
+    {"120dpi_kleiner_Schirm", 800, 600, 120, 1, {WARNUNG_DPI}, -112, -84},
+    {"120dpi_grosser_Schirm", 1280, 1024, 120, 1, {WARNUNG_DPI}, 128, 128},
+    {"72dpi", 1600, 1200, 72, 1, {WARNUNG_DPI}, 288, 216},
+    // Scaled screens, as Qt reports them: 96 logical dpi and a smaller screen in its own units. The
+    // resolution the user set is 96 x the ratio; the window is placed in Qt's units.
+    {"125_Prozent_1024x768", 819, 614, 96, 1.25, {WARNUNG_DPI}, -102, -77},
+    {"125_Prozent_1280x1024", 1024, 819, 96, 1.25, {WARNUNG_DPI}, 0, 25},
+    {"200_Prozent_2560x1440", 1280, 720, 96, 2, {WARNUNG_DPI}, 128, -24},
+    {"150_Prozent_1920x1080", 1280, 720, 96, 1.5, {WARNUNG_DPI}, 128, -24},
 };
 
 void PrintTo(const StartFall& f, std::ostream* os) { *os << f.name; }
@@ -49,6 +56,7 @@ TEST_P(StartTest, WarnungenUndPosition) {
     bildschirm.breite = fall.breite;
     bildschirm.hoehe = fall.hoehe;
     bildschirm.dpi = fall.dpi;
+    bildschirm.dpr = fall.dpr;
     TForm1& f = starten();
 
     ASSERT_EQ(boxen.boxen.size(), fall.boxen.size());

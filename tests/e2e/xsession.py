@@ -138,6 +138,10 @@ def _load_xlib():
         _xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
                                     ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
         _xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        _xlib.XInternAtom.restype = ctypes.c_ulong
+        _xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        _xlib.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong,
+                                          ctypes.c_int, ctypes.c_int, ctypes.c_char_p, ctypes.c_int]
         # Xlib's default handler ends the process on any protocol error (e.g. a pixel off the screen);
         # the failed request returns NULL instead, which the callers report.
         _xlib.XSetErrorHandler(_ignore_x_errors)
@@ -182,7 +186,7 @@ class Screenshot:
 class Session:
     """One Xvfb server; the program is started on it with start_program()."""
 
-    def __init__(self, binary, outdir, width=1280, height=1024, extra_env=None, name="e2e"):
+    def __init__(self, binary, outdir, width=1280, height=1024, extra_env=None, name="e2e", dpi=96):
         self.binary = binary
         self.outdir = outdir
         self.name = name
@@ -197,13 +201,13 @@ class Session:
         os.makedirs(outdir, exist_ok=True)
         self._xlog = open(os.path.join(outdir, name + "-xvfb.log"), "w")
         self._applog_path = os.path.join(outdir, name + "-program.log")
-        self.display = self._start_xvfb(width, height)
+        self.display = self._start_xvfb(width, height, dpi)
 
     # server
-    def _start_xvfb(self, width, height):
+    def _start_xvfb(self, width, height, dpi):
         r, w = os.pipe()
         self.xvfb = spawn(["Xvfb", "-displayfd", str(w), "-screen", "0", "%dx%dx24" % (width, height),
-                           "-dpi", "96", "-nolisten", "tcp", "-noreset",
+                           "-dpi", str(dpi), "-nolisten", "tcp", "-noreset",
                            # No backing store: whatever comes back into view after being covered must
                            # be painted by the program, not restored by the server.
                            "-bs"], log=self._xlog, pass_fds=(w,))
@@ -226,6 +230,16 @@ class Session:
         if not self._dpy:
             raise Failure("cannot open X display %s" % display)
         return display
+
+    def set_resources(self, text):
+        """Puts X resources on the root window (RESOURCE_MANAGER), as a desktop does at login, e.g.
+        "Xft.dpi: 120" for a desktop set to 120 dpi. Takes effect for programs started afterwards."""
+        xl = _load_xlib()
+        data = text.encode()
+        xl.XChangeProperty(self._dpy, xl.XDefaultRootWindow(self._dpy),
+                           xl.XInternAtom(self._dpy, b"RESOURCE_MANAGER", 0), 31,  # XA_STRING
+                           8, 0, data, len(data))  # PropModeReplace
+        xl.XSync(self._dpy, 0)
 
     def env(self):
         env = dict(os.environ)
@@ -281,6 +295,7 @@ class Session:
             self._applog.close()
         self._applog = open(self._applog_path, "w")
         self.answered_at_start = []
+        self.box_sizes_at_start = []  # (width, height) of each, in device pixels
         self.started_at = time.monotonic()
         self.app = spawn([binary or self.binary], env=self.env(), log=self._applog)
         deadline = time.monotonic() + timeout
@@ -293,6 +308,7 @@ class Session:
                 if title not in boxes_to_answer:
                     raise Failure("a box %r appeared at start, before the main window" % title)
                 self.answered_at_start.append(title)
+                self.box_sizes_at_start.append(self.geometry(box)[2:])
                 self.answer_box(box)
                 self.wait_box_gone(box, 5)
             wins = self.find_windows(MAIN_WINDOW_NAME)

@@ -1,0 +1,215 @@
+// What each user action does to the state and what the face must show for it. The handlers of the
+// selection controls, the buttons, the edits and the start-up live here, free of any toolkit.
+#include "steuerung.h"
+
+#include <cmath>
+
+#include "farben.h"
+#include "form1_texte.h"
+#include "steuerelemente.h"
+#include "zahlformat.h"
+#include "zustand.h"
+
+namespace {
+constexpr int TASKLEISTE = 28;  // kept free below the window when it is centred
+const char* const FENSTER = "Form1";
+
+// The controls whose captions follow the text colour, so that they stay readable on a black window.
+const char* const TEXT_FARBE_STEUERELEMENTE[] = {"RG_spektrum", "RG_zeitfunktion", "l_wo", "L_wmin", "L_wmax"};
+
+const Eingabefeld ALLE_EINGABEN[] = {Eingabefeld::E_U1abs, Eingabefeld::E_Breite1, Eingabefeld::E_Shift1,
+                                     Eingabefeld::E_U2abs, Eingabefeld::E_Breite2, Eingabefeld::E_Shift2};
+
+const std::string* const FORMEN[] = {&FORM_RECHTECK, &FORM_DREIECK, &FORM_COS2};
+
+int form_item(const std::string& impulsform) {
+    for (int i = 0; i < 3; ++i)
+        if (impulsform == *FORMEN[i]) return i;
+    return -1;
+}
+
+// farben_setzen: the scheme of the two flags into the state, and what the face must colour.
+void farben_setzen(Antwort& a) {
+    const Farbschema s = farbschema_setzen();
+    a.farben.push_back({FENSTER, Farbaenderung::Rolle::hintergrund, s.fenster});
+    for (const char* name : TEXT_FARBE_STEUERELEMENTE) a.farben.push_back({name, Farbaenderung::Rolle::text, s.text});
+    a.sichtbar.push_back({"B_mono", s.mono_knopf_sichtbar});
+}
+
+// Where a radio group or list keeps its selection in the state, as item numbers.
+struct Wahl {
+    int gezeigt = -1;  // the item the state says the control shows; -1: not a selection control
+    int anzahl = 0;
+};
+
+Wahl wahl_von(const std::string& control) {
+    const Zustand& z = zustand;
+    if (control == "RG_form1") return {form_item(z.impulsform1), 3};
+    if (control == "RG_form2") return {form_item(z.impulsform2), 3};
+    if (control == "RG_einfluss1") return {z.einfluss1, 2};
+    if (control == "RG_einfluss2") return {z.einfluss2, 2};
+    if (control == "RG_polung1") return {z.polung1 == +1 ? 0 : 1, 2};
+    if (control == "RG_polung2") return {z.polung2 == +1 ? 0 : 1, 2};
+    if (control == "RG_zeitfunktion") return {z.zeitfunktion, 3};
+    if (control == "RG_spektrum") return {z.darstellung, 3};
+    if (control == "CB_wmin") return {-z.wmin_faktor, 6};
+    if (control == "CB_wmax") return {z.wmax_faktor - 1, 10};
+    return {};
+}
+
+const char* const AUSWAHL_STEUERELEMENTE[] = {"RG_polung1", "RG_form1",        "RG_einfluss1", "RG_polung2",
+                                             "RG_form2",   "RG_einfluss2",    "RG_spektrum",  "RG_zeitfunktion",
+                                             "CB_wmin",    "CB_wmax"};
+
+void alle_auswahlen(Antwort& a) {
+    for (const char* name : AUSWAHL_STEUERELEMENTE) a.auswahlen.push_back({name, wahl_von(name).gezeigt});
+}
+
+void alle_eingaben(Antwort& a) {
+    for (Eingabefeld f : ALLE_EINGABEN) {
+        a.texte.push_back({feldname(f), eingabe_anzeige(f, feldwert(f))});
+    }
+}
+}  // namespace
+
+Bildschirmangaben bildschirmangaben(const ScreenFacts& s) {
+    Bildschirmangaben b;
+    b.breite = s.device_width();
+    b.hoehe = s.device_height();
+    b.dpi = static_cast<int>(std::lround(s.logical_dpi_x() * s.device_pixel_ratio()));
+    b.logische_breite = s.width();
+    b.logische_hoehe = s.height();
+    return b;
+}
+
+Antwort start(const Bildschirmangaben& bildschirm, int& position_x, int& position_y) {
+    Antwort a;
+    // The display checks only inform; at most one box. The screen's size matters only at 96 dpi.
+    const bool ist_96_dpi = bildschirm.dpi == 96;
+    if (ist_96_dpi && (bildschirm.breite < 1024 || bildschirm.hoehe < 768))
+        a.boxen.push_back({BoxKind::information, form1_texte::warnung_bildschirm});
+    if (!ist_96_dpi) a.boxen.push_back({BoxKind::information, form1_texte::warnung_aufloesung});
+
+    // The defaults. The edits show a blank in front of every number at start, E_Shift1 included.
+    Zustand& z = zustand;
+    z.impulsform1 = FORM_RECHTECK;
+    z.impulsform2 = FORM_RECHTECK;
+    z.polung1 = +1;
+    z.U1abs = 1.0L;
+    z.U1 = z.polung1 * z.U1abs;
+    z.T1 = 1.0L;
+    z.dT1 = 0.0L;
+    z.polung2 = -1;
+    z.U2abs = 1.0L;
+    z.U2 = z.polung2 * z.U2abs;
+    z.T2 = 1.0L;
+    z.dT2 = 2.0L;
+    z.wmin_faktor = -3;
+    z.wmax_faktor = 3;
+    z.einfluss1 = z.einfluss2 = 0;
+    z.zeitfunktion = 0;
+    z.darstellung = 0;
+    z.weiss_hintergrund = true;
+    z.farbig = true;
+    a.texte.push_back({FENSTER, form1_texte::titel});
+    for (Eingabefeld f : ALLE_EINGABEN) {
+        std::string text(1, ' ');
+        text += format_exp4(feldwert(f));
+        a.texte.push_back({feldname(f), std::move(text)});
+    }
+    alle_auswahlen(a);
+    farben_setzen(a);
+
+    // Centred above the strip kept free for a task bar, in the face's own units. Integer division
+    // drops the remainder toward zero; negative places are used as they are.
+    position_x = (bildschirm.logische_breite - fenster_breite) / 2;
+    position_y = (bildschirm.logische_hoehe - TASKLEISTE - fenster_hoehe) / 2;
+    a.redraws = 1;
+    return a;
+}
+
+Antwort auswahl(const std::string& control, int item) {
+    Antwort a;
+    const Wahl w = wahl_von(control);
+    if (w.anzahl == 0 || item < 0 || item >= w.anzahl || item == w.gezeigt) return a;
+    Zustand& z = zustand;
+    a.redraws = 1;
+    if (control == "RG_form1" || control == "RG_form2") {
+        const bool erster = control == "RG_form1";
+        (erster ? z.impulsform1 : z.impulsform2) = *FORMEN[item];
+        // The rectangle takes back the differentiation of the same pulse; when that group showed
+        // item 1, its own handling redraws at once, and the shape's handling a second time.
+        int& einfluss = erster ? z.einfluss1 : z.einfluss2;
+        if (item == 0 && einfluss != 0) {
+            einfluss = 0;
+            a.auswahlen.push_back({erster ? "RG_einfluss1" : "RG_einfluss2", 0});
+            a.redraws = 2;
+        }
+    } else if (control == "RG_einfluss1") {
+        z.einfluss1 = item;
+    } else if (control == "RG_einfluss2") {
+        z.einfluss2 = item;
+    } else if (control == "RG_polung1") {
+        z.polung1 = item == 0 ? +1 : -1;
+    } else if (control == "RG_polung2") {
+        z.polung2 = item == 0 ? +1 : -1;
+    } else if (control == "RG_zeitfunktion") {
+        z.zeitfunktion = item;
+    } else if (control == "RG_spektrum") {
+        z.darstellung = item;
+    } else if (control == "CB_wmin") {
+        z.wmin_faktor = -item;
+    } else if (control == "CB_wmax") {
+        z.wmax_faktor = item + 1;
+    }
+    return a;
+}
+
+Antwort knopf(const std::string& control) {
+    Antwort a;
+    Zustand& z = zustand;
+    if (control == "Bende") {
+        a.beenden = true;
+    } else if (control == "B_info") {
+        a.boxen.push_back({BoxKind::information, form1_texte::infos});
+    } else if (control == "B_hinter" || control == "B_mono") {
+        bool& flag = control == "B_hinter" ? z.weiss_hintergrund : z.farbig;
+        flag = !flag;
+        farben_setzen(a);
+        a.redraws = 1;
+    }
+    return a;
+}
+
+Antwort eingabe_verlassen(Eingabefeld feld, std::string_view text) {
+    Antwort a;
+    const Eingabeergebnis r = eingabe_bewerten(feld, std::string(text));
+    if (r.gespeichert) a.texte.push_back({feldname(feld), r.neuer_text});
+    if (r.fehlertext) {
+        a.boxen.push_back({BoxKind::error, *r.fehlertext});
+        a.fokus = Fokus::zurueck_ins_feld;
+    }
+    if (r.neu_zeichnen) a.redraws = 1;
+    return a;
+}
+
+Antwort taste(Eingabefeld, Taste t) {
+    Antwort a;
+    if (t == Taste::enter) a.fokus = Fokus::weiter;
+    return a;
+}
+
+Antwort eingabe_geklickt(Eingabefeld) {
+    Antwort a;
+    a.fokus = Fokus::hin_und_zurueck;
+    return a;
+}
+
+Antwort alles_anzeigen() {
+    Antwort a;
+    alle_eingaben(a);
+    alle_auswahlen(a);
+    farben_setzen(a);
+    a.redraws = 1;
+    return a;
+}

@@ -1,0 +1,438 @@
+// The core's answers to user actions: what changes in the state and what the face must show, in
+// tables of action -> answer. No toolkit is involved; the window's tests drive the same through
+// real widgets.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "steuerung.h"
+#include "zahlformat.h"
+#include "zustand.h"
+
+namespace {
+using R = Farbaenderung::Rolle;
+
+const std::string WARNUNG_GROESSE =
+    "Für einen optimalen Betrieb des Programms  SPEKTRON\n"
+    "muss die Anzeige minimal   1024 pixel * 768 pixel \n"
+    "\n"
+    "darstellen.";
+const std::string WARNUNG_DPI =
+    "Für einen optimalen Betrieb des Programms  SPEKTRON\n"
+    "ist die folgende Eistellung für die Anzeige erforderlich:\n"
+    "\n"
+    "  +  Systemschrift   k l e i n   ( 96 dpi )\n"
+    "\n"
+    "Einstellung unter   Systemsteuerung / Anzeige / Einstellungen / Weitere Optionen";
+
+std::vector<std::pair<std::string, int>> auswahlen(const Antwort& a) {
+    std::vector<std::pair<std::string, int>> v;
+    for (const auto& w : a.auswahlen) v.emplace_back(w.control, w.item);
+    return v;
+}
+std::vector<std::pair<std::string, std::string>> texte(const Antwort& a) {
+    std::vector<std::pair<std::string, std::string>> v;
+    for (const auto& t : a.texte) v.emplace_back(t.control, t.text);
+    return v;
+}
+std::vector<std::string> boxtexte(const Antwort& a, BoxKind art) {
+    std::vector<std::string> v;
+    for (const auto& b : a.boxen) {
+        EXPECT_EQ(b.art, art);
+        v.push_back(b.text);
+    }
+    return v;
+}
+
+class SteuerungTest : public testing::Test {
+protected:
+    void SetUp() override {
+        zustand = Zustand{};
+        set_dezimaltrenner('.');
+        int x, y;
+        start({1280, 1024, 96, 1280, 1024}, x, y);
+    }
+};
+
+// ---------------------------------------------------------------- selections
+
+struct AuswahlFall {
+    const char* name;
+    std::vector<std::pair<const char*, int>> vorher;  // earlier choices of the user
+    const char* control;
+    int item;
+    int redraws;
+    std::vector<std::pair<std::string, int>> gesetzt;  // selections the core sets by program
+    std::function<void()> pruefen;
+};
+
+const AuswahlFall AUSWAHL_FAELLE[] = {
+    {"Rechteck_setzt_Ableitung_zurueck_zweimal_zeichnen", {{"RG_form2", 1}, {"RG_einfluss2", 1}}, "RG_form2", 0, 2,
+     {{"RG_einfluss2", 0}},
+     [] {
+         EXPECT_EQ(zustand.impulsform2, FORM_RECHTECK);
+         EXPECT_EQ(zustand.einfluss2, 0);
+         EXPECT_EQ(zustand.einfluss1, 0);
+     }},
+    {"Rechteck_ohne_Ableitung_einmal", {{"RG_form1", 2}}, "RG_form1", 0, 1, {},
+     [] { EXPECT_EQ(zustand.impulsform1, FORM_RECHTECK); }},
+    {"Rechteck_setzt_nur_den_eigenen_Impuls_zurueck", {{"RG_form1", 1}, {"RG_einfluss1", 1}, {"RG_einfluss2", 1}},
+     "RG_form1", 0, 2, {{"RG_einfluss1", 0}}, [] { EXPECT_EQ(zustand.einfluss2, 1); }},
+    {"Dreieck_laesst_Ableitung_stehen", {{"RG_einfluss1", 1}}, "RG_form1", 1, 1, {},
+     [] {
+         EXPECT_EQ(zustand.impulsform1, FORM_DREIECK);
+         EXPECT_EQ(zustand.einfluss1, 1);
+     }},
+    {"cos2", {}, "RG_form2", 2, 1, {}, [] { EXPECT_EQ(zustand.impulsform2, FORM_COS2); }},
+    {"Ableitung_auch_beim_Rechteck", {}, "RG_einfluss1", 1, 1, {},
+     [] {
+         EXPECT_EQ(zustand.einfluss1, 1);
+         EXPECT_EQ(zustand.impulsform1, FORM_RECHTECK);
+     }},
+    {"gleiches_Item_nochmals", {}, "RG_form1", 0, 0, {}, [] { EXPECT_EQ(zustand.impulsform1, FORM_RECHTECK); }},
+    {"Polung_1_negativ", {}, "RG_polung1", 1, 1, {},
+     [] {
+         EXPECT_EQ(zustand.polung1, -1);
+         EXPECT_EQ(zustand.U1abs, 1.0L);
+     }},
+    {"Polung_2_positiv", {}, "RG_polung2", 0, 1, {}, [] { EXPECT_EQ(zustand.polung2, +1); }},
+    {"Polung_2_bleibt_negativ", {}, "RG_polung2", 1, 0, {}, [] { EXPECT_EQ(zustand.polung2, -1); }},
+    {"Zeitfunktion_u_ges", {}, "RG_zeitfunktion", 2, 1, {}, [] { EXPECT_EQ(zustand.zeitfunktion, 2); }},
+    {"Darstellung_Real_Imaginaer", {}, "RG_spektrum", 2, 1, {}, [] { EXPECT_EQ(zustand.darstellung, 2); }},
+    {"wmin_minus_5", {}, "CB_wmin", 5, 1, {}, [] { EXPECT_EQ(zustand.wmin_faktor, -5); }},
+    {"wmin_null", {}, "CB_wmin", 0, 1, {},
+     [] {
+         EXPECT_EQ(zustand.wmin_faktor, 0);
+         EXPECT_EQ(zustand.wmax_faktor, 3);
+     }},
+    {"wmax_10", {}, "CB_wmax", 9, 1, {}, [] { EXPECT_EQ(zustand.wmax_faktor, 10); }},
+    {"wmax_gleiche_Zeile", {}, "CB_wmax", 2, 0, {}, [] { EXPECT_EQ(zustand.wmax_faktor, 3); }},
+    {"Item_ausserhalb", {}, "RG_einfluss1", 2, 0, {}, [] { EXPECT_EQ(zustand.einfluss1, 0); }},
+    {"kein_Auswahlelement", {}, "B_hinter", 1, 0, {}, [] { EXPECT_TRUE(zustand.weiss_hintergrund); }},
+};
+
+void PrintTo(const AuswahlFall& f, std::ostream* os) { *os << f.name; }
+class AuswahlTest : public SteuerungTest, public testing::WithParamInterface<AuswahlFall> {};
+}  // namespace
+
+TEST_P(AuswahlTest, ZustandUndAntwort) {
+    const AuswahlFall& f = GetParam();
+    for (const auto& [control, item] : f.vorher) auswahl(control, item);
+    const Antwort a = auswahl(f.control, f.item);
+    EXPECT_EQ(a.redraws, f.redraws);
+    EXPECT_EQ(auswahlen(a), f.gesetzt);
+    EXPECT_TRUE(a.texte.empty());
+    EXPECT_TRUE(a.boxen.empty());
+    EXPECT_TRUE(a.farben.empty());
+    EXPECT_EQ(a.fokus, Fokus::bleibt);
+    EXPECT_FALSE(a.beenden);
+    f.pruefen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steuerung, AuswahlTest, testing::ValuesIn(AUSWAHL_FAELLE),
+                         [](const testing::TestParamInfo<AuswahlFall>& i) { return std::string(i.param.name); });
+
+// ---------------------------------------------------------------- buttons and colour schemes
+
+namespace {
+struct Schema {
+    const char* name;
+    std::vector<const char*> knoepfe;
+    Farbe u1, u2, uges, fenster, text, rahmen;
+    bool mono_sichtbar;
+};
+using namespace farben;
+const Schema SCHEMATA[] = {
+    {"Invertieren", {"B_hinter"}, aqua, lime, rot, schwarz, weiss, grau, false},
+    {"Mono", {"B_mono"}, schwarz, schwarz, schwarz, weiss, schwarz, grau, true},
+    {"Mono_Invertieren_Mono", {"B_mono", "B_hinter", "B_mono"}, aqua, lime, rot, schwarz, weiss, grau, false},
+    {"Mono_Invertieren_bleibt_schwarz_auf_weiss", {"B_mono", "B_hinter"}, schwarz, schwarz, schwarz, weiss, schwarz,
+     grau, true},
+    {"zweimal_Invertieren", {"B_hinter", "B_hinter"}, blau, gruen, rot, weiss, schwarz, silber, true},
+};
+void PrintTo(const Schema& s, std::ostream* os) { *os << s.name; }
+class SchemaTest : public SteuerungTest, public testing::WithParamInterface<Schema> {};
+
+// The colours and the visibility a scheme asks of the face.
+void farben_pruefen(const Antwort& a, Farbe fenster, Farbe text, bool mono_sichtbar) {
+    std::vector<std::tuple<std::string, R, Farbe>> soll = {{"Form1", R::hintergrund, fenster}};
+    for (const char* n : {"RG_spektrum", "RG_zeitfunktion", "l_wo", "L_wmin", "L_wmax"}) soll.emplace_back(n, R::text, text);
+    std::vector<std::tuple<std::string, R, Farbe>> ist;
+    for (const auto& f : a.farben) ist.emplace_back(f.control, f.rolle, f.farbe);
+    EXPECT_EQ(ist, soll);
+    ASSERT_EQ(a.sichtbar.size(), 1u);
+    EXPECT_EQ(a.sichtbar[0].control, "B_mono");
+    EXPECT_EQ(a.sichtbar[0].sichtbar, mono_sichtbar);
+}
+}  // namespace
+
+TEST_P(SchemaTest, FarbenNachDenKnoepfen) {
+    const Schema& s = GetParam();
+    Antwort a;
+    for (const char* k : s.knoepfe) {
+        a = knopf(k);
+        EXPECT_EQ(a.redraws, 1) << k;
+    }
+    EXPECT_EQ(zustand.farbe_u1, s.u1);
+    EXPECT_EQ(zustand.farbe_u2, s.u2);
+    EXPECT_EQ(zustand.farbe_uges, s.uges);
+    EXPECT_EQ(zustand.farbe_text, s.text);
+    EXPECT_EQ(zustand.farbe_rahmen, s.rahmen);
+    EXPECT_EQ(zustand.fenster_farbe, s.fenster);
+    farben_pruefen(a, s.fenster, s.text, s.mono_sichtbar);
+    EXPECT_TRUE(a.boxen.empty());
+    EXPECT_TRUE(a.auswahlen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steuerung, SchemaTest, testing::ValuesIn(SCHEMATA),
+                         [](const testing::TestParamInfo<Schema>& i) { return std::string(i.param.name); });
+
+TEST_F(SteuerungTest, InfosUndBeenden) {
+    const Zustand vorher = zustand;
+    const Antwort info = knopf("B_info");
+    const auto boxen = boxtexte(info, BoxKind::information);
+    ASSERT_EQ(boxen.size(), 1u);
+    const std::string& t = boxen[0];
+    EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 16) << "seventeen lines";
+    EXPECT_EQ(t.substr(0, 20), "Operation           ");
+    EXPECT_EQ(t.substr(t.size() - 62), "\n===========================================================\n\n");
+    EXPECT_NE(t.find("Zeitbereich                                      d t \n"), std::string::npos);
+    EXPECT_EQ(info.redraws, 0) << "the box changes nothing";
+    EXPECT_FALSE(info.beenden);
+    EXPECT_EQ(zustand.T1, vorher.T1);
+    EXPECT_EQ(zustand.weiss_hintergrund, vorher.weiss_hintergrund);
+
+    const Antwort ende = knopf("Bende");
+    EXPECT_TRUE(ende.beenden);
+    EXPECT_EQ(ende.redraws, 0);
+    EXPECT_TRUE(ende.boxen.empty());
+
+    const Antwort nichts = knopf("E_U1abs");
+    EXPECT_FALSE(nichts.beenden);
+    EXPECT_EQ(nichts.redraws, 0);
+}
+
+// ---------------------------------------------------------------- entries
+
+namespace {
+using F = Eingabefeld;
+struct EingabeFall {
+    const char* name;
+    long double U2abs_vorher;
+    F feld;
+    const char* text;
+    std::vector<std::pair<std::string, std::string>> texte;  // written back
+    std::string box;                                          // error box, "" none
+    Fokus fokus;
+    int redraws;
+    std::function<void()> pruefen;
+};
+const std::string BOX_F = "Beide Scheitelwerte dürfen   NICHT  GLEICHZEITIG   NULL  sein !\n           ";
+
+const EingabeFall EINGABE_FAELLE[] = {
+    {"Komma_angenommen", 1, F::E_Breite1, "2,5", {{"E_Breite1", " 2.500E+000"}}, "", Fokus::bleibt, 1,
+     [] { EXPECT_EQ(zustand.T1, 2.5L); }},
+    {"Shift1_Plus_vor_Null", 1, F::E_Shift1, "0", {{"E_Shift1", "+0.000E+000"}}, "", Fokus::bleibt, 1,
+     [] { EXPECT_EQ(zustand.dT1, 0.0L); }},
+    {"Shift2_Blank_vor_Null", 1, F::E_Shift2, "0", {{"E_Shift2", " 0.000E+000"}}, "", Fokus::bleibt, 1,
+     [] { EXPECT_EQ(zustand.dT2, 0.0L); }},
+    {"Scheitelwert_ohne_Vorzeichen", 1, F::E_U2abs, "-0.5", {}, "Ihre Eingabe   -0.5   liegt ausserhalb des zulässigen Wertebereiches!\n           0 <= Zahl <= +100",
+     Fokus::zurueck_ins_feld, 0, [] { EXPECT_EQ(zustand.U2abs, 1.0L); }},
+    {"unzulaessige_Zeichen", 1, F::E_Breite1, "abc", {}, "Ihre Eingabe   abc\nenthält unzulässige Zeichen !",
+     Fokus::zurueck_ins_feld, 0, [] { EXPECT_EQ(zustand.T1, 1.0L); }},
+    {"Breite_Null", 1, F::E_Breite2, " 0",  {},
+     "Ihre Eingabe   0   liegt ausserhalb des zulässigen Wertebereiches!\n           1.00E-010 <= Zahl <= 10.00000",
+     Fokus::zurueck_ins_feld, 0, [] { EXPECT_EQ(zustand.T2, 1.0L); }},
+    {"beide_Scheitelwerte_Null", 0, F::E_U1abs, "0", {{"E_U1abs", " 0.000E+000"}}, BOX_F, Fokus::zurueck_ins_feld, 0,
+     [] { EXPECT_EQ(zustand.U1abs, 0.0L) << "the zero stays stored"; }},
+    {"Null_neben_anderem_Scheitelwert", 1, F::E_U1abs, "-0", {{"E_U1abs", " 0.000E+000"}}, "", Fokus::bleibt, 1,
+     [] { EXPECT_EQ(zustand.U1abs, 0.0L); }},
+};
+void PrintTo(const EingabeFall& f, std::ostream* os) { *os << f.name; }
+class EingabeTest : public SteuerungTest, public testing::WithParamInterface<EingabeFall> {};
+}  // namespace
+
+TEST_P(EingabeTest, VerlassenPrueftUndAntwortet) {
+    const EingabeFall& f = GetParam();
+    zustand.U2abs = f.U2abs_vorher;
+    const Antwort a = eingabe_verlassen(f.feld, f.text);
+    EXPECT_EQ(texte(a), f.texte);
+    const auto boxen = boxtexte(a, BoxKind::error);
+    EXPECT_EQ(boxen, f.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.box});
+    EXPECT_EQ(a.fokus, f.fokus);
+    EXPECT_EQ(a.redraws, f.redraws);
+    EXPECT_TRUE(a.auswahlen.empty());
+    f.pruefen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steuerung, EingabeTest, testing::ValuesIn(EINGABE_FAELLE),
+                         [](const testing::TestParamInfo<EingabeFall>& i) { return std::string(i.param.name); });
+
+// Enter moves on (leaving the edit commits); a click commits by going out and back. Neither
+// decides about the entry itself: that happens when the face reports the edit left.
+TEST_F(SteuerungTest, EnterUndKlickBewegenNurDenFokus) {
+    const Zustand vorher = zustand;
+    struct Fall {
+        Antwort a;
+        Fokus fokus;
+    } faelle[] = {{taste(F::E_Breite1, Taste::enter), Fokus::weiter},
+                  {taste(F::E_Shift2, Taste::andere), Fokus::bleibt},
+                  {eingabe_geklickt(F::E_U1abs), Fokus::hin_und_zurueck}};
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(f.a.fokus, f.fokus);
+        EXPECT_EQ(f.a.redraws, 0);
+        EXPECT_TRUE(f.a.texte.empty());
+        EXPECT_TRUE(f.a.boxen.empty());
+    }
+    EXPECT_EQ(zustand.T1, vorher.T1);
+}
+
+// ---------------------------------------------------------------- start-up
+
+namespace {
+struct StartFall {
+    const char* name;
+    Bildschirmangaben bildschirm;
+    std::vector<std::string> boxen;
+    int x, y;
+};
+const StartFall START_FAELLE[] = {
+    {"96dpi_1280x1024", {1280, 1024, 96, 1280, 1024}, {}, 128, 128},
+    {"96dpi_1024x768_gerade_genug", {1024, 768, 96, 1024, 768}, {}, 0, 0},
+    {"96dpi_800x600", {800, 600, 96, 800, 600}, {WARNUNG_GROESSE}, -112, -84},
+    {"96dpi_1024x767", {1024, 767, 96, 1024, 767}, {WARNUNG_GROESSE}, 0, 0},
+    {"96dpi_Breite_1021", {1021, 768, 96, 1021, 768}, {WARNUNG_GROESSE}, -1, 0},
+    {"120dpi_kleiner_Schirm", {800, 600, 120, 800, 600}, {WARNUNG_DPI}, -112, -84},
+    {"120dpi_grosser_Schirm", {1280, 1024, 120, 1280, 1024}, {WARNUNG_DPI}, 128, 128},
+    // Scaled by 125 %: the face works in 819 x 614 units; the window is placed in those.
+    {"120dpi_skaliert_1024x768", {1024, 768, 120, 819, 614}, {WARNUNG_DPI}, -102, -77},
+    // 200 % on 2560 x 1440: the face's units are 1280 x 720; only the resolution box.
+    {"192dpi_2560x1440", {2560, 1440, 192, 1280, 720}, {WARNUNG_DPI}, 128, -24},
+    {"72dpi", {1600, 1200, 72, 1600, 1200}, {WARNUNG_DPI}, 288, 216},
+};
+void PrintTo(const StartFall& f, std::ostream* os) { *os << f.name; }
+class StartTest : public testing::TestWithParam<StartFall> {};
+}  // namespace
+
+TEST_P(StartTest, BoxenUndPosition) {
+    const StartFall& f = GetParam();
+    zustand = Zustand{};
+    int x = 12345, y = 12345;
+    const Antwort a = start(f.bildschirm, x, y);
+    EXPECT_EQ(boxtexte(a, BoxKind::information), f.boxen);
+    EXPECT_EQ(x, f.x);
+    EXPECT_EQ(y, f.y);
+    EXPECT_EQ(a.redraws, 1);
+    EXPECT_EQ(a.fokus, Fokus::bleibt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steuerung, StartTest, testing::ValuesIn(START_FAELLE),
+                         [](const testing::TestParamInfo<StartFall>& i) { return std::string(i.param.name); });
+
+TEST(Start, DefaultsTexteAuswahlenUndFarben) {
+    for (char trenner : {'.', ','}) {
+        SCOPED_TRACE(trenner);
+        set_dezimaltrenner(trenner);
+        zustand = Zustand{};
+        // Leftovers of an earlier run must not survive the start.
+        zustand.T1 = 7;
+        zustand.dT2 = -3;
+        zustand.polung1 = -1;
+        zustand.wmin_faktor = 0;
+        zustand.einfluss2 = 1;
+        zustand.darstellung = 2;
+        zustand.weiss_hintergrund = false;
+        zustand.impulsform1 = FORM_COS2;
+        int x, y;
+        const Antwort a = start({1280, 1024, 96, 1280, 1024}, x, y);
+
+        const std::string e = trenner == ',' ? "1,000E+000" : "1.000E+000";
+        const std::string n = trenner == ',' ? "0,000E+000" : "0.000E+000";
+        const std::string z = trenner == ',' ? "2,000E+000" : "2.000E+000";
+        const std::vector<std::pair<std::string, std::string>> soll_texte = {
+            {"Form1", "    PROGRAMM    SPEKTRON     Lehrprogramm Signale und Systeme    Version 05.01    Stand 06.09.15"},
+            {"E_U1abs", " " + e}, {"E_Breite1", " " + e}, {"E_Shift1", " " + n},
+            {"E_U2abs", " " + e}, {"E_Breite2", " " + e}, {"E_Shift2", " " + z}};
+        EXPECT_EQ(texte(a), soll_texte);
+        const std::vector<std::pair<std::string, int>> soll_wahl = {
+            {"RG_polung1", 0}, {"RG_form1", 0},    {"RG_einfluss1", 0},    {"RG_polung2", 1}, {"RG_form2", 0},
+            {"RG_einfluss2", 0}, {"RG_spektrum", 0}, {"RG_zeitfunktion", 0}, {"CB_wmin", 3},    {"CB_wmax", 2}};
+        EXPECT_EQ(auswahlen(a), soll_wahl);
+        farben_pruefen(a, farben::weiss, farben::schwarz, true);
+
+        const Zustand& s = zustand;
+        EXPECT_EQ(s.impulsform1, FORM_RECHTECK);
+        EXPECT_EQ(s.impulsform2, FORM_RECHTECK);
+        EXPECT_EQ(s.polung1, +1);
+        EXPECT_EQ(s.polung2, -1);
+        EXPECT_EQ(s.U1, 1.0L);
+        EXPECT_EQ(s.U2, -1.0L);
+        EXPECT_EQ(s.T1, 1.0L);
+        EXPECT_EQ(s.dT2, 2.0L);
+        EXPECT_EQ(s.wmin_faktor, -3);
+        EXPECT_EQ(s.wmax_faktor, 3);
+        EXPECT_EQ(s.einfluss2, 0);
+        EXPECT_EQ(s.darstellung, 0);
+        EXPECT_TRUE(s.weiss_hintergrund);
+        EXPECT_EQ(s.farbe_u1, farben::blau);
+    }
+    set_dezimaltrenner('.');
+}
+
+// What a toolkit reports on a scaled screen, turned back into the screen as the user set it up.
+TEST(Start, BildschirmangabenAusSkaliertenMeldungen) {
+    struct Fake : ScreenFacts {
+        int b, h;
+        double dpi, dpr;
+        Fake(int b_, int h_, double dpi_, double dpr_) : b(b_), h(h_), dpi(dpi_), dpr(dpr_) {}
+        int width() const override { return b; }
+        int height() const override { return h; }
+        double logical_dpi_x() const override { return dpi; }
+        double device_pixel_ratio() const override { return dpr; }
+    };
+    struct Fall {
+        Fake schirm;
+        int breite, hoehe, dpi;
+    } faelle[] = {
+        {{1280, 1024, 96, 1.0}, 1280, 1024, 96},
+        {{819, 614, 96, 1.25}, 1024, 768, 120},    // 125 %: Qt reports 96 dpi and a smaller screen
+        {{1280, 720, 96, 2.0}, 2560, 1440, 192},   // 200 %
+        {{1024, 768, 120, 1.0}, 1024, 768, 120},   // scaling switched off: the dpi itself
+        {{1536, 864, 96, 1.25}, 1920, 1080, 120},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.breite << "x" << f.hoehe << "@" << f.dpi);
+        const Bildschirmangaben b = bildschirmangaben(f.schirm);
+        EXPECT_EQ(b.breite, f.breite);
+        EXPECT_EQ(b.hoehe, f.hoehe);
+        EXPECT_EQ(b.dpi, f.dpi);
+        EXPECT_EQ(b.logische_breite, f.schirm.b);
+        EXPECT_EQ(b.logische_hoehe, f.schirm.h);
+    }
+}
+
+// After the state changed behind the controls' back, one answer brings every control up to it.
+TEST_F(SteuerungTest, AllesAnzeigenFolgtDemZustand) {
+    zustand.dT1 = 0.5L;
+    zustand.dT2 = 0.5L;
+    zustand.T2 = 1e-10L;
+    zustand.impulsform2 = FORM_COS2;
+    zustand.einfluss1 = 1;
+    zustand.polung1 = -1;
+    zustand.wmin_faktor = -5;
+    zustand.wmax_faktor = 10;
+    zustand.farbig = false;
+    const Antwort a = alles_anzeigen();
+    const std::vector<std::pair<std::string, std::string>> soll_texte = {
+        {"E_U1abs", " 1.000E+000"}, {"E_Breite1", " 1.000E+000"}, {"E_Shift1", "+5.000E-001"},
+        {"E_U2abs", " 1.000E+000"}, {"E_Breite2", " 1.000E-010"}, {"E_Shift2", " 5.000E-001"}};
+    EXPECT_EQ(texte(a), soll_texte);
+    const std::vector<std::pair<std::string, int>> soll_wahl = {
+        {"RG_polung1", 1}, {"RG_form1", 0},    {"RG_einfluss1", 1},    {"RG_polung2", 1}, {"RG_form2", 2},
+        {"RG_einfluss2", 0}, {"RG_spektrum", 0}, {"RG_zeitfunktion", 0}, {"CB_wmin", 5},    {"CB_wmax", 9}};
+    EXPECT_EQ(auswahlen(a), soll_wahl);
+    farben_pruefen(a, farben::weiss, farben::schwarz, true);
+    EXPECT_EQ(zustand.farbe_u1, farben::schwarz);
+    EXPECT_EQ(a.redraws, 1);
+}
