@@ -43,6 +43,11 @@ std::string als_json(const FlacheZeichnung& z) {
         if (i) aus += ',';
         aus += json_text(z.texte[i]);
     }
+    aus += "],\"controls\":[";
+    for (std::size_t i = 0; i < z.controls.size(); ++i) {
+        if (i) aus += ',';
+        aus += "[" + json_text(z.controls[i].first) + "," + json_text(z.controls[i].second) + "]";
+    }
     aus += "]}";
     return aus;
 }

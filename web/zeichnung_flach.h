@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "recording_canvas.h"
@@ -15,9 +16,11 @@ struct FlacheZeichnung {
     static constexpr int FELDER = 5;
     std::vector<std::int32_t> ops;
     std::vector<std::string> texte;
+    std::vector<std::pair<std::string, std::string>> controls;  // texts the redraw wrote into controls
 };
 
 FlacheZeichnung flach(const std::vector<RecordingCanvas::Op>& ops);
 
-// {"ops":[...],"texte":[...]} — the form the native tool prints and the browser test compares.
+// {"ops":[...],"texte":[...],"controls":[[name,text],...]}: the form the native tools print and the
+// browser tests compare.
 std::string als_json(const FlacheZeichnung& z);
