@@ -1,6 +1,7 @@
 // The desktop's painter on a state of the table below: prints the recorded operations as JSON
-// (the form the page paints from) and writes what the desktop's image canvas paints of them at
-// ratio 1, texts left out, as a binary PPM. The page's painter must give the same pixels.
+// (the form the page paints from) and writes what the desktop's image canvas paints of them at the
+// given ratio as a binary PPM, leaving out the texts (shaped by each face's own font engine) and the
+// one-pixel lines (checked by their rule on their own). The page's painter must give the same pixels.
 //   web_bild_dump <case> <out.ppm> [ratio]      web_bild_dump --liste
 #include <QGuiApplication>
 #include <QImage>
@@ -87,7 +88,9 @@ int main(int argc, char** argv) {
 
     std::vector<RecordingCanvas::Op> ohne_texte;
     for (const auto& op : aufnahme.ops())
-        if (op.kind != RecordingCanvas::Kind::text) ohne_texte.push_back(op);
+        if (op.kind != RecordingCanvas::Kind::text &&
+            !(op.kind == RecordingCanvas::Kind::line_to && op.pen_width <= 1))
+            ohne_texte.push_back(op);
     const double verhaeltnis = argc == 4 ? std::atof(argv[3]) : 1.0;
     ImageCanvas bild(1024, 740, verhaeltnis);
     RecordingCanvas::replay(ohne_texte, bild);

@@ -88,6 +88,12 @@ describe('start', () => {
     assert.deepEqual(await pixel(seite, 379, 130), WEISS);
     assert.deepEqual(await pixel(seite, 920, 130), SCHWARZ);
     assert.deepEqual(await pixel(seite, 921, 130), WEISS);
+    // lines drawn leftwards or upwards paint their first point, not their last: the u axis from
+    // (483, 195) up to (483, 55), the tick at u max from (400, 70) left to (390, 70)
+    assert.deepEqual(await pixel(seite, 483, 195), SCHWARZ);
+    assert.deepEqual(await pixel(seite, 483, 196), WEISS);
+    assert.deepEqual(await pixel(seite, 391, 70), SILBER);
+    assert.deepEqual(await pixel(seite, 390, 70), WEISS);
     // the rectangle pulse at u max (y 70), three pixels wide, blue
     for (const y of [69, 70, 71]) assert.deepEqual(await pixel(seite, 480, y), BLAU, `y ${y}`);
     assert.deepEqual(await pixel(seite, 480, 68), WEISS);

@@ -1,9 +1,7 @@
 // Paints a recorded picture (the integers of zeichnung_flach.h) into an RGBA pixel buffer with the
 // desktop painter's rules, so both faces show the same pixels:
-//  - one-pixel lines at ratio 1 as the desktop's line stroker paints them: along the longer axis
-//    from the smaller coordinate up to the pixel before the larger one, whichever way the line runs,
-//    the other coordinate stepped in 16.16 fixed point, half a step ahead when it grows; at other ratios each line covers whole
-//    logical pixels from its start up to, not including, its end point;
+//  - one-pixel lines cover whole logical pixels from their first point up to, not including, their
+//    last one, in every direction;
 //  - wide lines (curves, width 3) as the union of discs along the way (round caps and joins), a
 //    pixel painted when its centre lies within half the width;
 //  - rectangles as four one-pixel bands, right and bottom edge one pixel inside the second corner,
@@ -131,72 +129,28 @@ export class Maler {
     const z = this.zug;
     if (z.length >= 4) {
       const wort = this.farbe(this.stift);
-      for (let i = 0; i + 3 < z.length; i += 2) {
-        if (this.verhaeltnis === 1) this.duenn(z[i], z[i + 1], z[i + 2], z[i + 3], wort);
-        else this.duenn_skaliert(z[i], z[i + 1], z[i + 2], z[i + 3], wort);
-      }
+      for (let i = 0; i + 3 < z.length; i += 2) this.duenn(z[i], z[i + 1], z[i + 2], z[i + 3], wort);
     }
     this.zug = [];
   }
 
-  // One-pixel line at ratio 1, as the desktop's stroker (a fresh line each time: the lines of the
-  // picture are single segments).
+  // One-pixel line: whole logical pixels from the start point up to the last one before the end
+  // point, in every direction: pixel i (0 <= i < n, n the longer extent) lies at the start plus
+  // i/n of the way, each coordinate rounded to the nearest integer, halves away from zero.
   duenn(x1, y1, x2, y2, wort) {
-    const dx = Math.abs(x2 - x1), dy = Math.abs(y2 - y1);
-    if (dx < dy) {
-      if (y1 > y2) { [x1, x2] = [x2, x1]; [y1, y2] = [y2, y1]; }
-      const xinc = Math.trunc(((x2 - x1) * 65536) / (y2 - y1));
-      let x = x1 * 65536 + (xinc > 0 ? (32 * xinc) >> 6 : 0);
-      for (let y = y1; y < y2; ++y, x += xinc) this.punkt_geraet(x >> 16, y, wort);
-    } else {
-      if (dx === 0) return;
-      if (x1 > x2) { [x1, x2] = [x2, x1]; [y1, y2] = [y2, y1]; }
-      const yinc = Math.trunc(((y2 - y1) * 65536) / (x2 - x1));
-      let y = y1 * 65536 + (yinc > 0 ? (32 * yinc) >> 6 : 0);
-      for (let x = x1; x < x2; ++x, y += yinc) this.punkt_geraet(x, y >> 16, wort);
-    }
-  }
-
-  // One-pixel line at another ratio: whole logical pixels from the start up to the last pixel before
-  // the end point, one logical pixel wide.
-  duenn_skaliert(x1, y1, x2, y2, wort) {
     const dx = x2 - x1, dy = y2 - y1;
-    const schritte = Math.max(Math.abs(dx), Math.abs(dy));
-    if (schritte === 0) return;
-    const lx = x2 - dx / schritte, ly = y2 - dy / schritte;  // the last pixel of the segment
-    if (dx === 0 || dy === 0) {
-      this.fuellen(Math.min(x1, lx), Math.min(y1, ly), Math.abs(lx - x1) + 1, Math.abs(ly - y1) + 1, wort);
+    const n = Math.max(Math.abs(dx), Math.abs(dy));
+    if (n === 0) return;
+    const r = this.verhaeltnis;
+    if (dx === 0 || dy === 0) {  // along a row or a column: one band
+      const l = dx >= 0 ? x1 : x2 + 1, t = dy >= 0 ? y1 : y2 + 1;
+      this.fuellen(l, t, Math.abs(dx) || 1, Math.abs(dy) || 1, wort);
       return;
     }
-    // A slanted band: centre line from the start pixel's centre to the last pixel's centre,
-    // half a pixel longer at each end (square ends), one logical pixel wide.
-    const r = this.verhaeltnis;
-    const len = Math.hypot(lx - x1, ly - y1);
-    const ux = (lx - x1) / len, uy = (ly - y1) / len;
-    const ax = (x1 + 0.5 - 0.5 * ux) * r, ay = (y1 + 0.5 - 0.5 * uy) * r;
-    const bx = (lx + 0.5 + 0.5 * ux) * r, by = (ly + 0.5 + 0.5 * uy) * r;
-    const hx = -uy * 0.5 * r, hy = ux * 0.5 * r;
-    this.vieleck([ax + hx, ay + hy, bx + hx, by + hy, bx - hx, by - hy, ax - hx, ay - hy], wort);
-  }
-
-  // Convex polygon in device coordinates; a pixel is painted when its centre lies inside.
-  vieleck(p, wort) {
-    let y0 = Infinity, y1 = -Infinity;
-    for (let i = 1; i < p.length; i += 2) { y0 = Math.min(y0, p[i]); y1 = Math.max(y1, p[i]); }
-    const n = p.length / 2;
-    for (let y = Math.max(0, Math.floor(y0)); y <= Math.min(this.bh - 1, Math.ceil(y1)); ++y) {
-      const yc = y + 0.5;
-      let l = Infinity, r = -Infinity;
-      for (let i = 0; i < n; ++i) {
-        const xa = p[2 * i], ya = p[2 * i + 1], xb = p[(2 * i + 2) % (2 * n)], yb = p[(2 * i + 3) % (2 * n)];
-        if ((ya <= yc && yb > yc) || (yb <= yc && ya > yc)) {
-          const x = xa + (yc - ya) / (yb - ya) * (xb - xa);
-          l = Math.min(l, x); r = Math.max(r, x);
-        }
-      }
-      if (l > r) continue;
-      const xs = Math.ceil(l - 0.5), xe = Math.ceil(r - 0.5);  // centres x + 0.5 in [l, r)
-      this.fuellen_geraet(xs, y, xe, y + 1, wort);
+    for (let i = 0; i < n; ++i) {
+      const x = x1 + versatz(i, dx, n), y = y1 + versatz(i, dy, n);
+      if (r === 1) this.punkt_geraet(x, y, wort);
+      else this.fuellen(x, y, 1, 1, wort);
     }
   }
 
@@ -294,6 +248,11 @@ function textflaeche(b, h) {
   if (flaeche.width < b) flaeche.width = b;
   if (flaeche.height < h) flaeche.height = h;
   return flaeche.getContext('2d', { willReadFrequently: true });
+}
+
+// i · d / n rounded to the nearest integer, halves away from zero.
+export function versatz(i, d, n) {
+  return Math.trunc((2 * i * d + (d > 0 ? n : -n)) / (2 * n));
 }
 
 function spalte_beginnen(x, y) {
