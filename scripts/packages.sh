@@ -3,6 +3,10 @@
 RUN_PACKAGES=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation2 fontconfig)
 # Additionally to build and run the tests and benchmarks (X server, input events and screenshots for the
 # end-to-end tests; clang's libFuzzer for the entry fuzz target; valgrind for the memcheck run; emscripten,
-# acorn for its JavaScript optimiser and node for the WebAssembly build of the core and its tests):
+# acorn for its JavaScript optimiser and node for the WebAssembly build of the core and its tests;
+# Chromium for the browser tests of the web face):
 TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils python3
-  clang-14 libclang-rt-14-dev valgrind emscripten node-acorn nodejs)
+  clang-14 libclang-rt-14-dev valgrind emscripten node-acorn nodejs chromium)
+# To build the web face and serve it (./run.sh --web); npm (for the browser tests' puppeteer-core) is
+# installed by the scripts only where no npm command exists, as some node packages bring their own.
+WEB_PACKAGES=(emscripten node-acorn nodejs python3 fonts-liberation2)

@@ -335,7 +335,7 @@ function neu_zeichnen() {
   for (const [name, text] of antwort.controls) text_setzen(name, text);
   const t2 = performance.now();
   letzte_zeit = { rechnen: t1 - t0, malen: t2 - t1 };
-  ++zeichnungen;
+  if (++zeichnungen === 1) window.spektron.erstes_bild_ms = t2;  // since the page began to load
 }
 
 // ---- start ---------------------------------------------------------------------------------------
