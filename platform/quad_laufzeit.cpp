@@ -1,4 +1,10 @@
-// WebAssembly only: a guard around the quadruple-precision division of emscripten's compiler runtime.
+// WebAssembly only: the quadruple-precision arithmetic of emscripten's compiler runtime, routed through
+// this file by the linker (-Wl,--wrap=__addtf3 and so on, for our code and the C library alike).
+//
+// Addition, subtraction and multiplication of normal numbers run in quad_arithmetik.h, several times
+// faster than the runtime's generic code and bit for bit the same; the rest goes to the runtime.
+//
+// Division: a guard around the runtime's __divtf3.
 // Its __divtf3 (LLVM 14) can return a quotient twice too large when the divisor's significand lies
 // just below the next power of two: 1.0L / (1.0L - 2^-113) gives 2 · (1 + 2^-112). The linker routes
 // every call of __divtf3 (ours and the C library's) through __wrap___divtf3 (-Wl,--wrap=__divtf3),
@@ -6,6 +12,8 @@
 // it is off, divides again exactly (bit by bit, correctly rounded).
 #include <cstdint>
 #include <cstring>
+
+#include "quad_arithmetik.h"
 
 namespace {
 
@@ -89,4 +97,37 @@ extern "C" long double __wrap___divtf3(long double a, long double b) {
     if (abweichung < 0x1p-40 && abweichung > -0x1p-40) return q;
     Teile genau;
     return genau_teilen(ta, tb, genau) ? zahl(genau) : q;
+}
+
+extern "C" long double __real___addtf3(long double a, long double b);
+extern "C" long double __real___subtf3(long double a, long double b);
+extern "C" long double __real___multf3(long double a, long double b);
+
+namespace {
+quad::Zahl als_zahl(long double x) {
+    quad::Zahl z;
+    std::memcpy(&z, &x, sizeof z);
+    return z;
+}
+long double als_ld(quad::Zahl z) {
+    long double x;
+    std::memcpy(&x, &z, sizeof x);
+    return x;
+}
+}  // namespace
+
+extern "C" long double __wrap___addtf3(long double a, long double b) {
+    quad::Zahl r;
+    return quad::addieren(als_zahl(a), als_zahl(b), r) ? als_ld(r) : __real___addtf3(a, b);
+}
+
+extern "C" long double __wrap___subtf3(long double a, long double b) {
+    quad::Zahl r, nb = als_zahl(b);
+    nb.hi ^= 1ULL << 63;
+    return quad::addieren(als_zahl(a), nb, r) ? als_ld(r) : __real___subtf3(a, b);
+}
+
+extern "C" long double __wrap___multf3(long double a, long double b) {
+    quad::Zahl r;
+    return quad::multiplizieren(als_zahl(a), als_zahl(b), r) ? als_ld(r) : __real___multf3(a, b);
 }

@@ -12,6 +12,13 @@
 namespace {
 constexpr int STELLEN = std::numeric_limits<long double>::digits;
 
+// Through a volatile the compiler cannot fold the arithmetic below at compile time: it runs in the
+// program's own runtime.
+long double ungefaltet(long double x) {
+    volatile long double v = x;
+    return v;
+}
+
 long double ulp_von(long double x) {
     int e = 0;
     std::frexp(x, &e);
@@ -21,7 +28,7 @@ long double ulp_von(long double x) {
 // 1 / (1 - k u) with u = 2^-digits lies just above 1 + k u; the largest number below 1 (k = 1) gives
 // a quotient just above the half-way point 1 + u, which rounds up to 1 + 2u.
 TEST(Langdouble, QuotientsNextToOneRoundCorrectly) {
-    const long double u = std::ldexp(1.0L, -STELLEN);
+    const long double u = ungefaltet(std::ldexp(1.0L, -STELLEN));
     EXPECT_EQ(1.0L / (1 - u), 1 + 2 * u);
     EXPECT_EQ(-3.0L / (1 - u), -(3 + 4 * u));  // 3 + 3u + ... is nearer to 3 + 4u, one ulp above 3
     EXPECT_EQ(0.5L / (2 - 2 * u), 0.25L * (1 + 2 * u));
@@ -35,6 +42,16 @@ TEST(Langdouble, QuotientsNextToOneRoundCorrectly) {
             ASSERT_GE(q, a);
         }
     }
+}
+
+// The largest number below 2 squared: 4 - 8u + 4u² is nearest to 4 - 8u (two ulps below 4). Emscripten's
+// runtime multiplication gives one ulp less; the program's own (quad_arithmetik.h) is right.
+TEST(Langdouble, ProductsOfAllOnesRoundCorrectly) {
+    const long double u = ungefaltet(std::ldexp(1.0L, -STELLEN));
+    const long double fast_zwei = 2 - 2 * u;
+    EXPECT_EQ(fast_zwei * fast_zwei, 4 - 8 * u);
+    EXPECT_EQ((fast_zwei * 0x1p-5000L) * fast_zwei, (4 - 8 * u) * 0x1p-5000L);
+    EXPECT_EQ((1 - u) * (1 - u), 1 - 2 * u);  // 1 - 2u + u², the tie-free neighbour
 }
 
 TEST(Langdouble, RandomQuotientsGiveTheDividendBack) {
