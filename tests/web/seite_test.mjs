@@ -80,14 +80,17 @@ describe('start', () => {
   });
 
   test('the default picture at probe pixels', async () => {
-    // x_null = 483: the u axis one pixel wide; the t axis at y 130 from x 380 up to, not including, 921
+    // x_null = 483: the u axis one pixel wide; the t axis at y 130 from x 380 on; its arrow head from
+    // the tip (921, 130) down-left to (915, 124), which is not painted
     assert.deepEqual(await pixel(seite, 483, 120), SCHWARZ);
     assert.deepEqual(await pixel(seite, 482, 120), WEISS);
     assert.deepEqual(await pixel(seite, 484, 120), WEISS);
     assert.deepEqual(await pixel(seite, 380, 130), SCHWARZ);
     assert.deepEqual(await pixel(seite, 379, 130), WEISS);
     assert.deepEqual(await pixel(seite, 920, 130), SCHWARZ);
-    assert.deepEqual(await pixel(seite, 921, 130), WEISS);
+    assert.deepEqual(await pixel(seite, 921, 130), SCHWARZ);
+    assert.deepEqual(await pixel(seite, 916, 125), SCHWARZ);
+    assert.deepEqual(await pixel(seite, 915, 124), WEISS);
     // lines drawn leftwards or upwards paint their first point, not their last: the u axis from
     // (483, 195) up to (483, 55), the tick at u max from (400, 70) left to (390, 70)
     assert.deepEqual(await pixel(seite, 483, 195), SCHWARZ);

@@ -192,6 +192,12 @@ function maus_runter(ev) {
   if (box_offen || beendet) return;
   const jetzt = document.activeElement;
   const ziel = ev.target;
+  if (!$('Form1').contains(ziel)) {
+    // Outside the window's controls (the title bar, the page around it) nothing takes the focus:
+    // like a window that keeps its focus widget, the edit keeps its text and its focus.
+    if (!$('box').contains(ziel) && !$('ende').contains(ziel)) ev.preventDefault();
+    return;
+  }
   const fokussierbar = ziel.closest('input, select, button');
   if (!fokussierbar) {
     // The window's background and its labels take no focus: the focus stays where it is.
@@ -361,7 +367,7 @@ async function starten() {
   maler = new Maler(BREITE, HOEHE);
   bauen();
   document.addEventListener('keydown', tastatur, true);
-  $('Form1').addEventListener('mousedown', maus_runter, true);
+  document.addEventListener('mousedown', maus_runter, true);
   document.addEventListener('click', klick_abfangen, true);
   $('box').addEventListener('cancel', () => {});  // Escape closes the box like OK
   $('box_ok').addEventListener('click', () => $('box').close());
