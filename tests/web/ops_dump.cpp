@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -50,17 +51,18 @@ int main(int argc, char** argv) {
     int x = 0, y = 0;
     start(Bildschirmangaben{1280, 1024, 96, 1280, 1024}, x, y);
     for (; i < argc; ++i) {
-        const std::string a = argv[i];
+        const std::string_view a = argv[i];
         const auto gleich = a.find('='), doppel = a.find(':');
-        if (gleich == std::string::npos) falsch(argv[i]);
-        const std::string art = a.substr(0, gleich);
+        if (gleich == std::string_view::npos) falsch(argv[i]);
+        const std::string_view art = a.substr(0, gleich);
+        const std::string name(a.substr(gleich + 1, doppel == std::string_view::npos ? a.npos : doppel - gleich - 1));
         if (art == "knopf") {
-            knopf(a.substr(gleich + 1));
-        } else if (art == "auswahl" && doppel != std::string::npos) {
-            auswahl(a.substr(gleich + 1, doppel - gleich - 1), std::atoi(a.c_str() + doppel + 1));
-        } else if (art == "eingabe" && doppel != std::string::npos) {
+            knopf(name);
+        } else if (art == "auswahl" && doppel != std::string_view::npos) {
+            auswahl(name, std::atoi(argv[i] + doppel + 1));
+        } else if (art == "eingabe" && doppel != std::string_view::npos) {
             Eingabefeld f;
-            if (!feld_von_name(a.substr(gleich + 1, doppel - gleich - 1), f)) falsch(argv[i]);
+            if (!feld_von_name(name, f)) falsch(argv[i]);
             eingabe_verlassen(f, a.substr(doppel + 1));
         } else {
             falsch(argv[i]);
