@@ -62,6 +62,7 @@ describe('start', () => {
   after(() => browser.close());
 
   test('35 controls at their places, named by their ids, with the default texts', async () => {
+    assert.equal(await fokus(seite), 'RG_polung1_0', 'the first stop of the tab order has the focus');
     const ids = await seite.$$eval('#Form1 [id]', (e) => e.map((x) => x.id).filter((id) => !/_\d$/.test(id) && id !== 'bild'));
     assert.equal(ids.length, 35);
     for (const id of ['E_U1abs', 'RG_spektrum', 'CB_wmin', 'B_mono', 'P_Impuls2', 'Label14', 'l_wo']) assert.ok(ids.includes(id), id);
@@ -271,6 +272,12 @@ describe('entries', () => {
     const b2 = await box_lesen(seite);
     assert.equal(b2.text, 'Ihre Eingabe   abc\nenthält unzulässige Zeichen !');
     await box_mit_enter_schliessen(seite);
+    assert.equal(await fokus(seite), 'E_Breite1');
+    // so is the text of a radio button: the group keeps its item
+    await seite.click('#P_Impuls2 label:has(#RG_form2_1)');
+    await box_lesen(seite);
+    await box_mit_enter_schliessen(seite);
+    assert.equal(await gewaehlt(seite, 'RG_form2'), 0);
     assert.equal(await fokus(seite), 'E_Breite1');
     // so is a button: "Invertieren" does not run
     await seite.click('#B_hinter');

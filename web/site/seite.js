@@ -151,7 +151,8 @@ function stop_von(element) {
 function nachbar(element, schritt) {
   const kette = tab_kette();
   const i = stop_von(element);
-  return kette[((i < 0 ? 0 : i) + schritt + kette.length) % kette.length];
+  if (i < 0) return schritt > 0 ? kette[0] : kette[kette.length - 1];
+  return kette[(i + schritt + kette.length) % kette.length];
 }
 
 function fokus_setzen(e, alles_waehlen) {
@@ -180,7 +181,8 @@ function fokus_wandern(schritt) {
 
 function tastatur(ev) {
   if (box_offen || beendet) return;
-  if (ev.key === 'Tab' && $('Form1').contains(document.activeElement)) {
+  const jetzt = document.activeElement;
+  if (ev.key === 'Tab' && (!jetzt || jetzt === document.body || $('Form1').contains(jetzt))) {
     ev.preventDefault();
     fokus_wandern(ev.shiftKey ? -1 : 1);
   }
@@ -198,7 +200,8 @@ function maus_runter(ev) {
     if (!$('box').contains(ziel) && !$('ende').contains(ziel)) ev.preventDefault();
     return;
   }
-  const fokussierbar = ziel.closest('input, select, button');
+  // A radio button's text stands for its button.
+  const fokussierbar = ziel.closest('input, select, button') ?? ziel.closest('label')?.querySelector('input');
   if (!fokussierbar) {
     // The window's background and its labels take no focus: the focus stays where it is.
     ev.preventDefault();
@@ -375,6 +378,7 @@ async function starten() {
   $('laden').hidden = true;
   $('fenster').hidden = false;
   const a = json(kern.start(screen.width, screen.height, 96));
+  fokus_setzen(tab_kette()[0], false);  // the first stop of the tab order, as a window opens
   ausfuehren(a);
   window.spektron.bereit_ms = performance.now() - t0;
 }
