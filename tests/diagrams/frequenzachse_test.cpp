@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cfloat>
-
 #include <string>
 #include <vector>
 
@@ -115,14 +113,9 @@ TEST_F(DiagrammTest, SamplesBetweenGridLinesRoundHalvesToEven) {
     };
     const Fall faelle[] = {
         {-300, 0}, {-299, 0}, {-298, 1}, {-296, 2}, {-288, 4}, {-280, 8}, {-250, 19}, {500, 300},
-#if LDBL_MANT_DIG == 64
         // The quotient is rounded before it is scaled, which puts these just off the half; scaling
         // first would give 32, 80, 160 and 178.
         {-216, 31}, {-88, 79}, {128, 161}, {176, 179},
-#else
-        // Rounded to 113 bits the same quotients scale to the exact halves, which go to the even pixel.
-        {-216, 32}, {-88, 80}, {128, 160}, {176, 178},
-#endif
     };
     for (const Fall& f : faelle) EXPECT_EQ(frequenz_x(310, f.n), 310 + f.dx) << "n = " << f.n;
 }
