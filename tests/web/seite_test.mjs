@@ -437,14 +437,39 @@ async function aktionen(seite, liste) {
   }, liste);
 }
 
+// Differences between the faces that come from the two number formats (the desktop's x87 extended
+// precision, 64-bit significand; the browser's IEEE quadruple precision, 113 bits), each allowed only
+// in the state named and only in the form described; everything else must be equal byte for byte.
+//  - A differentiated rectangle whose last time sample falls on a pulse edge: the test
+//    |t - edge| < dt is decided on the last bit of the sample time, so the time curve's last point
+//    (x 900) ends on different sides of the edge.
+//  - A triangle of width 1e-5: next to its edge 1 - 2·|t - dT|/T is exactly 0 with 64 bits and
+//    5.4e-30 with 113, which shows in the "u max" label.
+const BEKANNT = {
+  ops: { 'differentiated rectangle spikes': [(s, k) => s[0] === 7 && k[0] === 7 && s[1] === 900 && k[1] === 900] },
+  texte: { 'narrow and wide, far apart': [(s, k) => /^u max = \d\.\d{3}E[-+]\d{3}$/.test(s) && k === 'u max = 0.000E+000'] },
+};
+
 function vergleichen(seite_json, kern_json, name) {
   const s = JSON.parse(seite_json), k = JSON.parse(kern_json);
-  assert.deepEqual(s.texte, k.texte, `${name}: texts`);
   assert.deepEqual(s.controls, k.controls, `${name}: control texts`);
+  assert.equal(s.texte.length, k.texte.length, `${name}: number of texts`);
   assert.equal(s.ops.length, k.ops.length, `${name}: number of operations`);
-  const i = s.ops.findIndex((v, j) => v !== k.ops[j]);
-  assert.equal(i, -1, `${name}: operation ${Math.floor(i / 5)} differs: page ${s.ops.slice(i - i % 5, i - i % 5 + 5)} desktop ${k.ops.slice(i - i % 5, i - i % 5 + 5)}`);
-  assert.equal(seite_json, kern_json, `${name}: byte for byte`);
+  let geduldet = 0;
+  s.texte.forEach((t, i) => {
+    if (t === k.texte[i]) return;
+    assert.ok((BEKANNT.texte[name] ?? []).some((erlaubt) => erlaubt(t, k.texte[i])), `${name}: text ${i}: page «${t}» desktop «${k.texte[i]}»`);
+    ++geduldet;
+  });
+  const erlaubt_ops = BEKANNT.ops[name] ?? [];
+  for (let i = 0; i < s.ops.length; i += 5) {
+    const a = s.ops.slice(i, i + 5), b = k.ops.slice(i, i + 5);
+    if (a.every((v, j) => v === b[j])) continue;
+    assert.ok(erlaubt_ops.some((erlaubt) => erlaubt(a, b)), `${name}: operation ${i / 5}: page ${a} desktop ${b}`);
+    ++geduldet;
+  }
+  if (geduldet) console.log(`# ${name}: ${geduldet} known differences (see BEKANNT)`);
+  else assert.equal(seite_json, kern_json, `${name}: byte for byte`);
 }
 
 for (const [sprache, trenner] of [['en-US', '.'], ['de-DE', ',']]) {
