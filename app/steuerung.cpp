@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "farben.h"
-#include "form1_texte.h"
+#include "fenster_texte.h"
 #include "steuerelemente.h"
 #include "zahlformat.h"
 #include "zustand.h"
@@ -36,25 +36,20 @@ void farben_setzen(Antwort& a) {
     a.sichtbar.push_back({"B_mono", s.mono_knopf_sichtbar});
 }
 
-// Where a radio group or list keeps its selection in the state, as item numbers.
-struct Wahl {
-    int gezeigt = -1;  // the item the state says the control shows; -1: not a selection control
-    int anzahl = 0;
-};
-
-Wahl wahl_von(const std::string& control) {
+// The item a radio group or list shows, as the state keeps it; -1: not a selection control.
+int gezeigt(const std::string& control) {
     const Zustand& z = zustand;
-    if (control == "RG_form1") return {form_item(z.impulsform1), 3};
-    if (control == "RG_form2") return {form_item(z.impulsform2), 3};
-    if (control == "RG_einfluss1") return {z.einfluss1, 2};
-    if (control == "RG_einfluss2") return {z.einfluss2, 2};
-    if (control == "RG_polung1") return {z.polung1 == +1 ? 0 : 1, 2};
-    if (control == "RG_polung2") return {z.polung2 == +1 ? 0 : 1, 2};
-    if (control == "RG_zeitfunktion") return {z.zeitfunktion, 3};
-    if (control == "RG_spektrum") return {z.darstellung, 3};
-    if (control == "CB_wmin") return {-z.wmin_faktor, 6};
-    if (control == "CB_wmax") return {z.wmax_faktor - 1, 10};
-    return {};
+    if (control == "RG_form1") return form_item(z.impulsform1);
+    if (control == "RG_form2") return form_item(z.impulsform2);
+    if (control == "RG_einfluss1") return z.einfluss1;
+    if (control == "RG_einfluss2") return z.einfluss2;
+    if (control == "RG_polung1") return z.polung1 == +1 ? 0 : 1;
+    if (control == "RG_polung2") return z.polung2 == +1 ? 0 : 1;
+    if (control == "RG_zeitfunktion") return z.zeitfunktion;
+    if (control == "RG_spektrum") return z.darstellung;
+    if (control == "CB_wmin") return -z.wmin_faktor;
+    if (control == "CB_wmax") return z.wmax_faktor - 1;
+    return -1;
 }
 
 const char* const AUSWAHL_STEUERELEMENTE[] = {"RG_polung1", "RG_form1",        "RG_einfluss1", "RG_polung2",
@@ -62,7 +57,7 @@ const char* const AUSWAHL_STEUERELEMENTE[] = {"RG_polung1", "RG_form1",        "
                                              "CB_wmin",    "CB_wmax"};
 
 void alle_auswahlen(Antwort& a) {
-    for (const char* name : AUSWAHL_STEUERELEMENTE) a.auswahlen.push_back({name, wahl_von(name).gezeigt});
+    for (const char* name : AUSWAHL_STEUERELEMENTE) a.auswahlen.push_back({name, gezeigt(name)});
 }
 
 void alle_eingaben(Antwort& a) {
@@ -87,8 +82,8 @@ Antwort start(const Bildschirmangaben& bildschirm, int& position_x, int& positio
     // The display checks only inform; at most one box. The screen's size matters only at 96 dpi.
     const bool ist_96_dpi = bildschirm.dpi == 96;
     if (ist_96_dpi && (bildschirm.breite < 1024 || bildschirm.hoehe < 768))
-        a.boxen.push_back({BoxKind::information, form1_texte::warnung_bildschirm});
-    if (!ist_96_dpi) a.boxen.push_back({BoxKind::information, form1_texte::warnung_aufloesung});
+        a.boxen.push_back({BoxKind::information, fenster_texte::warnung_bildschirm});
+    if (!ist_96_dpi) a.boxen.push_back({BoxKind::information, fenster_texte::warnung_aufloesung});
 
     // The defaults. The edits show a blank in front of every number at start, E_Shift1 included.
     Zustand& z = zustand;
@@ -111,7 +106,7 @@ Antwort start(const Bildschirmangaben& bildschirm, int& position_x, int& positio
     z.darstellung = 0;
     z.weiss_hintergrund = true;
     z.farbig = true;
-    a.texte.push_back({FENSTER, form1_texte::titel});
+    a.texte.push_back({FENSTER, fenster_texte::titel});
     for (Eingabefeld f : ALLE_EINGABEN) {
         std::string text(1, ' ');
         text += format_exp4(feldwert(f));
@@ -130,8 +125,10 @@ Antwort start(const Bildschirmangaben& bildschirm, int& position_x, int& positio
 
 Antwort auswahl(const std::string& control, int item) {
     Antwort a;
-    const Wahl w = wahl_von(control);
-    if (w.anzahl == 0 || item < 0 || item >= w.anzahl || item == w.gezeigt) return a;
+    const Steuerelement* s = steuerelement(control);
+    const bool auswahl_element = s && (s->art == Steuerart::radiogruppe || s->art == Steuerart::liste);
+    if (!auswahl_element || item < 0 || item >= static_cast<int>(s->items.size()) || item == gezeigt(control))
+        return a;
     Zustand& z = zustand;
     a.redraws = 1;
     if (control == "RG_form1" || control == "RG_form2") {
@@ -171,7 +168,7 @@ Antwort knopf(const std::string& control) {
     if (control == "Bende") {
         a.beenden = true;
     } else if (control == "B_info") {
-        a.boxen.push_back({BoxKind::information, form1_texte::infos});
+        a.boxen.push_back({BoxKind::information, fenster_texte::infos});
     } else if (control == "B_hinter" || control == "B_mono") {
         bool& flag = control == "B_hinter" ? z.weiss_hintergrund : z.farbig;
         flag = !flag;

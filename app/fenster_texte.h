@@ -2,7 +2,7 @@
 
 // Fixed texts of the main window: title parts, start-up warnings and the "Infos" table of the
 // Fourier theorems. Lines are separated by '\n'.
-namespace form1_texte {
+namespace fenster_texte {
 
 inline constexpr const char* titel =
     "    PROGRAMM    SPEKTRON     "
@@ -41,4 +41,4 @@ inline constexpr const char* infos =
     "===========================================================\n"
     "\n";
 
-}  // namespace form1_texte
+}  // namespace fenster_texte
