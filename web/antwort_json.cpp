@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "form1_texte.h"
+#include "fenster_texte.h"
 #include "json_text.h"
 #include "steuerelemente.h"
 
@@ -76,7 +76,7 @@ std::string als_json(const Antwort& a) {
 }
 
 std::string tabelle_json() {
-    std::string aus = "{\"titel\":" + json_text(form1_texte::titel) + ",\"steuerelemente\":";
+    std::string aus = "{\"titel\":" + json_text(fenster_texte::titel) + ",\"steuerelemente\":";
     aus += liste(steuerelemente(), [](const Steuerelement& s) {
         std::string e = "{\"name\":" + json_text(s.name) + ",\"art\":\"" + art_name(s.art) + "\"";
         e += ",\"eltern\":" + json_text(s.eltern);
