@@ -78,7 +78,7 @@ inline bool runden_packen(W m, bool g, bool klebrig, int e, std::uint64_t vorzei
 }  // namespace detail
 
 // a + b.
-inline bool addieren(Zahl a, Zahl b, Zahl& r) {
+[[gnu::always_inline]] inline bool addieren(Zahl a, Zahl b, Zahl& r) {
     using namespace detail;
     int ea = exponent(a.hi), eb = exponent(b.hi);
     if (ea == 0 || ea == EXP_MAX || eb == 0 || eb == EXP_MAX) return false;
@@ -121,7 +121,7 @@ inline bool addieren(Zahl a, Zahl b, Zahl& r) {
 }
 
 // a · b.
-inline bool multiplizieren(Zahl a, Zahl b, Zahl& r) {
+[[gnu::always_inline]] inline bool multiplizieren(Zahl a, Zahl b, Zahl& r) {
     using namespace detail;
     const int ea = exponent(a.hi), eb = exponent(b.hi);
     if (ea == 0 || ea == EXP_MAX || eb == 0 || eb == EXP_MAX) return false;
