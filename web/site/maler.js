@@ -38,6 +38,7 @@ export class Maler {
     this.bereit(verhaeltnis);
     this.stift = 0; this.stiftbreite = 1; this.pinsel_voll = false; this.pinsel = 0; this.schrift = 0;
     this.x = 0; this.y = 0;
+    this.textmasken_anlegen(ops, texte);
     this.zug = [];          // one-pixel polyline being collected: x0, y0, x1, y1, ...
     this.breit = [];        // wide polyline, thinned per pixel column
     this.spalte = null;
@@ -181,34 +182,42 @@ export class Maler {
 
   // ---- texts ---------------------------------------------------------------------------------
   // Each text is laid out once per ratio as a coverage mask and then blended in the font colour.
-  textmaske(text) {
-    let m = this.textmasken.get(text);
-    if (m) return m;
-    if (this.textmasken.size >= 400) this.textmasken.clear();
+  // The texts new to a picture are laid out together, one below the other, and read back at once.
+  textmasken_anlegen(ops, texte) {
+    const neu = [];
+    for (let i = 0; i < ops.length; i += FELDER) {
+      if (ops[i] !== K.text) continue;
+      const t = texte[ops[i + 3]];
+      if (t && !this.textmasken.has(t) && !neu.includes(t)) neu.push(t);
+    }
+    if (!neu.length) return;
+    if (this.textmasken.size + neu.length > 400) this.textmasken.clear();
     const r = this.verhaeltnis;
-    const groesse = 11 * r;
-    const mess = textflaeche(1, 1);
-    mess.font = `${groesse}px ${SCHRIFT}`;
-    const metrik = mess.measureText(text);
+    const schrift = `${11 * r}px ${SCHRIFT}`;
     const oben = Math.round(SCHRIFT_OBERLAENGE * r);  // the baseline below the top-left corner
-    const bw = Math.max(1, Math.ceil(metrik.width) + 2), bh = Math.ceil(14 * r) + 2;
-    const ctx = textflaeche(bw, bh);
-    ctx.clearRect(0, 0, bw, bh);
-    ctx.font = `${groesse}px ${SCHRIFT}`;
+    const bh = Math.ceil(14 * r) + 2;
+    const mess = textflaeche(1, 1);
+    mess.font = schrift;
+    const breiten = neu.map((t) => Math.max(1, Math.ceil(mess.measureText(t).width) + 2));
+    const bw = Math.max(...breiten);
+    const ctx = textflaeche(bw, bh * neu.length);
+    ctx.clearRect(0, 0, bw, bh * neu.length);
+    ctx.font = schrift;
     ctx.fillStyle = '#000';
     ctx.textBaseline = 'alphabetic';
-    ctx.fillText(text, 0, oben);
-    const daten = ctx.getImageData(0, 0, bw, bh).data;
-    const alpha = new Uint8Array(bw * bh);
-    for (let i = 0; i < alpha.length; ++i) alpha[i] = daten[4 * i + 3];
-    m = { bw, bh, alpha };
-    this.textmasken.set(text, m);
-    return m;
+    neu.forEach((t, k) => ctx.fillText(t, 0, k * bh + oben));
+    const daten = ctx.getImageData(0, 0, bw, bh * neu.length).data;
+    neu.forEach((t, k) => {
+      const w = breiten[k], alpha = new Uint8Array(w * bh);
+      for (let j = 0; j < bh; ++j)
+        for (let i = 0; i < w; ++i) alpha[j * w + i] = daten[4 * ((k * bh + j) * bw + i) + 3];
+      this.textmasken.set(t, { bw: w, bh, alpha });
+    });
   }
 
   text(x, y, text) {
-    if (!text) return;
-    const m = this.textmaske(text);
+    const m = this.textmasken.get(text);
+    if (!m) return;
     const r = this.verhaeltnis, x0 = Math.round(x * r), y0 = Math.round(y * r);
     const fr = (this.schrift >> 16) & 0xff, fg = (this.schrift >> 8) & 0xff, fb = this.schrift & 0xff;
     const px = this.px, w = this.bw, h = this.bh;
