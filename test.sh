@@ -11,7 +11,13 @@ scripts/ensure-packages.sh "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 export QT_QPA_PLATFORM=offscreen
 
 scripts/build.sh build
+# The web face (build-web/site/) and the node modules of its browser tests, which run in the suite.
+command -v npm >/dev/null || scripts/ensure-packages.sh npm
+scripts/build-web.sh
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)"
+# The Qt-free core and its unit tests again as WebAssembly, under node (build-wasm/).
+scripts/test-wasm.sh build-wasm
 
 if [ "${1:-}" = "--sanitize" ]; then
   scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPEKTRON_SANITIZE=ON

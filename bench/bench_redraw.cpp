@@ -8,10 +8,10 @@
 #include <string>
 #include <utility>
 
+#include "bench_zustaende.h"
 #include "image_canvas.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
-#include "zustand.h"
 
 namespace {
 
@@ -34,23 +34,6 @@ public:
     void text_out(int, int, const std::string&) override {}
     void repaint_now() override {}
 };
-
-enum Zustandsfall { start_up = 0, worst = 1 };
-
-void zustand_setzen(int fall) {
-    zustand = Zustand{};
-    if (fall == worst) {
-        // Both bells cover the whole time range, u ges, the widest frequency range, magnitude and angle.
-        zustand.impulsform1 = zustand.impulsform2 = FORM_COS2;
-        zustand.T1 = zustand.T2 = 10;
-        zustand.dT1 = -1;
-        zustand.dT2 = 1;
-        zustand.zeitfunktion = 2;
-        zustand.wmin_faktor = -5;
-        zustand.wmax_faktor = 10;
-        zustand.darstellung = 0;
-    }
-}
 
 void BM_Redraw(benchmark::State& st, int fall) {
     zustand_setzen(fall);

@@ -11,17 +11,19 @@ constexpr int BREITE = 300;  // plot area: 300 pixels of w axis
 constexpr int HOEHE = 310;   // and 310 pixels of value axis
 }  // namespace
 
-// The quotient is formed first, then scaled: x(100 k) falls exactly on the grid line of k.
+// The quotient is formed first, then scaled: x(100 k) falls exactly on the grid line of k. Both steps
+// round to the x87 extended format in every build (auf_x87_runden), so that samples at a half pixel go
+// to the same side everywhere.
 int frequenz_x(int X, int n) {
-    const long double q = static_cast<long double>(n - 100 * zustand.wmin_faktor) /
-                          static_cast<long double>(100 * (zustand.wmax_faktor - zustand.wmin_faktor));
-    return X + pixel_runden(q * BREITE);
+    const long double q = auf_x87_runden(static_cast<long double>(n - 100 * zustand.wmin_faktor) /
+                                         static_cast<long double>(100 * (zustand.wmax_faktor - zustand.wmin_faktor)));
+    return X + pixel_runden(auf_x87_runden(q * BREITE));
 }
 
 int vielfache_x(int X, int k) {
-    const long double q = static_cast<long double>(k - zustand.wmin_faktor) /
-                          static_cast<long double>(zustand.wmax_faktor - zustand.wmin_faktor);
-    return X + pixel_runden(q * BREITE);
+    const long double q = auf_x87_runden(static_cast<long double>(k - zustand.wmin_faktor) /
+                                         static_cast<long double>(zustand.wmax_faktor - zustand.wmin_faktor));
+    return X + pixel_runden(auf_x87_runden(q * BREITE));
 }
 
 int spektrum_y(long double v, long double lo, long double hi) {

@@ -10,6 +10,9 @@
 // the result within 0.85 units in the last place (the library's sinl/cosl stay within about 1.5).
 // Larger arguments, infinities and NaN go to the library. Every routine that samples a sine or cosine
 // uses these, so a fast loop and its one-value reference give the same bits.
+// Two formats of long double have their own constants and kernels: the x87 format (64-bit mantissa)
+// and IEEE quadruple precision (113 bits, WebAssembly), where every operation is done in software and
+// the small high-order terms of the polynomials are summed in double.
 namespace winkel_detail {
 
 #if LDBL_MANT_DIG == 64
@@ -76,12 +79,88 @@ inline long double cos_kern(long double r, long double r_lo) {
     // (1 - w) - h is the rounding error of 1 - h; cos(r + l) = cos r - l sin r, sin r ≈ r.
     return w + (((1 - w) - h) + (z2 * q - r * r_lo));
 }
+#elif LDBL_MANT_DIG == 113
+// π/2 = P1 + P2 + P3 to about 300 bits. P1 and P2 have 93 significant bits, so n · P1 and n · P2 are
+// exact for every quadrant number n below 2^20.
+constexpr long double P1 = 0x1.921fb54442d18469898cc51p0L;
+constexpr long double P2 = 0x1.c06e0e68948127044533e64p-94L;
+constexpr long double P3 = -0x1.7fbe882b389d8c9bb5d6bef0ce39p-188L;
+constexpr double ZWEI_DURCH_PI = 0x1.45f306dc9c883p-1;  // only picks the quadrant
+constexpr long double PI_VIERTEL = 0x1.921fb54442d18469898cc51701b9p-1L;  // rounded up
+constexpr long double GRENZE = 0x1p19L;
+constexpr long double WINZIG = 0x1p-57L;  // below it sin x rounds to x
+
+struct Rest {
+    long double r, r_lo;
+    unsigned quadrant;
+};
+
+inline Rest reduzieren(long double x) {
+    // The quadrant number from x in double: off by one at most next to a boundary, where the kernels
+    // still hold.
+    const double nd = std::nearbyint(static_cast<double>(x) * ZWEI_DURCH_PI);
+    const long double n = nd;
+    const long double a = x - n * P1;  // exact
+    const long double b = n * P2;      // exact
+    const long double r1 = a - b;
+    const long double b_virtuell = r1 - a;
+    const long double fehler = (a - (r1 - b_virtuell)) + (-b - b_virtuell);
+    const long double t = fehler - n * P3;
+    const long double r = r1 + t;
+    return {r, (r1 - r) + t, static_cast<unsigned>(static_cast<long long>(nd)) & 3u};
+}
+
+// Both kernels are Taylor polynomials up to the first term left out below 2^-120 of the result. The
+// coefficients up to r^19 (r^18) are held and summed in quadruple precision; the terms from r^21
+// (r^20) on weigh less than 2^-70 of the result and are summed in double.
+
+// sin(r + r_lo) for |r| ≲ π/4: r + r·z·p(z) with z = r², up to r^29.
+inline long double sin_kern(long double r, long double r_lo) {
+    const long double z = r * r;
+    const double zd = static_cast<double>(z);
+    const double rest = 0x1.71b8ef6dcf572p-66 +
+                        zd * (-0x1.761b41316381ap-75 +
+                              zd * (0x1.3f3ccdd165fa9p-84 + zd * (-0x1.d1ab1c2dccea3p-94 + zd * 0x1.259f98b4358adp-103)));
+    long double p = -0x1.2f49b4681415724ca1ec3b7b9675p-57L + z * static_cast<long double>(rest);  // -1/19!
+    p = 0x1.952c77030ad4a6b2605197771bp-49L + z * p;          // 1/17!
+    p = -0x1.ae7f3e733b81f11d8656b0ee8cbp-41L + z * p;        // -1/15!
+    p = 0x1.6124613a86d097ca38331d23af68p-33L + z * p;        // 1/13!
+    p = -0x1.ae64567f544e38fe747e4b837dc7p-26L + z * p;       // -1/11!
+    p = 0x1.71de3a556c7338faac1c88e50017p-19L + z * p;        // 1/9!
+    p = -0x1.a01a01a01a01a01a01a01a01a01ap-13L + z * p;       // -1/7!
+    p = 0x1.1111111111111111111111111111p-7L + z * p;         // 1/5!
+    p = -0x1.5555555555555555555555555555p-3L + z * p;        // -1/3!
+    return r + (r * z * p + r_lo * (1 - z * 0.5L));
+}
+
+// cos(r + r_lo) for |r| ≲ π/4: 1 - z/2 + z²·q(z), up to r^32.
+inline long double cos_kern(long double r, long double r_lo) {
+    const long double z = r * r;
+    const double zd = static_cast<double>(z);
+    const double rest =
+        0x1.e542ba4020225p-62 +
+        zd * (-0x1.0ce396db7f853p-70 +
+              zd * (0x1.f2cf01972f578p-80 +
+                    zd * (-0x1.88e85fc6a4e5ap-89 +
+                          zd * (0x1.0a18a2635085dp-98 + zd * (-0x1.3932c5047d60ep-108 + zd * 0x1.434d2e783f5bcp-118)))));
+    long double q = -0x1.6827863b97d977bb004886a2c2abp-53L + z * static_cast<long double>(rest);  // -1/18!
+    q = 0x1.ae7f3e733b81f11d8656b0ee8cbp-45L + z * q;         // 1/16!
+    q = -0x1.93974a8c07c9d20badf145dfa3e5p-37L + z * q;       // -1/14!
+    q = 0x1.1eed8eff8d897b544da987acfe85p-29L + z * q;        // 1/12!
+    q = -0x1.27e4fb7789f5c72ef016d3ea6679p-22L + z * q;       // -1/10!
+    q = 0x1.a01a01a01a01a01a01a01a01a01ap-16L + z * q;        // 1/8!
+    q = -0x1.6c16c16c16c16c16c16c16c16c17p-10L + z * q;       // -1/6!
+    q = 0x1.5555555555555555555555555555p-5L + z * q;         // 1/4!
+    const long double h = z * 0.5L;
+    const long double w = 1 - h;
+    return w + (((1 - w) - h) + (z * z * q - r * r_lo));
+}
 #endif
 
 }  // namespace winkel_detail
 
 inline long double sinus(long double x) {
-#if LDBL_MANT_DIG == 64
+#if LDBL_MANT_DIG == 64 || LDBL_MANT_DIG == 113
     using namespace winkel_detail;
     const long double betrag = std::fabs(x);
     if (betrag < WINZIG) return x;
@@ -100,7 +179,7 @@ inline long double sinus(long double x) {
 }
 
 inline long double kosinus(long double x) {
-#if LDBL_MANT_DIG == 64
+#if LDBL_MANT_DIG == 64 || LDBL_MANT_DIG == 113
     using namespace winkel_detail;
     const long double betrag = std::fabs(x);
     if (betrag <= PI_VIERTEL) return cos_kern(x, 0);
@@ -119,7 +198,7 @@ inline long double kosinus(long double x) {
 
 // Both of one argument with one reduction; the same bits as sinus(x) and kosinus(x).
 inline void sinus_kosinus(long double x, long double& s, long double& c) {
-#if LDBL_MANT_DIG == 64
+#if LDBL_MANT_DIG == 64 || LDBL_MANT_DIG == 113
     using namespace winkel_detail;
     const long double betrag = std::fabs(x);
     if (betrag <= PI_VIERTEL) {

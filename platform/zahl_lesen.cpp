@@ -45,10 +45,15 @@ ParseResult parse_number(std::string_view s) {
 
     // The grammar is checked above; strtold in the "C" locale does the correctly rounded conversion
     // and reports both ends of the range.
-    static const locale_t c_locale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
     const std::string body(s.substr(mant_begin));
     errno = 0;
+#if defined(__EMSCRIPTEN__)
+    // WebAssembly has only the "C" locale.
+    const long double v = std::strtold(body.c_str(), nullptr);
+#else
+    static const locale_t c_locale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
     const long double v = strtold_l(body.c_str(), nullptr, c_locale);
+#endif
     if (std::isinf(v)) return {ParseStatus::number, negative ? -v : v};  // fails the range test
     if (errno == ERANGE || v < LDBL_MIN) {
         // Below the smallest normal number the text cannot be held faithfully.

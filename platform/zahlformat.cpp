@@ -2,18 +2,28 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
 char g_trenner = '.';
 
-// Exact decimal digits come from to_chars, which never looks at the C locale.
+// Exact decimal digits, correctly rounded (an exact half to the even digit), never looking at the C
+// locale: to_chars where the library has it for floating point; otherwise (emscripten's libc++) musl's
+// snprintf, which converts exactly as well and in WebAssembly only ever has the "C" locale.
 std::string to_text(long double x, std::chars_format fmt, int precision) {
     if (x == 0) x = 0;  // drop the sign of a negative zero
     char buf[5100];  // room for the fixed form of the largest extended value
+#if defined(__cpp_lib_to_chars)
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x, fmt, precision);
     if (ec != std::errc{}) return "?";
     return std::string(buf, end);
+#else
+    const char* const form = fmt == std::chars_format::scientific ? "%.*Le" : "%.*Lf";
+    const int n = std::snprintf(buf, sizeof buf, form, precision, x);
+    if (n < 0 || n >= static_cast<int>(sizeof buf)) return "?";
+    return std::string(buf, static_cast<std::size_t>(n));
+#endif
 }
 
 void put_separator(std::string& s) {

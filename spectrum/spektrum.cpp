@@ -6,6 +6,7 @@
 #include <string>
 
 #include "impulsdichte.h"
+#include "logarithmus.h"
 #include "spektrum_konstanten.h"
 #include "zustand.h"
 
@@ -52,7 +53,7 @@ void spektrum_berechnen(int n, long double w) {
     long double a = std::sqrt(re * re + im * im);
     if (a < BETRAG_BODEN) a = BETRAG_BODEN;
     erweitern(betrag_min, betrag_max, a);
-    const long double db = 20 * std::log10(a);
+    const long double db = 20 * zehnerlogarithmus(a);
     erweitern(db_min, db_max, db);
     // A zero density has the angle 0, whatever the signs of the zero parts it was made of. Any other
     // density keeps the signs of its parts, zeros included: an imaginary part of -0 beside a negative

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "pixel.h"
 
@@ -28,5 +29,27 @@ TEST(PixelRunden, NearestIntegerHalvesToEvenAndHeldWithinTheScreenRange) {
     EXPECT_EQ(pixel_runden(std::nextafter(2.5L, 0.0L)), 2);
     EXPECT_EQ(pixel_runden(std::nextafter(2.5L, 3.0L)), 3);
     EXPECT_EQ(pixel_runden(std::nextafter(-3.5L, 0.0L)), -3);
+}
+
+// Against the library's rounding to nearest-even on values of every size, halves and their neighbours.
+TEST(PixelRunden, AgreesWithTheLibraryRounding) {
+    const auto referenz = [](long double v) {
+        if (std::isnan(v)) return 0;
+        return static_cast<int>(std::rintl(std::fmax(-1e6L, std::fmin(1e6L, v))));
+    };
+    std::mt19937_64 zufall(5);
+    std::uniform_real_distribution<long double> log_betrag(std::log(1e-6L), std::log(3e6L));
+    for (int i = 0; i < 200000; ++i) {
+        long double v = std::exp(log_betrag(zufall));
+        if (i % 3 == 0) v = std::floor(v) + 0.5L;  // a half, or its neighbours
+        if (i % 3 == 1) v = std::nextafter(std::floor(v) + 0.5L, i % 2 ? 0.0L : 1e9L);
+        if (i % 2) v = -v;
+        ASSERT_EQ(pixel_runden(v), referenz(v)) << static_cast<double>(v);
+    }
+    for (const long double v : {0x1p19L, 0x1p20L, -0x1p20L, 1048575.5L, 999999.5L, 1e6L + 0.5L, 0.5L, -0.5L,
+                                std::numeric_limits<long double>::denorm_min(), -0.0L}) {
+        SCOPED_TRACE(static_cast<double>(v));
+        EXPECT_EQ(pixel_runden(v), referenz(v));
+    }
 }
 }  // namespace

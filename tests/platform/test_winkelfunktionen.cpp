@@ -4,6 +4,7 @@
 #include <limits>
 #include <random>
 
+#include "kreiszahl.h"
 #include "winkelfunktionen.h"
 
 namespace {
@@ -75,10 +76,15 @@ TEST(Winkelfunktionen, SpecialValuesAndSymmetry) {
     EXPECT_TRUE(std::signbit(sinus(-0.0L)));
     EXPECT_EQ(kosinus(0.0L), 1.0L);
     EXPECT_EQ(kosinus(-0.0L), 1.0L);
-    // 2π/2 in extended precision lies just above π: its sine is the small negative difference.
-    const long double pi_ext = 6.283185307179586477L / 2;
+    // 2π/2 is π rounded to the format: the x87 number lies just above π, its sine is the small negative
+    // difference; rounded to 113 bits π lies just below, the sine is positive.
+    const long double pi_ext = ZWEI_PI / 2;
     EXPECT_EQ(sinus(pi_ext), sinl(pi_ext));
+#if LDBL_MANT_DIG == 64
     EXPECT_LT(sinus(pi_ext), 0);
+#else
+    EXPECT_GT(sinus(pi_ext), 0);
+#endif
     EXPECT_EQ(kosinus(pi_ext), -1.0L);
     for (const long double unendlich : {std::numeric_limits<long double>::infinity(),
                                         -std::numeric_limits<long double>::infinity(),

@@ -40,6 +40,14 @@ const Fall FAELLE[] = {
     {999.96L, "1.000E+003", "999.96000", "1000.0"},
     {9.9999951L, "1.000E+001", "10.00000", " 10.0"},
     {99.96L, "9.996E+001", "99.96000", "100.0"},
+    // Exact halves at the last digit shown go to the even digit.
+    {1.0625L, "1.062E+000", "1.06250", "  1.1"},
+    {12345.0L, "1.234E+004", "12345.00000", "12345.0"},
+    {12355.0L, "1.236E+004", "12355.00000", "12355.0"},
+    {0.078125L, "7.812E-002", "0.07812", "  0.1"},
+    {-0.078125L, "-7.812E-002", "-0.07812", " -0.1"},
+    {0.25L, "2.500E-001", "0.25000", "  0.2"},
+    {0.75L, "7.500E-001", "0.75000", "  0.8"},
     // Exponents beyond three digits and far below.
     {1e-300L, "1.000E-300", "0.00000", "  0.0"},
     {-1e-300L, "-1.000E-300", nullptr, nullptr},
@@ -48,7 +56,12 @@ const Fall FAELLE[] = {
     {1e-4000L, "1.000E-4000", "0.00000", "  0.0"},
     {LDBL_MAX, "1.190E+4932", nullptr, nullptr},
     {LDBL_MIN, "3.362E-4932", "0.00000", "  0.0"},
+    // x87 and quadruple precision share the exponent range but not the smallest subnormal number.
+#if LDBL_MANT_DIG == 64
     {LDBL_TRUE_MIN, "3.645E-4951", "0.00000", "  0.0"},
+#else
+    {LDBL_TRUE_MIN, "6.475E-4966", "0.00000", "  0.0"},
+#endif
 };
 
 class Zahlformat : public testing::TestWithParam<char> {

@@ -1,14 +1,16 @@
 #pragma once
 #include <string>
 
+#include "kreiszahl.h"
 #include "spektrum.h"
 #include "zustand.h"
 
 // Shared set-up of the spectrum tests: the default state and freshly reset extremes.
 namespace spektrum_test {
 
-constexpr long double PI_L = 3.14159265358979323846264338327950288L;
-constexpr long double ZWEI_PI_L = 6.283185307179586477L;
+// The program's own π and 2π (the x87 2π is 6.283185307179586477).
+constexpr long double PI_L = PI;
+constexpr long double ZWEI_PI_L = ZWEI_PI;
 
 inline void extreme_zuruecksetzen() {
     betrag_min = winkel_min = db_min = real_min = imag_min = 1e10L;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <string>
 
 #include "naehe.h"
@@ -92,8 +93,8 @@ TEST_F(ZeitwertTest, RectangleDerivativeSpikesWithinOneSampleStep) {
     // A pulse narrower than one step holds both spikes at once: they add.
     impuls1(FORM_RECHTECK, 1, 3, 0.0002L, 1);
     EXPECT_EQ(zeitwert(1, 1), 0);
-    EXPECT_EQ(zeitwert(1, 1 - 0.0003L), 3);
-    EXPECT_EQ(zeitwert(1, 1 + 0.0003L), -3);
+    EXPECT_EQ(zeitwert(1, 1 - 0.00031L), 3);  // the far edge just beyond one step
+    EXPECT_EQ(zeitwert(1, 1 + 0.00031L), -3);
 
     // With a step of exactly 2^-10 a point one step away from an edge is excluded.
     impuls1(FORM_RECHTECK, 1, 1, 1, 1);
@@ -105,6 +106,18 @@ TEST_F(ZeitwertTest, RectangleDerivativeSpikesWithinOneSampleStep) {
     EXPECT_EQ(zeitwert(1, 0.5L - schritt), 0);
     EXPECT_EQ(zeitwert(1, 0.5L + schritt), 0);
     EXPECT_EQ(zeitwert(1, 1.5L + schritt), 0);
+}
+
+// The far edge exactly one step away in decimal: the x87 rounding of these decimal numbers leaves it
+// just beyond the step, so only one spike counts; rounded to 113 bits it falls within.
+TEST_F(ZeitwertTest, NarrowPulseFarEdgeOneDecimalStepAwayX87) {
+    if (LDBL_MANT_DIG != 64) GTEST_SKIP() << "pins the x87 rounding of 1 - 0.0003 and 1.0001";
+    impuls1(FORM_RECHTECK, 1, 1, 1, 0);
+    zustand.t_min = -0.5L;
+    zustand.t_max = 2.5L;  // sample step 0.0004
+    impuls1(FORM_RECHTECK, 1, 3, 0.0002L, 1);
+    EXPECT_EQ(zeitwert(1, 1 - 0.0003L), 3);
+    EXPECT_EQ(zeitwert(1, 1 + 0.0003L), -3);
 }
 
 TEST_F(ZeitwertTest, AuswahlSelectsThePulses) {
@@ -126,13 +139,18 @@ TEST_F(ZeitwertTest, AuswahlSelectsThePulses) {
 // Unchanged pulses are summed before derivatives: a tiny unchanged value is absorbed by a huge slope
 // before that slope is taken away again at the triangle's centre.
 TEST_F(ZeitwertTest, UnchangedPulsesAreAddedBeforeDerivatives) {
+#if LDBL_MANT_DIG == 64
+    const long double winzig = 1e-10L;  // below half an ulp of 2e12 (2^-23)
+#else
+    const long double winzig = 1e-30L;  // 113 bits: half an ulp of 2e12 is 2^-72
+#endif
     impuls1(FORM_DREIECK, 1, 100, 1e-10L, 0);  // slopes +-2e12, cancelling at t = 0
     zustand.impulsform2 = FORM_RECHTECK;
     zustand.einfluss2 = 0;
-    zustand.U2 = 1e-10L;
+    zustand.U2 = winzig;
     zustand.T2 = 1;
     zustand.dT2 = 0;
-    EXPECT_EQ(zeitwert(2, 0), 1e-10L);
+    EXPECT_EQ(zeitwert(2, 0), winzig);
     EXPECT_EQ(zeitwert(3, 0), 0);  // (1e-10 + 2e12) - 2e12
 }
 

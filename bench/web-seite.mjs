@@ -1,0 +1,59 @@
+// Speed of the web face in headless Chromium: page load to the first picture, and the redraw (the
+// core's computing in WebAssembly, then painting the pixels) of the default state and of the
+// heaviest one (both 1 - cos² bells T = 10, dT = -1 / +1, u ges, -5 .. 10 wo).
+//   node bench/web-seite.mjs [site dir] [redraws]        (the site: scripts/build-web.sh)
+import { server_starten, browser_starten, seite_oeffnen } from '../tests/web/hilfe.mjs';
+
+const ordner = process.argv[2] ?? new URL('../build-web/site/', import.meta.url).pathname;
+const anzahl = Number(process.argv[3] ?? 40);
+const SCHWERSTER = [['auswahl', 'RG_form1', 2], ['auswahl', 'RG_form2', 2], ['eingabe', 'E_Breite1', '10'],
+  ['eingabe', 'E_Breite2', '10'], ['eingabe', 'E_Shift1', '-1'], ['eingabe', 'E_Shift2', '1'],
+  ['auswahl', 'RG_zeitfunktion', 2], ['auswahl', 'CB_wmin', 5], ['auswahl', 'CB_wmax', 9]];
+
+const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
+const f = (x) => x.toFixed(1).padStart(6);
+
+// Redraws `anzahl` times after a few to warm up; times of computing, painting and both.
+async function messen(seite) {
+  return seite.evaluate((anzahl) => {
+    const r = { rechnen: [], malen: [], gesamt: [] };
+    for (let i = 0; i < anzahl + 5; ++i) {
+      window.spektron.neu_zeichnen();
+      const z = window.spektron.zeit();
+      if (i < 5) continue;
+      r.rechnen.push(z.rechnen); r.malen.push(z.malen); r.gesamt.push(z.rechnen + z.malen);
+    }
+    return r;
+  }, anzahl);
+}
+
+function zeile(name, r) {
+  console.log(`${name.padEnd(28)} median ${f(median(r.gesamt))} ms   max ${f(Math.max(...r.gesamt))} ms` +
+    `   (computing ${f(median(r.rechnen))} ms, painting ${f(median(r.malen))} ms)`);
+}
+
+const server = await server_starten(ordner);
+const browser = await browser_starten();
+try {
+  const laden = [];
+  for (let i = 0; i < 5; ++i) {
+    const seite = await seite_oeffnen(browser, server.url);
+    laden.push(await seite.evaluate(() => window.spektron.erstes_bild_ms));
+    await seite.close();
+  }
+  console.log(`page load to first picture  first ${f(laden[0])} ms   median of 5 ${f(median(laden))} ms`);
+
+  const seite = await seite_oeffnen(browser, server.url);
+  zeile('redraw, default state', await messen(seite));
+  await seite.evaluate((liste) => {
+    for (const [art, name, arg] of liste) {
+      if (art === 'auswahl') window.spektron.auswahl(name, arg);
+      else window.spektron.eingabe(name, arg);
+    }
+  }, SCHWERSTER);
+  zeile('redraw, heaviest state', await messen(seite));
+  console.log(`(${anzahl} redraws each after 5 to warm up; device-pixel ratio 1; Chromium ${await browser.version()})`);
+} finally {
+  await browser.close();
+  server.schliessen();
+}

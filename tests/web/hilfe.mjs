@@ -1,0 +1,75 @@
+// Shared by the browser tests and the benchmark: a static file server for the built site on
+// 127.0.0.1 and Debian's Chromium, headless, with a fresh profile.
+import { createServer } from 'node:http';
+import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const ARTEN = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.ttf': 'font/ttf', '.txt': 'text/plain; charset=utf-8',
+};
+
+// Serves `ordner` (GET only, no listing); resolves to {url, schliessen}.
+export function server_starten(ordner) {
+  const server = createServer((anf, antw) => {
+    const pfad = normalize(decodeURIComponent(new URL(anf.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
+    let datei = join(ordner, pfad);
+    try {
+      if (statSync(datei).isDirectory()) datei = join(datei, 'index.html');
+      const inhalt = readFileSync(datei);
+      antw.writeHead(200, { 'Content-Type': ARTEN[extname(datei)] ?? 'application/octet-stream' });
+      antw.end(inhalt);
+    } catch {
+      antw.writeHead(404);
+      antw.end();
+    }
+  });
+  return new Promise((fertig) => {
+    server.listen(0, '127.0.0.1', () => {
+      fertig({ url: `http://127.0.0.1:${server.address().port}/`, schliessen: () => server.close() });
+    });
+  });
+}
+
+// Chromium headless with a fresh profile; `sprache` sets the browser's language.
+export async function browser_starten({ sprache = 'en-US', verhaeltnis = 1 } = {}) {
+  const profil = mkdtempSync(join(tmpdir(), 'spektron-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.SPEKTRON_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: [
+      '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+      '--disable-sync', '--no-first-run', `--user-data-dir=${profil}`, `--lang=${sprache}`,
+      '--window-size=1280,1024', `--screen-info={${1280 * verhaeltnis}x${1024 * verhaeltnis}}`,
+      `--force-device-scale-factor=${verhaeltnis}`, `--accept-lang=${sprache}`,
+    ],
+    env: { ...process.env, LANGUAGE: sprache.replace('-', '_'), LANG: `${sprache.replace('-', '_')}.UTF-8` },
+    defaultViewport: null,
+  });
+  const alt_close = browser.close.bind(browser);
+  browser.close = async () => {
+    await alt_close();
+    rmSync(profil, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// Opens the page and waits for the first picture.
+export async function seite_oeffnen(browser, url, sprache = 'en-US') {
+  const seite = await browser.newPage();
+  await seite.setExtraHTTPHeaders({ 'Accept-Language': sprache });
+  const fehler = [];
+  seite.on('pageerror', (e) => fehler.push(String(e)));
+  seite.on('console', (m) => { if (m.type() === 'error') fehler.push(m.text()); });
+  await seite.goto(url);
+  try {
+    await seite.waitForFunction(() => window.spektron && window.spektron.zeichnungen() > 0, { timeout: 20000 });
+  } catch (e) {
+    const zustand = await seite.evaluate(() => document.body.innerText.slice(0, 300)).catch(() => '');
+    throw new Error(`no first picture: ${e.message}\npage errors: ${fehler.join('\n')}\npage text: ${zustand}`);
+  }
+  seite.fehler = fehler;
+  return seite;
+}

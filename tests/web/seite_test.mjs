@@ -1,0 +1,500 @@
+// The web face in Debian's Chromium (headless), driven by clicks and keys like a student uses it.
+//   node seite_test.mjs <site dir> <web_ops_dump>
+import { test, before, after, describe } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+
+const [ordner, ops_werkzeug] = process.argv.slice(2);
+const chromium = process.env.SPEKTRON_CHROMIUM || '/usr/bin/chromium';
+for (const [was, pfad] of [['the built site', `${ordner}/index.html`], ['Chromium', chromium],
+  ['puppeteer-core (npm ci in tests/web)', new URL('node_modules/puppeteer-core/package.json', import.meta.url)]]) {
+  if (!existsSync(pfad)) {
+    console.log(`skipped: ${was} is missing (${pfad})`);
+    process.exit(77);
+  }
+}
+const { server_starten, browser_starten, seite_oeffnen } = await import('./hilfe.mjs');
+const SCHWARZ = [0, 0, 0], WEISS = [255, 255, 255], BLAU = [0, 0, 255], SILBER = [192, 192, 192];
+const GRAU = [128, 128, 128], AQUA = [0, 255, 255];
+
+let server;
+before(async () => { server = await server_starten(ordner); });
+after(() => server.schliessen());
+
+// ---- helpers -----------------------------------------------------------------------------------
+const pixel = (seite, x, y) => seite.evaluate((x, y) => {
+  const c = document.getElementById('bild');
+  const r = c.width / 1024;
+  return [...c.getContext('2d').getImageData(Math.floor(x * r), Math.floor(y * r), 1, 1).data.slice(0, 3)];
+}, x, y);
+const geraetepixel = (seite, x, y) => seite.evaluate((x, y) =>
+  [...document.getElementById('bild').getContext('2d').getImageData(x, y, 1, 1).data.slice(0, 3)], x, y);
+const bildtexte = async (seite) => JSON.parse(await seite.evaluate(() => window.spektron.ops_json())).texte;
+const zeichnungen = (seite) => seite.evaluate(() => window.spektron.zeichnungen());
+const wert = (seite, id) => seite.$eval(`#${id}`, (e) => e.value);
+const fokus = (seite) => seite.evaluate(() => document.activeElement?.id ?? '');
+const gewaehlt = (seite, gruppe) => seite.$$eval(`#${gruppe} input[type=radio]`, (k) => k.findIndex((r) => r.checked));
+
+async function box_lesen(seite) {
+  await seite.waitForSelector('#box[open]', { timeout: 5000 });
+  return seite.evaluate(() => ({
+    titel: document.getElementById('box_titel').textContent,
+    text: document.getElementById('box_text').textContent,
+    fokus: document.activeElement.id,
+    pre: getComputedStyle(document.getElementById('box_text')).whiteSpace,
+  }));
+}
+async function box_mit_enter_schliessen(seite) {
+  await seite.keyboard.press('Enter');
+  await seite.waitForSelector('#box:not([open])', { timeout: 5000 });
+}
+async function tippen(seite, id, text) {
+  await seite.click(`#${id}`);
+  await seite.evaluate((id) => document.getElementById(id).select(), id);
+  await seite.keyboard.type(text);
+}
+
+// ---- the default window ------------------------------------------------------------------------
+describe('start', () => {
+  let browser, seite;
+  before(async () => { browser = await browser_starten(); seite = await seite_oeffnen(browser, server.url); });
+  after(() => browser.close());
+
+  test('35 controls at their places, named by their ids, with the default texts', async () => {
+    assert.equal(await fokus(seite), 'RG_polung1_0', 'the first stop of the tab order has the focus');
+    const ids = await seite.$$eval('#Form1 [id]', (e) => e.map((x) => x.id).filter((id) => !/_\d$/.test(id) && id !== 'bild'));
+    assert.equal(ids.length, 35);
+    for (const id of ['E_U1abs', 'RG_spektrum', 'CB_wmin', 'B_mono', 'P_Impuls2', 'Label14', 'l_wo']) assert.ok(ids.includes(id), id);
+    const platz = await seite.$eval('#E_U1abs', (e) => [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight, e.parentElement.id]);
+    assert.deepEqual(platz, [129, 257, 80, 22, 'P_impuls1']);
+    const texte = await Promise.all(['E_U1abs', 'E_Breite1', 'E_Shift1', 'E_U2abs', 'E_Breite2', 'E_Shift2'].map((id) => wert(seite, id)));
+    assert.deepEqual(texte, [' 1.000E+000', ' 1.000E+000', ' 0.000E+000', ' 1.000E+000', ' 1.000E+000', ' 2.000E+000']);
+    assert.equal(await seite.$eval('#RG_spektrum legend', (e) => e.textContent),
+      ' Darstellung der Spektraldichtefunktion  zur oben ausgewählten Zeitfunktion  nach ');
+    assert.equal(await seite.$eval('#P_impuls1', (e) => getComputedStyle(e).backgroundColor), 'rgb(166, 202, 240)');
+    assert.deepEqual(await seite.$eval('#Label18', (e) => [getComputedStyle(e).fontWeight, getComputedStyle(e).fontSize]), ['700', '13px']);
+    assert.equal(await seite.$eval('#CB_wmin', (e) => e.options[e.selectedIndex].textContent.replaceAll('\u00a0', ' ')), ' -3 · wo');
+    assert.equal(await gewaehlt(seite, 'RG_polung2'), 1);
+    assert.equal(await seite.evaluate(() => document.fonts.check('11px SpektronArial')), true);
+    assert.deepEqual(seite.fehler.filter((f) => !f.includes('favicon') && !f.includes('404')), []);
+  });
+
+  test('the default picture at probe pixels', async () => {
+    // x_null = 483: the u axis one pixel wide; the t axis at y 130 from x 380 on; its arrow head from
+    // the tip (921, 130) down-left to (915, 124), which is not painted
+    assert.deepEqual(await pixel(seite, 483, 120), SCHWARZ);
+    assert.deepEqual(await pixel(seite, 482, 120), WEISS);
+    assert.deepEqual(await pixel(seite, 484, 120), WEISS);
+    assert.deepEqual(await pixel(seite, 380, 130), SCHWARZ);
+    assert.deepEqual(await pixel(seite, 379, 130), WEISS);
+    assert.deepEqual(await pixel(seite, 920, 130), SCHWARZ);
+    assert.deepEqual(await pixel(seite, 921, 130), SCHWARZ);
+    assert.deepEqual(await pixel(seite, 916, 125), SCHWARZ);
+    assert.deepEqual(await pixel(seite, 915, 124), WEISS);
+    // lines drawn leftwards or upwards paint their first point, not their last: the u axis from
+    // (483, 195) up to (483, 55), the tick at u max from (400, 70) left to (390, 70)
+    assert.deepEqual(await pixel(seite, 483, 195), SCHWARZ);
+    assert.deepEqual(await pixel(seite, 483, 196), WEISS);
+    assert.deepEqual(await pixel(seite, 391, 70), SILBER);
+    assert.deepEqual(await pixel(seite, 390, 70), WEISS);
+    // the rectangle pulse at u max (y 70), three pixels wide, blue
+    for (const y of [69, 70, 71]) assert.deepEqual(await pixel(seite, 480, y), BLAU, `y ${y}`);
+    assert.deepEqual(await pixel(seite, 480, 68), WEISS);
+    assert.deepEqual(await pixel(seite, 480, 72), WEISS);
+    // the time diagram's frame in silver, its bottom edge one pixel inside the second corner
+    assert.deepEqual(await pixel(seite, 700, 70), SILBER);
+    assert.deepEqual(await pixel(seite, 700, 190), SILBER);
+    assert.deepEqual(await pixel(seite, 700, 191), WEISS);
+    assert.deepEqual(await pixel(seite, 1000, 20), WEISS);
+  });
+
+  test('the picture texts of the default state', async () => {
+    const texte = await bildtexte(seite);
+    assert.ok(texte.includes('Betrachtet wird die Zeitfunktion       u1 ( t )'));
+    assert.ok(texte.includes('In den Bildern ist die Spektraldichte-Funktion       U1 ( j w )      dargestellt.'));
+    assert.ok(texte.includes('t min = -5.000E-001') && texte.includes('t max = 2.500E+000'), texte.join('|'));
+  });
+
+  test('"Infos" shows the table of theorems, seventeen lines kept as they are', async () => {
+    const vorher = await zeichnungen(seite);
+    await seite.click('#B_info');
+    const b = await box_lesen(seite);
+    assert.equal(b.titel, 'Informationen');
+    assert.equal(b.pre, 'pre');
+    const zeilen = b.text.split('\n');
+    assert.equal(zeilen.length, 17);
+    assert.equal(zeilen[0], 'Operation           Signal im Zeitbereich                       Signal im Frequenzbereich');
+    assert.equal(zeilen[2], '='.repeat(59));
+    assert.equal(zeilen[13], 'Zeitbereich                                      d t ');
+    assert.deepEqual(zeilen.slice(15), ['', '']);
+    assert.equal(b.fokus, 'box_ok');
+    await box_mit_enter_schliessen(seite);
+    assert.equal(await zeichnungen(seite), vorher, 'the box redraws nothing');
+  });
+});
+
+// ---- selections ------------------------------------------------------------------------------------
+describe('radio groups and lists', () => {
+  let browser, seite;
+  before(async () => { browser = await browser_starten(); seite = await seite_oeffnen(browser, server.url); });
+  after(() => browser.close());
+
+  // Every item of every group by a click: the item is checked, the picture redrawn once, and the
+  // picture's texts tell the new state.
+  const GRUPPEN = [
+    ['RG_polung1', [(t) => t.some((x) => x.startsWith('Impuls 1 :  u1  ( t ) = + ')), (t) => t.some((x) => x.startsWith('Impuls 1 :  u1  ( t ) = - '))]],
+    ['RG_polung2', [(t) => t.some((x) => x.startsWith('Impuls 2 :  u2  ( t ) = + ')), (t) => t.some((x) => x.startsWith('Impuls 2 :  u2  ( t ) = - '))]],
+    ['RG_form1', [null, null, null]],
+    ['RG_einfluss1', [null, null]],
+    ['RG_form2', [null, null, null]],
+    ['RG_einfluss2', [null, null]],
+    ['RG_spektrum', [
+      (t) => t.includes('Betrag der gewählten Spektraldichtefunktion'),
+      (t) => t.includes('Auf des Maximum bezogener Betrag der gewählten Spektraldichte-Funktion'),
+      (t) => t.includes('Realteil der gewählten Spektraldichte-Funktion')]],
+    ['RG_zeitfunktion', [
+      (t) => t.includes('Betrachtet wird die Zeitfunktion       u1 ( t )'),
+      (t) => t.includes('Betrachtet wird die Zeitfunktion       u2 ( t )'),
+      (t) => t.includes('Betrachtet wird die Zeitfuktion        u ges ( t ) = u1 ( t ) + u2 ( t )')]],
+  ];
+
+  test('every item of every radio group, clicked', async () => {
+    // u ges shows both pulses, so every group of both pulses changes the picture's texts.
+    await seite.click('#RG_zeitfunktion_2');
+    for (const [gruppe, pruefungen] of GRUPPEN) {
+      for (const i of [...pruefungen.keys()].reverse()) {  // from the last item back to item 0
+        const schon = (await gewaehlt(seite, gruppe)) === i;
+        const vorher = await zeichnungen(seite), texte_vorher = JSON.stringify(await bildtexte(seite));
+        await seite.click(`#${gruppe}_${i}`);
+        assert.equal(await gewaehlt(seite, gruppe), i, `${gruppe} ${i}`);
+        const texte = await bildtexte(seite);
+        assert.equal((await zeichnungen(seite)) - vorher, schon ? 0 : 1, `${gruppe} ${i}: redraws`);
+        if (pruefungen[i]) assert.ok(pruefungen[i](texte), `${gruppe} item ${i}: ${texte.join(' | ')}`);
+        if (!schon && gruppe !== 'RG_spektrum') assert.notEqual(JSON.stringify(texte), texte_vorher, `${gruppe} item ${i} changes the texts`);
+      }
+    }
+    await seite.click('#RG_zeitfunktion_0');
+  });
+
+  test('the rectangle takes back the differentiation and draws twice', async () => {
+    await seite.click('#RG_form1_1');
+    await seite.click('#RG_einfluss1_1');
+    const vorher = await zeichnungen(seite);
+    await seite.click('#RG_form1_0');
+    assert.equal(await gewaehlt(seite, 'RG_einfluss1'), 0);
+    assert.equal((await zeichnungen(seite)) - vorher, 2);
+    // the same item again changes nothing
+    await seite.click('#RG_form1_0');
+    assert.equal((await zeichnungen(seite)) - vorher, 2);
+  });
+
+  test('arrow keys move within a group and stop at its ends', async () => {
+    await seite.focus('#RG_form2_0');
+    await seite.keyboard.press('ArrowDown');
+    assert.equal(await gewaehlt(seite, 'RG_form2'), 1);
+    await seite.keyboard.press('ArrowDown');
+    await seite.keyboard.press('ArrowDown');
+    assert.equal(await gewaehlt(seite, 'RG_form2'), 2, 'no wrap past the last item');
+    assert.equal(await fokus(seite), 'RG_form2_2');
+    await seite.keyboard.press('ArrowUp');
+    await seite.keyboard.press('ArrowUp');
+    await seite.keyboard.press('ArrowUp');
+    assert.equal(await gewaehlt(seite, 'RG_form2'), 0);
+  });
+
+  test('every row of both lists sets the frequency range', async () => {
+    for (let i = 0; i < 6; ++i) {
+      await seite.select('#CB_wmin', String(i));
+      const texte = await bildtexte(seite);
+      assert.ok(texte.includes(i === 0 ? '0' : String(-i)), `w min row ${i}: ${texte.join('|')}`);
+      if (i > 0) assert.ok(!texte.includes(String(-i - 1)), `w min row ${i}`);
+    }
+    for (let i = 0; i < 10; ++i) {
+      await seite.select('#CB_wmax', String(i));
+      const texte = await bildtexte(seite);
+      // the last place of the axis is labelled "-> w/wo"
+      assert.ok(texte.includes(String(i)) && !texte.includes(String(i + 1)), `w max row ${i}: ${texte.join('|')}`);
+    }
+    // by the keyboard: one row up in w max
+    const vorher = await zeichnungen(seite);
+    await seite.focus('#CB_wmax');
+    await seite.keyboard.press('ArrowUp');
+    assert.equal(await seite.$eval('#CB_wmax', (e) => e.selectedIndex), 8);
+    assert.equal((await zeichnungen(seite)) - vorher, 1);
+  });
+
+  test('Tab walks the tab order; a radio group is one stop, its checked button', async () => {
+    await seite.click('#E_U1abs');
+    const polung2 = await gewaehlt(seite, 'RG_polung2');
+    const weg = [];
+    for (let i = 0; i < 6; ++i) {
+      await seite.keyboard.press('Tab');
+      weg.push(await fokus(seite));
+    }
+    assert.deepEqual(weg, ['E_Breite1', 'E_Shift1', 'RG_form1_0', 'RG_einfluss1_0', `RG_polung2_${polung2}`, 'E_U2abs']);
+    await seite.keyboard.down('Shift');
+    await seite.keyboard.press('Tab');
+    await seite.keyboard.up('Shift');
+    assert.equal(await fokus(seite), `RG_polung2_${polung2}`);
+  });
+});
+
+// ---- entries ---------------------------------------------------------------------------------------
+describe('entries', () => {
+  let browser, seite;
+  before(async () => { browser = await browser_starten(); seite = await seite_oeffnen(browser, server.url); });
+  after(() => browser.close());
+
+  test('a valid entry with Enter: stored, written back, on to the next edit, redrawn', async () => {
+    const vorher = await zeichnungen(seite);
+    await tippen(seite, 'E_Breite1', '2.5');
+    await seite.keyboard.press('Enter');
+    assert.equal(await wert(seite, 'E_Breite1'), ' 2.500E+000');
+    assert.equal(await fokus(seite), 'E_Shift1');
+    assert.equal((await zeichnungen(seite)) - vorher, 2, 'one redraw for the entry, one for the click into the edit');
+    assert.ok((await bildtexte(seite)).includes('t max = 2.500E+000'));
+  });
+
+  test('"abc" is refused: error box, the focus and the text stay, all of it selected', async () => {
+    await tippen(seite, 'E_Breite1', 'abc');
+    const vorher = await zeichnungen(seite);
+    await seite.keyboard.press('Tab');
+    const b = await box_lesen(seite);
+    assert.equal(b.titel, 'Fehler');
+    assert.equal(b.text, 'Ihre Eingabe   abc\nenthält unzulässige Zeichen !');
+    await box_mit_enter_schliessen(seite);
+    assert.equal(await fokus(seite), 'E_Breite1');
+    assert.equal(await wert(seite, 'E_Breite1'), 'abc');
+    assert.deepEqual(await seite.$eval('#E_Breite1', (e) => [e.selectionStart, e.selectionEnd]), [0, 3]);
+    // a click into another edit is refused the same way, and the click does not get through
+    await seite.click('#E_Shift2');
+    const b2 = await box_lesen(seite);
+    assert.equal(b2.text, 'Ihre Eingabe   abc\nenthält unzulässige Zeichen !');
+    await box_mit_enter_schliessen(seite);
+    assert.equal(await fokus(seite), 'E_Breite1');
+    // so is the text of a radio button: the group keeps its item
+    await seite.click('#P_Impuls2 label:has(#RG_form2_1)');
+    await box_lesen(seite);
+    await box_mit_enter_schliessen(seite);
+    assert.equal(await gewaehlt(seite, 'RG_form2'), 0);
+    assert.equal(await fokus(seite), 'E_Breite1');
+    // so is a button: "Invertieren" does not run
+    await seite.click('#B_hinter');
+    await box_lesen(seite);
+    await box_mit_enter_schliessen(seite);
+    assert.equal(await seite.$eval('#Form1', (e) => getComputedStyle(e).backgroundColor), 'rgb(255, 255, 255)');
+    assert.equal(await zeichnungen(seite), vorher, 'nothing redrawn');
+    // a good value then leaves by a click into another edit: that one commits too
+    await seite.keyboard.type('3');
+    await seite.click('#E_Shift2');
+    assert.equal(await wert(seite, 'E_Breite1'), ' 3.000E+000');
+    assert.equal(await fokus(seite), 'E_Shift2');
+    assert.equal((await zeichnungen(seite)) - vorher, 2);
+  });
+
+  test('range errors and both peak values zero', async () => {
+    await tippen(seite, 'E_Shift1', '51');
+    await seite.keyboard.press('Enter');
+    const b = await box_lesen(seite);
+    assert.equal(b.text, 'Ihre Eingabe   51   liegt ausserhalb des zulässigen Wertebereiches!\n           -50.00000 <= Zahl <= 50.00000');
+    await box_mit_enter_schliessen(seite);
+    assert.equal(await fokus(seite), 'E_Shift1');
+    await seite.keyboard.type('-50');  // the refused text is all selected: typing replaces it
+    await seite.keyboard.press('Enter');
+    assert.equal(await wert(seite, 'E_Shift1'), ' -5.000E+001');
+    await tippen(seite, 'E_U2abs', '0');
+    await seite.keyboard.press('Enter');
+    assert.equal(await fokus(seite), 'E_Breite2');
+    await tippen(seite, 'E_U1abs', '0');
+    await seite.keyboard.press('Enter');
+    const f = await box_lesen(seite);
+    assert.equal(f.text, 'Beide Scheitelwerte dürfen   NICHT  GLEICHZEITIG   NULL  sein !\n           ');
+    await box_mit_enter_schliessen(seite);
+    assert.equal(await fokus(seite), 'E_U1abs');
+    assert.equal(await wert(seite, 'E_U1abs'), ' 0.000E+000');
+    await tippen(seite, 'E_U1abs', '1');
+    await seite.keyboard.press('Enter');
+    assert.equal(await seite.evaluate(() => document.getElementById('box').open), false);
+  });
+});
+
+describe('German browser language', () => {
+  let browser, seite;
+  before(async () => {
+    browser = await browser_starten({ sprache: 'de-DE' });
+    seite = await seite_oeffnen(browser, server.url, 'de-DE');
+  });
+  after(() => browser.close());
+
+  test('numbers with a comma, and a comma entry', async () => {
+    assert.equal(await wert(seite, 'E_Shift2'), ' 2,000E+000');
+    await tippen(seite, 'E_Breite1', '2,5');
+    await seite.keyboard.press('Enter');
+    assert.equal(await wert(seite, 'E_Breite1'), ' 2,500E+000');
+    assert.ok((await bildtexte(seite)).includes('t max = 2,500E+000'));
+    await tippen(seite, 'E_Breite1', '11');
+    await seite.keyboard.press('Enter');
+    const b = await box_lesen(seite);
+    assert.equal(b.text, 'Ihre Eingabe   11   liegt ausserhalb des zulässigen Wertebereiches!\n           1.00E-010 <= Zahl <= 10,00000');
+    await box_mit_enter_schliessen(seite);
+  });
+});
+
+// ---- colour schemes, the end -------------------------------------------------------------------------
+describe('colour schemes and "Beenden"', () => {
+  let browser, seite;
+  before(async () => { browser = await browser_starten(); seite = await seite_oeffnen(browser, server.url); });
+  after(() => browser.close());
+  const hintergrund = () => seite.$eval('#Form1', (e) => getComputedStyle(e).backgroundColor);
+  const farbe = (id) => seite.$eval(`#${id}`, (e) => getComputedStyle(e).color);
+  const mono_sichtbar = () => seite.$eval('#B_mono', (e) => !e.hidden && e.offsetWidth > 0);
+
+  test('colour on black, black on white, back to colour', async () => {
+    await seite.click('#B_hinter');
+    assert.equal(await hintergrund(), 'rgb(0, 0, 0)');
+    assert.deepEqual(await pixel(seite, 1000, 20), SCHWARZ);
+    assert.deepEqual(await pixel(seite, 480, 70), AQUA);
+    assert.deepEqual(await pixel(seite, 483, 120), WEISS);
+    assert.deepEqual(await pixel(seite, 700, 190), GRAU);
+    assert.equal(await farbe('l_wo'), 'rgb(255, 255, 255)');
+    assert.equal(await farbe('RG_spektrum'), 'rgb(255, 255, 255)');
+    assert.equal(await mono_sichtbar(), false);
+    assert.equal(await seite.$eval('#P_impuls1', (e) => getComputedStyle(e).backgroundColor), 'rgb(166, 202, 240)');
+    await seite.click('#B_hinter');
+    assert.equal(await mono_sichtbar(), true);
+    await seite.click('#B_mono');
+    assert.deepEqual(await pixel(seite, 1000, 20), WEISS);
+    assert.deepEqual(await pixel(seite, 480, 70), SCHWARZ);
+    assert.deepEqual(await pixel(seite, 700, 190), GRAU);
+    await seite.click('#B_hinter');   // flag only: the picture stays black on white
+    assert.deepEqual(await pixel(seite, 1000, 20), WEISS);
+    await seite.click('#B_mono');     // colour comes back on black
+    assert.deepEqual(await pixel(seite, 1000, 20), SCHWARZ);
+    assert.deepEqual(await pixel(seite, 480, 70), AQUA);
+  });
+
+  test('"Beenden" ends the program; the page offers to start again', async () => {
+    await seite.click('#Bende');
+    assert.equal(await seite.$eval('#ende', (e) => !e.hidden), true);
+    assert.equal(await seite.$eval('#fenster', (e) => e.hidden), true);
+    await Promise.all([seite.waitForNavigation(), seite.click('#neustart')]);
+    await seite.waitForFunction(() => window.spektron && window.spektron.zeichnungen() > 0);
+    assert.deepEqual(await pixel(seite, 480, 70), BLAU);
+  });
+});
+
+describe('device-pixel ratio 2', () => {
+  let browser, seite;
+  before(async () => { browser = await browser_starten({ verhaeltnis: 2 }); seite = await seite_oeffnen(browser, server.url); });
+  after(() => browser.close());
+
+  test('the canvas has device pixels; a one-pixel line covers one logical pixel', async () => {
+    assert.deepEqual(await seite.$eval('#bild', (c) => [c.width, c.height, c.clientWidth]), [2048, 1432, 1024]);
+    for (const x of [966, 967]) assert.deepEqual(await geraetepixel(seite, x, 241), SCHWARZ, `x ${x}`);
+    for (const x of [965, 968]) assert.deepEqual(await geraetepixel(seite, x, 241), WEISS, `x ${x}`);
+    // the pulse at u max (logical y 70): three logical pixels wide, six device pixels
+    for (const y of [137, 142]) assert.deepEqual(await geraetepixel(seite, 960, y), BLAU, `y ${y}`);
+    for (const y of [136, 143]) assert.deepEqual(await geraetepixel(seite, 960, y), WEISS, `y ${y}`);
+  });
+});
+
+// ---- the same drawing operations as the desktop's core -----------------------------------------------
+const HEAVY = ['auswahl=RG_form1:2', 'auswahl=RG_form2:2', 'eingabe=E_Breite1:10', 'eingabe=E_Breite2:10',
+  'eingabe=E_Shift1:-1', 'eingabe=E_Shift2:1', 'auswahl=RG_zeitfunktion:2', 'auswahl=CB_wmin:5', 'auswahl=CB_wmax:9'];
+const ZUSTAENDE = [
+  ['start', []],
+  ['two bells, u ges, widest range', HEAVY],
+  ['two bells in dB', [...HEAVY, 'auswahl=RG_spektrum:1']],
+  ['two bells, real and imaginary', [...HEAVY, 'auswahl=RG_spektrum:2']],
+  ['differentiated triangle and bell', ['auswahl=RG_form1:1', 'auswahl=RG_einfluss1:1', 'auswahl=RG_form2:2',
+    'auswahl=RG_einfluss2:1', 'auswahl=RG_zeitfunktion:2', 'auswahl=RG_spektrum:2', 'eingabe=E_Shift2:0.4']],
+  ['narrow and wide, far apart', ['auswahl=RG_form1:1', 'eingabe=E_Breite1:1e-5', 'eingabe=E_Shift1:-50',
+    'eingabe=E_Breite2:9.87654321', 'eingabe=E_Shift2:47.31234', 'eingabe=E_U2abs:100', 'auswahl=RG_zeitfunktion:1',
+    'auswahl=CB_wmin:0', 'auswahl=CB_wmax:9']],
+  ['steep triangle on black', ['knopf=B_hinter', 'auswahl=RG_form2:1', 'eingabe=E_Breite2:0.01', 'auswahl=RG_zeitfunktion:1']],
+  ['bell in black and white, dB', ['knopf=B_mono', 'auswahl=RG_form1:2', 'eingabe=E_Breite1:3', 'eingabe=E_Shift1:1.3',
+    'auswahl=RG_spektrum:1']],
+  ['u2 with peak value 0', ['eingabe=E_U2abs:0', 'auswahl=RG_zeitfunktion:1']],
+  ['polarities swapped, odd peak value', ['auswahl=RG_polung1:1', 'auswahl=RG_polung2:0', 'eingabe=E_U1abs:37.5',
+    'auswahl=RG_zeitfunktion:2']],
+  ['both pulses at negative times', ['eingabe=E_Shift1:-10', 'eingabe=E_Shift2:-10', 'auswahl=RG_zeitfunktion:2']],
+  ['differentiated bell, dB, 0 .. 10 wo', ['auswahl=RG_form2:2', 'auswahl=RG_einfluss2:1', 'auswahl=RG_zeitfunktion:1',
+    'auswahl=RG_spektrum:1', 'auswahl=CB_wmin:0', 'auswahl=CB_wmax:9']],
+  ['differentiated rectangle spikes', ['auswahl=RG_einfluss1:1', 'auswahl=RG_zeitfunktion:2', 'eingabe=E_Breite2:0.3']],
+];
+
+async function aktionen(seite, liste) {
+  await seite.evaluate((liste) => {
+    for (const a of liste) {
+      const [art, rest] = a.split('=');
+      const [name, arg] = rest.split(':');
+      if (art === 'knopf') window.spektron.knopf(name);
+      else if (art === 'auswahl') window.spektron.auswahl(name, Number(arg));
+      else if (!window.spektron.eingabe(name, arg)) throw new Error(`refused: ${a}`);
+    }
+    window.spektron.neu_zeichnen();
+  }, liste);
+}
+
+// Differences between the faces that come from the two number formats (the desktop's x87 extended
+// precision, 64-bit significand; the browser's IEEE quadruple precision, 113 bits), each allowed only
+// in the state named and only in the form described; everything else must be equal byte for byte.
+//  - The last time sample, at t max, falls exactly on the edge of a pulse that ends there: the sample
+//    time comes out a hair before or after t max depending on the format, so the time curve's last
+//    point (x 900) lies on different sides of the edge (exactly on it, it belongs to the pulse).
+//  - A triangle of width 1e-5: next to its edge 1 - 2·|t - dT|/T is exactly 0 with 64 bits and
+//    5.4e-30 with 113, which shows in the "u max" label.
+//  - An angle of exactly -162°, which maps to a pixel and a half: each format holds it a hair off
+//    to another side and rounds to another pixel (one pixel in y).
+const LETZTE_ZEITPROBE = (s, k) => s[0] === 7 && k[0] === 7 && s[1] === 900 && k[1] === 900 && s[3] === 900 && k[3] === 900;
+const BEKANNT = {
+  ops: {
+    '*': [LETZTE_ZEITPROBE],
+    'steep triangle on black': [LETZTE_ZEITPROBE, (s, k) => s[0] === 7 && k[0] === 7 && s[1] === k[1] && s[3] === k[3] &&
+      Math.abs(s[2] - k[2]) + Math.abs(s[4] - k[4]) === 1],
+  },
+  texte: { 'narrow and wide, far apart': [(s, k) => /^u max = \d\.\d{3}E[-+]\d{3}$/.test(s) && k === 'u max = 0.000E+000'] },
+};
+
+function vergleichen(seite_json, kern_json, name) {
+  const s = JSON.parse(seite_json), k = JSON.parse(kern_json);
+  assert.deepEqual(s.controls, k.controls, `${name}: control texts`);
+  assert.equal(s.texte.length, k.texte.length, `${name}: number of texts`);
+  assert.equal(s.ops.length, k.ops.length, `${name}: number of operations`);
+  let geduldet = 0;
+  s.texte.forEach((t, i) => {
+    if (t === k.texte[i]) return;
+    assert.ok((BEKANNT.texte[name] ?? []).some((erlaubt) => erlaubt(t, k.texte[i])), `${name}: text ${i}: page «${t}» desktop «${k.texte[i]}»`);
+    ++geduldet;
+  });
+  const erlaubt_ops = BEKANNT.ops[name] ?? BEKANNT.ops['*'];
+  for (let i = 0; i < s.ops.length; i += 5) {
+    const a = s.ops.slice(i, i + 5), b = k.ops.slice(i, i + 5);
+    if (a.every((v, j) => v === b[j])) continue;
+    assert.ok(erlaubt_ops.some((erlaubt) => erlaubt(a, b)), `${name}: operation ${i / 5}: page ${a} desktop ${b}`);
+    ++geduldet;
+  }
+  if (geduldet) console.log(`# ${name}: ${geduldet} known differences (see BEKANNT)`);
+  else assert.equal(seite_json, kern_json, `${name}: byte for byte`);
+}
+
+for (const [sprache, trenner] of [['en-US', '.'], ['de-DE', ',']]) {
+  describe(`drawing operations equal the desktop core's (${sprache})`, () => {
+    let browser;
+    before(async () => { browser = await browser_starten({ sprache }); });
+    after(() => browser.close());
+    for (const [name, liste] of ZUSTAENDE) {
+      if (trenner === ',' && !['start', 'two bells, u ges, widest range', 'both pulses at negative times'].includes(name)) continue;
+      test(name, async () => {
+        const seite = await seite_oeffnen(browser, server.url, sprache);
+        const eingaben = trenner === ',' ? liste.map((a) => (a.startsWith('eingabe=') ? a.replace('.', ',') : a)) : liste;
+        await aktionen(seite, eingaben);
+        const seite_json = await seite.evaluate(() => window.spektron.ops_json());
+        const kern_json = execFileSync(ops_werkzeug, ['--trenner', trenner, ...eingaben], { encoding: 'utf8', maxBuffer: 1 << 28 }).trim();
+        vergleichen(seite_json, kern_json, name);
+        await seite.close();
+      });
+    }
+  });
+}

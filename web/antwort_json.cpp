@@ -1,0 +1,99 @@
+#include "antwort_json.h"
+
+#include <cstdio>
+
+#include "fenster_texte.h"
+#include "json_text.h"
+#include "steuerelemente.h"
+
+namespace {
+const char* fokus_name(Fokus f) {
+    switch (f) {
+    case Fokus::bleibt: return "bleibt";
+    case Fokus::zurueck_ins_feld: return "zurueck_ins_feld";
+    case Fokus::weiter: return "weiter";
+    case Fokus::hin_und_zurueck: return "hin_und_zurueck";
+    }
+    return "bleibt";
+}
+
+const char* art_name(Steuerart a) {
+    switch (a) {
+    case Steuerart::panel: return "panel";
+    case Steuerart::label: return "label";
+    case Steuerart::knopf: return "knopf";
+    case Steuerart::radiogruppe: return "radiogruppe";
+    case Steuerart::liste: return "liste";
+    case Steuerart::eingabe: return "eingabe";
+    }
+    return "label";
+}
+
+template <class T, class F>
+std::string liste(const std::vector<T>& v, F eintrag) {
+    std::string aus = "[";
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (i) aus += ',';
+        aus += eintrag(v[i]);
+    }
+    return aus + "]";
+}
+}  // namespace
+
+std::string farbe_json(Farbe f) {
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "\"#%02x%02x%02x\"", f.r, f.g, f.b);
+    return puffer;
+}
+
+std::string als_json(const Antwort& a) {
+    std::string aus = "{\"texte\":";
+    aus += liste(a.texte, [](const Textaenderung& t) { return "[" + json_text(t.control) + "," + json_text(t.text) + "]"; });
+    aus += ",\"auswahlen\":";
+    aus += liste(a.auswahlen, [](const Auswahlaenderung& t) {
+        return "[" + json_text(t.control) + "," + std::to_string(t.item) + "]";
+    });
+    aus += ",\"farben\":";
+    aus += liste(a.farben, [](const Farbaenderung& f) {
+        return "[" + json_text(f.control) + "," +
+               (f.rolle == Farbaenderung::Rolle::hintergrund ? "\"hintergrund\"" : "\"text\"") + "," +
+               farbe_json(f.farbe) + "]";
+    });
+    aus += ",\"sichtbar\":";
+    aus += liste(a.sichtbar, [](const Sichtbarkeit& s) {
+        return "[" + json_text(s.control) + "," + (s.sichtbar ? "true" : "false") + "]";
+    });
+    aus += ",\"boxen\":";
+    aus += liste(a.boxen, [](const Meldung& m) {
+        return "{\"titel\":" + json_text(box_title(m.art)) + ",\"text\":" + json_text(m.text) + "}";
+    });
+    aus += ",\"fokus\":\"";
+    aus += fokus_name(a.fokus);
+    aus += "\",\"redraws\":" + std::to_string(a.redraws);
+    aus += ",\"beenden\":";
+    aus += a.beenden ? "true" : "false";
+    return aus + "}";
+}
+
+std::string tabelle_json() {
+    std::string aus = "{\"titel\":" + json_text(fenster_texte::titel) + ",\"steuerelemente\":";
+    aus += liste(steuerelemente(), [](const Steuerelement& s) {
+        std::string e = "{\"name\":" + json_text(s.name) + ",\"art\":\"" + art_name(s.art) + "\"";
+        e += ",\"eltern\":" + json_text(s.eltern);
+        e += ",\"x\":" + std::to_string(s.x) + ",\"y\":" + std::to_string(s.y);
+        e += ",\"breite\":" + std::to_string(s.breite) + ",\"hoehe\":" + std::to_string(s.hoehe);
+        e += ",\"caption\":" + json_text(s.caption);
+        e += ",\"items\":" + liste(s.items, [](const std::string& t) { return json_text(t); });
+        e += ",\"spalten\":" + std::to_string(s.spalten) + ",\"zeilen\":" + std::to_string(s.zeilen);
+        e += ",\"start_item\":" + std::to_string(s.start_item);
+        e += ",\"schrift\":{\"pixel\":" + std::to_string(s.schrift.pixel) + ",\"fett\":" +
+             (s.schrift.fett ? "true" : "false") + "}";
+        e += ",\"hintergrund\":" + (s.hintergrund ? farbe_json(*s.hintergrund) : std::string("null"));
+        e += ",\"erhaben\":";
+        e += s.erhaben ? "true" : "false";
+        e += ",\"tab_index\":" + std::to_string(s.tab_index) + "}";
+        return e;
+    });
+    aus += ",\"tab\":" + liste(tab_reihenfolge(), [](const std::string& t) { return json_text(t); });
+    return aus + "}";
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include <string>
+
+#include "steuerung.h"
+
+// The core's answers and its control table as JSON for the page; texts stay UTF-8 byte for byte.
+std::string als_json(const Antwort& a);
+std::string tabelle_json();  // {"titel":..., "steuerelemente":[...], "tab":[...]}
+std::string farbe_json(Farbe f);  // "#rrggbb"
