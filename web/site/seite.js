@@ -347,6 +347,90 @@ function neu_zeichnen() {
   if (++zeichnungen === 1) window.spektron.erstes_bild_ms = t2;  // since the page began to load
 }
 
+// ---- examples in the address ---------------------------------------------------------------------
+// The text after "#" is an example file, URL-encoded. It comes from outside like a file: the core
+// checks it whole and either applies all of it or shows its box and changes nothing.
+const LINK = 'Link';
+
+function fehler_antwort(text) {
+  return { texte: [], auswahlen: [], farben: [], sichtbar: [], boxen: [{ titel: 'Fehler', text }], fokus: 'bleibt', redraws: 0, beenden: false };
+}
+
+function beispiel_aus_adresse() {
+  if (beendet || !kern) return;
+  if (box_offen) {  // one box at a time: the link waits until the open one is answered
+    $('box').addEventListener('close', () => setTimeout(beispiel_aus_adresse, 0), { once: true });
+    return;
+  }
+  const roh = location.hash.slice(1);
+  if (!roh) return;
+  let inhalt;
+  try {
+    inhalt = decodeURIComponent(roh);
+  } catch {
+    ausfuehren(fehler_antwort(kern.beispiel_nicht_lesbar(LINK, 'Der Text ist nicht gültig URL-kodiert.')));
+    return;
+  }
+  ausfuehren(json(kern.beispiel_oeffnen(LINK, inhalt)));
+}
+
+// ---- the picture's context menu -----------------------------------------------------------------
+function menue_zeigen(ev) {
+  ev.preventDefault();
+  if (box_offen || beendet) return;
+  const m = $('menue');
+  m.hidden = false;
+  m.style.left = `${Math.min(ev.clientX, window.innerWidth - m.offsetWidth)}px`;
+  m.style.top = `${Math.min(ev.clientY, window.innerHeight - m.offsetHeight)}px`;
+}
+
+function menue_schliessen() { $('menue').hidden = true; }
+
+function link_adresse() {
+  return `${location.href.split('#')[0]}#${encodeURIComponent(kern.beispiel_text())}`;
+}
+
+// The address of the current state to the clipboard; without a clipboard (or its permission) the
+// address bar shows it, ready to be copied by hand.
+async function link_kopieren() {
+  menue_schliessen();
+  const nicht = kern.beispiel_nicht_speicherbar();
+  if (nicht) { ausfuehren(fehler_antwort(nicht)); return; }
+  const adresse = link_adresse();
+  try {
+    await navigator.clipboard.writeText(adresse);
+  } catch {
+    history.replaceState(null, '', adresse);
+  }
+}
+
+// The canvas as it is (device pixels) as a PNG download.
+function bild_speichern() {
+  menue_schliessen();
+  $('bild').toBlob((blob) => {
+    if (!blob) return;
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(blob);
+    a.download = 'spektron.png';
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+  }, 'image/png');
+}
+
+function menue_einrichten() {
+  $('bild').addEventListener('contextmenu', menue_zeigen);
+  $('menue').addEventListener('contextmenu', (ev) => ev.preventDefault());
+  $('menue_link').addEventListener('click', link_kopieren);
+  $('menue_bild').addEventListener('click', bild_speichern);
+  document.addEventListener('keydown', (ev) => {
+    if (ev.key === 'Escape' && !$('menue').hidden) { ev.preventDefault(); menue_schliessen(); }
+  }, true);
+  document.addEventListener('mousedown', (ev) => { if (!$('menue').contains(ev.target)) menue_schliessen(); }, true);
+  window.addEventListener('blur', menue_schliessen);
+}
+
 // ---- start ---------------------------------------------------------------------------------------
 function dezimaltrenner() {
   try {
@@ -380,6 +464,9 @@ async function starten() {
   const a = json(kern.start(screen.width, screen.height, 96));
   fokus_setzen(tab_kette()[0], false);  // the first stop of the tab order, as a window opens
   ausfuehren(a);
+  menue_einrichten();
+  beispiel_aus_adresse();
+  window.addEventListener('hashchange', beispiel_aus_adresse);
   window.spektron.bereit_ms = performance.now() - t0;
 }
 
