@@ -530,18 +530,61 @@ describe('the picture\'s context menu', () => {
     await neu.close();
   });
 
-  test('"Bild speichern …" downloads the canvas as spektron.png', async () => {
+  // "Bild speichern …" asks PNG or SVG; the file arrives in a download folder.
+  async function speichern(knopf, name) {
     const ordner = mkdtempSync(join(tmpdir(), 'spektron-download-'));
     const cdp = await seite.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: ordner });
     await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
     await seite.click('#menue_bild');
-    const datei = join(ordner, 'spektron.png');
+    await seite.waitForSelector('#speichern[open]', { timeout: 5000 });
+    assert.equal(await seite.evaluate(() => window.spektron.box_offen()), true);
+    await seite.click(knopf);
+    const datei = join(ordner, name);
     for (let i = 0; i < 100 && !existsSync(datei); ++i) await new Promise((r) => setTimeout(r, 100));
-    const png = readFileSync(datei);
+    await new Promise((r) => setTimeout(r, 200));  // the download written out
+    const inhalt = readFileSync(datei);
+    rmSync(ordner, { recursive: true, force: true });
+    assert.equal(await seite.evaluate(() => window.spektron.box_offen()), false);
+    return inhalt;
+  }
+
+  test('"Bild speichern …" as PNG: the canvas in its pixels', async () => {
+    const png = await speichern('#speichern_png', 'spektron.png');
     assert.equal(png.subarray(1, 4).toString('latin1'), 'PNG');
     assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1024, 716]);
-    rmSync(ordner, { recursive: true, force: true });
+  });
+
+  test('"Bild speichern …" as SVG: every text at its recorded place, the curves as polylines', async () => {
+    const svg = (await speichern('#speichern_svg', 'spektron.svg')).toString('utf8');
+    const bild = JSON.parse(await seite.evaluate(() => window.spektron.ops_json()));
+    const gelesen = await seite.evaluate((svg) => {
+      const d = new DOMParser().parseFromString(svg, 'image/svg+xml');
+      if (d.querySelector('parsererror')) return { fehler: d.querySelector('parsererror').textContent };
+      return {
+        texte: [...d.querySelectorAll('text')].map((t) => [Number(t.getAttribute('x')), Number(t.getAttribute('y')), t.textContent]),
+        schrift: [d.documentElement.getAttribute('font-family'), d.documentElement.getAttribute('font-size')],
+        breit: [...d.querySelectorAll('polyline[stroke-width="3"]')].map((p) => p.getAttribute('points').trim().split(/\s+/).length),
+      };
+    }, svg);
+    assert.equal(gelesen.fehler, undefined, gelesen.fehler);
+    const erwartet = [];
+    for (let i = 0; i < bild.ops.length; i += 5) {
+      if (bild.ops[i] === 8) erwartet.push([bild.ops[i + 1], bild.ops[i + 2] + 10, bild.texte[bild.ops[i + 3]]]);
+    }
+    assert.ok(erwartet.length > 20);
+    assert.deepEqual(gelesen.texte, erwartet, 'byte for byte, blanks kept');
+    assert.deepEqual(gelesen.schrift, ['Liberation Sans, Arial, sans-serif', '11']);
+    assert.ok(gelesen.breit.length >= 2 && gelesen.breit.every((n) => n >= 2), `${gelesen.breit}`);
+  });
+
+  test('Escape leaves "Bild speichern …" without a file', async () => {
+    await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
+    await seite.click('#menue_bild');
+    await seite.waitForSelector('#speichern[open]', { timeout: 5000 });
+    await seite.keyboard.press('Escape');
+    await seite.waitForSelector('#speichern:not([open])', { timeout: 5000 });
+    assert.equal(await seite.evaluate(() => window.spektron.box_offen()), false);
   });
 });
 

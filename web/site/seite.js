@@ -2,6 +2,7 @@
 // the core's calls and carries out what the core answers. Every decision is the core's; this file
 // only knows focus mechanics, modal boxes and how to put pixels on the canvas.
 import { Maler } from './maler.js';
+import { als_svg } from './svg.js';
 
 const BREITE = 1024, HOEHE = 716;          // the client area in logical pixels
 const EINGABEN = ['E_U1abs', 'E_U2abs', 'E_Breite1', 'E_Breite2', 'E_Shift1', 'E_Shift2'];
@@ -15,6 +16,7 @@ let box_offen = false;     // a modal box is up: no entry check may start meanwh
 let klick_schlucken = false;
 let beendet = false;
 let letzte_zeit = { rechnen: 0, malen: 0 };
+let letzte_texte = [];    // the texts of the picture on the canvas
 
 const $ = (id) => document.getElementById(id);
 const json = (s) => JSON.parse(s);
@@ -339,6 +341,7 @@ function neu_zeichnen() {
   const canvas = $('bild');
   const w = Math.round(BREITE * r), h = Math.round(HOEHE * r);
   if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; }
+  letzte_texte = antwort.texte;
   const bild = maler.malen(ops, antwort.texte, r);
   canvas.getContext('2d').putImageData(bild, 0, 0);
   for (const [name, text] of antwort.controls) text_setzen(name, text);
@@ -404,19 +407,34 @@ async function link_kopieren() {
   }
 }
 
-// The canvas as it is (device pixels) as a PNG download.
+function herunterladen(blob, name) {
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(blob);
+  a.download = name;
+  document.body.appendChild(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+}
+
+// Asks for the kind of picture: PNG is the canvas as it is (device pixels), SVG the picture's
+// operations as a vector picture. A modal dialog like a box: no entry check meanwhile.
 function bild_speichern() {
   menue_schliessen();
-  $('bild').toBlob((blob) => {
-    if (!blob) return;
-    const a = document.createElement('a');
-    a.href = URL.createObjectURL(blob);
-    a.download = 'spektron.png';
-    document.body.appendChild(a);
-    a.click();
-    a.remove();
-    setTimeout(() => URL.revokeObjectURL(a.href), 60000);
-  }, 'image/png');
+  if (box_offen || beendet) return;
+  box_offen = true;
+  const d = $('speichern');
+  d.returnValue = '';
+  d.addEventListener('close', () => {
+    box_offen = false;
+    if (d.returnValue === 'png') $('bild').toBlob((blob) => { if (blob) herunterladen(blob, 'spektron.png'); }, 'image/png');
+    else if (d.returnValue === 'svg') {
+      const text = als_svg(kern.ops(), letzte_texte, BREITE, HOEHE);
+      herunterladen(new Blob([text], { type: 'image/svg+xml' }), 'spektron.svg');
+    }
+  }, { once: true });
+  d.showModal();
+  $('speichern_png').focus();
 }
 
 function menue_einrichten() {
@@ -424,6 +442,9 @@ function menue_einrichten() {
   $('menue').addEventListener('contextmenu', (ev) => ev.preventDefault());
   $('menue_link').addEventListener('click', link_kopieren);
   $('menue_bild').addEventListener('click', bild_speichern);
+  $('speichern_png').addEventListener('click', () => $('speichern').close('png'));
+  $('speichern_svg').addEventListener('click', () => $('speichern').close('svg'));
+  $('speichern_abbrechen').addEventListener('click', () => $('speichern').close(''));
   document.addEventListener('keydown', (ev) => {
     if (ev.key === 'Escape' && !$('menue').hidden) { ev.preventDefault(); menue_schliessen(); }
   }, true);
