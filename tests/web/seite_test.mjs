@@ -462,6 +462,19 @@ describe('an example in the address', () => {
     await seite.close();
   });
 
+  test('a link that comes while a box is up waits until the box is answered', async () => {
+    const seite = await seite_oeffnen(browser, server.url);
+    await seite.click('#B_info');
+    await box_lesen(seite);
+    await seite.evaluate((h) => { location.hash = h; }, encodeURIComponent(BEISPIEL));
+    await new Promise((r) => setTimeout(r, 300));
+    assert.deepEqual(await eingaben_lesen(seite), STANDARD_EINGABEN, 'nothing applied behind the box');
+    await box_mit_enter_schliessen(seite);
+    await seite.waitForFunction(() => document.getElementById('E_U2abs').value === ' 3.750E+001');
+    assert.deepEqual(await eingaben_lesen(seite), BEISPIEL_EINGABEN);
+    await seite.close();
+  });
+
   const KAPUTT = [
     ['a value out of range', encodeURIComponent(BEISPIEL.replace('U1abs = 2.5', 'U1abs = 200')),
       'Das Beispiel „Link“ lässt sich nicht öffnen.\nZeile 5: U1abs = „200“ liegt ausserhalb des zulässigen Wertebereiches'],

@@ -354,6 +354,7 @@ function neu_zeichnen() {
 // The text after "#" is an example file, URL-encoded. It comes from outside like a file: the core
 // checks it whole and either applies all of it or shows its box and changes nothing.
 const LINK = 'Link';
+let link_wartet = false;  // a link came while a box was up
 
 function fehler_antwort(text) {
   return { texte: [], auswahlen: [], farben: [], sichtbar: [], boxen: [{ titel: 'Fehler', text }], fokus: 'bleibt', redraws: 0, beenden: false };
@@ -361,8 +362,17 @@ function fehler_antwort(text) {
 
 function beispiel_aus_adresse() {
   if (beendet || !kern) return;
-  if (box_offen) {  // one box at a time: the link waits until the open one is answered
-    $('box').addEventListener('close', () => setTimeout(beispiel_aus_adresse, 0), { once: true });
+  if (box_offen) {  // one box at a time: the link waits until the open box or dialog is answered
+    if (!link_wartet) {
+      link_wartet = true;
+      const weiter = () => {
+        $('box').removeEventListener('close', weiter);
+        $('speichern').removeEventListener('close', weiter);
+        setTimeout(() => { link_wartet = false; beispiel_aus_adresse(); }, 0);
+      };
+      $('box').addEventListener('close', weiter);
+      $('speichern').addEventListener('close', weiter);
+    }
     return;
   }
   const roh = location.hash.slice(1);
