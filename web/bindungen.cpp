@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "antwort_json.h"
+#include "beispiel.h"
 #include "json_text.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
@@ -63,6 +64,12 @@ std::string geklickt_json(const std::string& name) {
     return feld_von_name(name, f) ? als_json(eingabe_geklickt(f)) : UNBEKANNT;
 }
 
+// Examples travel in the page's address: `name` only names the source in the error box.
+std::string beispiel_json(const std::string& name, const std::string& inhalt) { return als_json(beispiel_oeffnen(name, inhalt)); }
+std::string nicht_lesbar(const std::string& name, const std::string& grund) { return beispiel_nicht_lesbar_text(name, grund); }
+// Empty when the current state can be written as an example (and so opened again).
+std::string nicht_speicherbar() { return beispiel_nicht_speicherbar().value_or(""); }
+
 void trenner_setzen(const std::string& c) { set_dezimaltrenner(c == "," ? ',' : '.'); }
 
 // Runs the redraw cycle on the recorder. Answers with the control texts and the picture's texts;
@@ -100,6 +107,10 @@ EMSCRIPTEN_BINDINGS(spektron) {
     emscripten::function("eingabe_verlassen", &verlassen_json);
     emscripten::function("taste", &taste_json);
     emscripten::function("eingabe_geklickt", &geklickt_json);
+    emscripten::function("beispiel_oeffnen", &beispiel_json);
+    emscripten::function("beispiel_text", &beispiel_text);
+    emscripten::function("beispiel_nicht_lesbar", &nicht_lesbar);
+    emscripten::function("beispiel_nicht_speicherbar", &nicht_speicherbar);
     emscripten::function("set_dezimaltrenner", &trenner_setzen);
     emscripten::function("zeichnen", &zeichnen);
     emscripten::function("ops", &ops);

@@ -3,7 +3,9 @@
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 
 const [ordner, ops_werkzeug] = process.argv.slice(2);
 const chromium = process.env.SPEKTRON_CHROMIUM || '/usr/bin/chromium';
@@ -396,6 +398,206 @@ describe('device-pixel ratio 2', () => {
     // the pulse at u max (logical y 70): three logical pixels wide, six device pixels
     for (const y of [137, 142]) assert.deepEqual(await geraetepixel(seite, 960, y), BLAU, `y ${y}`);
     for (const y of [136, 143]) assert.deepEqual(await geraetepixel(seite, 960, y), WEISS, `y ${y}`);
+  });
+});
+
+// ---- examples in the address and the picture's context menu ------------------------------------------
+const BEISPIEL = `SPEKTRON-Beispiel 1.0
+impulsform1 = DREIECK
+einfluss1 = abgeleitet
+polung1 = negativ
+U1abs = 2.5
+T1 = 0.5
+dT1 = -1
+impulsform2 = 1 - cos²
+einfluss2 = unverändert
+polung2 = positiv
+U2abs = 37.5
+T2 = 3
+dT2 = 1.25
+zeitfunktion = u ges
+darstellung = Realteil und Imaginärteil
+wmin_faktor = -2
+wmax_faktor = 5
+weiss_hintergrund = ja
+farbig = ja
+`;
+const BEISPIEL_EINGABEN = { E_U1abs: ' 2.500E+000', E_Breite1: ' 5.000E-001', E_Shift1: ' -1.000E+000',
+  E_U2abs: ' 3.750E+001', E_Breite2: ' 3.000E+000', E_Shift2: ' 1.250E+000' };
+const BEISPIEL_AUSWAHL = { RG_form1: 1, RG_einfluss1: 1, RG_polung1: 1, RG_form2: 2, RG_einfluss2: 0, RG_polung2: 0,
+  RG_zeitfunktion: 2, RG_spektrum: 2 };
+const STANDARD_EINGABEN = { E_U1abs: ' 1.000E+000', E_Breite1: ' 1.000E+000', E_Shift1: ' 0.000E+000',
+  E_U2abs: ' 1.000E+000', E_Breite2: ' 1.000E+000', E_Shift2: ' 2.000E+000' };
+
+async function eingaben_lesen(seite) {
+  const aus = {};
+  for (const id of Object.keys(STANDARD_EINGABEN)) aus[id] = await wert(seite, id);
+  return aus;
+}
+async function auswahlen_lesen(seite) {
+  const aus = {};
+  for (const g of Object.keys(BEISPIEL_AUSWAHL)) aus[g] = await gewaehlt(seite, g);
+  aus.CB_wmin = await seite.$eval('#CB_wmin', (e) => e.options[e.selectedIndex].textContent.replaceAll('\u00a0', ' ').trim());
+  aus.CB_wmax = await seite.$eval('#CB_wmax', (e) => e.options[e.selectedIndex].textContent.replaceAll('\u00a0', ' ').trim());
+  return aus;
+}
+const link_zu = (text) => `${server.url}#${encodeURIComponent(text)}`;
+
+describe('an example in the address', () => {
+  let browser;
+  before(async () => { browser = await browser_starten(); });
+  after(() => browser.close());
+
+  test('opened at start: the edits show the written-back values, the controls the selections', async () => {
+    const seite = await seite_oeffnen(browser, link_zu(BEISPIEL));
+    await seite.waitForFunction(() => window.spektron.zeichnungen() >= 2);
+    assert.equal(await seite.evaluate(() => window.spektron.box_offen()), false);
+    assert.deepEqual(await eingaben_lesen(seite), BEISPIEL_EINGABEN);
+    assert.deepEqual(await auswahlen_lesen(seite), { ...BEISPIEL_AUSWAHL, CB_wmin: '-2 · wo', CB_wmax: '5 · wo' });
+    assert.ok((await bildtexte(seite)).includes('Realteil der gewählten Spektraldichte-Funktion'));
+    // another link in the same page (hashchange)
+    await seite.evaluate((h) => { location.hash = h; }, encodeURIComponent(BEISPIEL.replace('U1abs = 2.5', 'U1abs = 7,25')));
+    await seite.waitForFunction(() => document.getElementById('E_U1abs').value === ' 7.250E+000');
+    assert.equal(await wert(seite, 'E_U2abs'), ' 3.750E+001');
+    await seite.close();
+  });
+
+  test('a link that comes while a box is up waits until the box is answered', async () => {
+    const seite = await seite_oeffnen(browser, server.url);
+    await seite.click('#B_info');
+    await box_lesen(seite);
+    await seite.evaluate((h) => { location.hash = h; }, encodeURIComponent(BEISPIEL));
+    await new Promise((r) => setTimeout(r, 300));
+    assert.deepEqual(await eingaben_lesen(seite), STANDARD_EINGABEN, 'nothing applied behind the box');
+    await box_mit_enter_schliessen(seite);
+    await seite.waitForFunction(() => document.getElementById('E_U2abs').value === ' 3.750E+001');
+    assert.deepEqual(await eingaben_lesen(seite), BEISPIEL_EINGABEN);
+    await seite.close();
+  });
+
+  const KAPUTT = [
+    ['a value out of range', encodeURIComponent(BEISPIEL.replace('U1abs = 2.5', 'U1abs = 200')),
+      'Das Beispiel „Link“ lässt sich nicht öffnen.\nZeile 5: U1abs = „200“ liegt ausserhalb des zulässigen Wertebereiches'],
+    ['a missing line', encodeURIComponent(BEISPIEL.replace('farbig = ja\n', '')),
+      'Das Beispiel „Link“ lässt sich nicht öffnen.\nDie Zeile „farbig = …“ fehlt.'],
+    ['no example at all', 'hallo',
+      'Das Beispiel „Link“ lässt sich nicht öffnen.\nZeile 1: „hallo“ ist nicht der Anfang eines SPEKTRON-Beispiels'],
+    ['a broken URL encoding', `${encodeURIComponent(BEISPIEL.slice(0, 40))}%E0%A4%A`,
+      'Das Beispiel „Link“ lässt sich nicht öffnen.\nDie Datei lässt sich nicht lesen: Der Text ist nicht gültig URL-kodiert.'],
+  ];
+  for (const [was, hash, anfang] of KAPUTT) {
+    test(`a broken link (${was}): the "Fehler" box, and the default state stays`, async () => {
+      const seite = await seite_oeffnen(browser, `${server.url}#${hash}`);
+      const b = await box_lesen(seite);
+      assert.equal(b.titel, 'Fehler');
+      assert.ok(b.text.startsWith(anfang), b.text);
+      const vorher = await zeichnungen(seite);
+      await box_mit_enter_schliessen(seite);
+      assert.equal(await zeichnungen(seite), vorher, 'nothing applied, nothing redrawn');
+      assert.deepEqual(await eingaben_lesen(seite), STANDARD_EINGABEN);
+      assert.deepEqual(await auswahlen_lesen(seite), { RG_form1: 0, RG_einfluss1: 0, RG_polung1: 0, RG_form2: 0,
+        RG_einfluss2: 0, RG_polung2: 1, RG_zeitfunktion: 0, RG_spektrum: 0, CB_wmin: '-3 · wo', CB_wmax: '3 · wo' });
+      assert.ok((await bildtexte(seite)).includes('t max = 2.500E+000'));
+      await seite.close();
+    });
+  }
+});
+
+describe('the picture\'s context menu', () => {
+  let browser, seite;
+  before(async () => {
+    browser = await browser_starten();
+    await browser.defaultBrowserContext().overridePermissions(server.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    seite = await seite_oeffnen(browser, server.url);
+  });
+  after(() => browser.close());
+  const menue_offen = () => seite.$eval('#menue', (m) => !m.hidden);
+
+  test('the right mouse button opens it with its two entries; Escape closes it', async () => {
+    await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
+    assert.equal(await menue_offen(), true);
+    assert.deepEqual(await seite.$$eval('#menue button', (k) => k.map((x) => x.textContent)), ['Link kopieren', 'Bild speichern …']);
+    await seite.keyboard.press('Escape');
+    assert.equal(await menue_offen(), false);
+  });
+
+  test('"Link kopieren": the address, opened in a new page, gives the same state', async () => {
+    await tippen(seite, 'E_Breite1', '0.123456789');
+    await seite.keyboard.press('Enter');
+    await seite.click('#RG_form2_1');
+    await seite.click('#RG_zeitfunktion_2');
+    await seite.select('#CB_wmax', '7');
+    const eingaben = await eingaben_lesen(seite), auswahlen = await auswahlen_lesen(seite);
+    assert.equal(eingaben.E_Breite1, ' 1.235E-001');
+    await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
+    await seite.click('#menue_link');
+    assert.equal(await menue_offen(), false);
+    const adresse = await seite.evaluate(() => navigator.clipboard.readText());
+    assert.ok(adresse.startsWith(`${server.url}#SPEKTRON-Beispiel%201.0%0A`), adresse);
+    const neu = await seite_oeffnen(browser, adresse);
+    await neu.waitForFunction(() => window.spektron.zeichnungen() >= 2);
+    assert.deepEqual(await eingaben_lesen(neu), eingaben);
+    assert.deepEqual(await auswahlen_lesen(neu), auswahlen);
+    // the stored value is the exact one typed, not the edit's four digits
+    assert.equal(await neu.evaluate(() => window.spektron.ops_json()), await seite.evaluate(() => window.spektron.ops_json()));
+    await neu.close();
+  });
+
+  // "Bild speichern …" asks PNG or SVG; the file arrives in a download folder.
+  async function speichern(knopf, name) {
+    const ordner = mkdtempSync(join(tmpdir(), 'spektron-download-'));
+    const cdp = await seite.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: ordner });
+    await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
+    await seite.click('#menue_bild');
+    await seite.waitForSelector('#speichern[open]', { timeout: 5000 });
+    assert.equal(await seite.evaluate(() => window.spektron.box_offen()), true);
+    await seite.click(knopf);
+    const datei = join(ordner, name);
+    for (let i = 0; i < 100 && !existsSync(datei); ++i) await new Promise((r) => setTimeout(r, 100));
+    await new Promise((r) => setTimeout(r, 200));  // the download written out
+    const inhalt = readFileSync(datei);
+    rmSync(ordner, { recursive: true, force: true });
+    assert.equal(await seite.evaluate(() => window.spektron.box_offen()), false);
+    return inhalt;
+  }
+
+  test('"Bild speichern …" as PNG: the canvas in its pixels', async () => {
+    const png = await speichern('#speichern_png', 'spektron.png');
+    assert.equal(png.subarray(1, 4).toString('latin1'), 'PNG');
+    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1024, 716]);
+  });
+
+  test('"Bild speichern …" as SVG: every text at its recorded place, the curves as polylines', async () => {
+    const svg = (await speichern('#speichern_svg', 'spektron.svg')).toString('utf8');
+    const bild = JSON.parse(await seite.evaluate(() => window.spektron.ops_json()));
+    const gelesen = await seite.evaluate((svg) => {
+      const d = new DOMParser().parseFromString(svg, 'image/svg+xml');
+      if (d.querySelector('parsererror')) return { fehler: d.querySelector('parsererror').textContent };
+      return {
+        texte: [...d.querySelectorAll('text')].map((t) => [Number(t.getAttribute('x')), Number(t.getAttribute('y')), t.textContent]),
+        schrift: [d.documentElement.getAttribute('font-family'), d.documentElement.getAttribute('font-size')],
+        breit: [...d.querySelectorAll('polyline[stroke-width="3"]')].map((p) => p.getAttribute('points').trim().split(/\s+/).length),
+      };
+    }, svg);
+    assert.equal(gelesen.fehler, undefined, gelesen.fehler);
+    const erwartet = [];
+    for (let i = 0; i < bild.ops.length; i += 5) {
+      if (bild.ops[i] === 8) erwartet.push([bild.ops[i + 1], bild.ops[i + 2] + 10, bild.texte[bild.ops[i + 3]]]);
+    }
+    assert.ok(erwartet.length > 20);
+    assert.deepEqual(gelesen.texte, erwartet, 'byte for byte, blanks kept');
+    assert.deepEqual(gelesen.schrift, ['Liberation Sans, Arial, sans-serif', '11']);
+    assert.ok(gelesen.breit.length >= 2 && gelesen.breit.every((n) => n >= 2), `${gelesen.breit}`);
+  });
+
+  test('Escape leaves "Bild speichern …" without a file', async () => {
+    await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
+    await seite.click('#menue_bild');
+    await seite.waitForSelector('#speichern[open]', { timeout: 5000 });
+    await seite.keyboard.press('Escape');
+    await seite.waitForSelector('#speichern:not([open])', { timeout: 5000 });
+    assert.equal(await seite.evaluate(() => window.spektron.box_offen()), false);
   });
 });
 

@@ -2,6 +2,7 @@
 // the core's calls and carries out what the core answers. Every decision is the core's; this file
 // only knows focus mechanics, modal boxes and how to put pixels on the canvas.
 import { Maler } from './maler.js';
+import { als_svg } from './svg.js';
 
 const BREITE = 1024, HOEHE = 716;          // the client area in logical pixels
 const EINGABEN = ['E_U1abs', 'E_U2abs', 'E_Breite1', 'E_Breite2', 'E_Shift1', 'E_Shift2'];
@@ -15,6 +16,7 @@ let box_offen = false;     // a modal box is up: no entry check may start meanwh
 let klick_schlucken = false;
 let beendet = false;
 let letzte_zeit = { rechnen: 0, malen: 0 };
+let letzte_texte = [];    // the texts of the picture on the canvas
 
 const $ = (id) => document.getElementById(id);
 const json = (s) => JSON.parse(s);
@@ -339,12 +341,125 @@ function neu_zeichnen() {
   const canvas = $('bild');
   const w = Math.round(BREITE * r), h = Math.round(HOEHE * r);
   if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; }
+  letzte_texte = antwort.texte;
   const bild = maler.malen(ops, antwort.texte, r);
   canvas.getContext('2d').putImageData(bild, 0, 0);
   for (const [name, text] of antwort.controls) text_setzen(name, text);
   const t2 = performance.now();
   letzte_zeit = { rechnen: t1 - t0, malen: t2 - t1 };
   if (++zeichnungen === 1) window.spektron.erstes_bild_ms = t2;  // since the page began to load
+}
+
+// ---- examples in the address ---------------------------------------------------------------------
+// The text after "#" is an example file, URL-encoded. It comes from outside like a file: the core
+// checks it whole and either applies all of it or shows its box and changes nothing.
+const LINK = 'Link';
+let link_wartet = false;  // a link came while a box was up
+
+function fehler_antwort(text) {
+  return { texte: [], auswahlen: [], farben: [], sichtbar: [], boxen: [{ titel: 'Fehler', text }], fokus: 'bleibt', redraws: 0, beenden: false };
+}
+
+function beispiel_aus_adresse() {
+  if (beendet || !kern) return;
+  if (box_offen) {  // one box at a time: the link waits until the open box or dialog is answered
+    if (!link_wartet) {
+      link_wartet = true;
+      const weiter = () => {
+        $('box').removeEventListener('close', weiter);
+        $('speichern').removeEventListener('close', weiter);
+        setTimeout(() => { link_wartet = false; beispiel_aus_adresse(); }, 0);
+      };
+      $('box').addEventListener('close', weiter);
+      $('speichern').addEventListener('close', weiter);
+    }
+    return;
+  }
+  const roh = location.hash.slice(1);
+  if (!roh) return;
+  let inhalt;
+  try {
+    inhalt = decodeURIComponent(roh);
+  } catch {
+    ausfuehren(fehler_antwort(kern.beispiel_nicht_lesbar(LINK, 'Der Text ist nicht gültig URL-kodiert.')));
+    return;
+  }
+  ausfuehren(json(kern.beispiel_oeffnen(LINK, inhalt)));
+}
+
+// ---- the picture's context menu -----------------------------------------------------------------
+function menue_zeigen(ev) {
+  ev.preventDefault();
+  if (box_offen || beendet) return;
+  const m = $('menue');
+  m.hidden = false;
+  m.style.left = `${Math.min(ev.clientX, window.innerWidth - m.offsetWidth)}px`;
+  m.style.top = `${Math.min(ev.clientY, window.innerHeight - m.offsetHeight)}px`;
+}
+
+function menue_schliessen() { $('menue').hidden = true; }
+
+function link_adresse() {
+  return `${location.href.split('#')[0]}#${encodeURIComponent(kern.beispiel_text())}`;
+}
+
+// The address of the current state to the clipboard; without a clipboard (or its permission) the
+// address bar shows it, ready to be copied by hand.
+async function link_kopieren() {
+  menue_schliessen();
+  const nicht = kern.beispiel_nicht_speicherbar();
+  if (nicht) { ausfuehren(fehler_antwort(nicht)); return; }
+  const adresse = link_adresse();
+  try {
+    await navigator.clipboard.writeText(adresse);
+  } catch {
+    history.replaceState(null, '', adresse);
+  }
+}
+
+function herunterladen(blob, name) {
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(blob);
+  a.download = name;
+  document.body.appendChild(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+}
+
+// Asks for the kind of picture: PNG is the canvas as it is (device pixels), SVG the picture's
+// operations as a vector picture. A modal dialog like a box: no entry check meanwhile.
+function bild_speichern() {
+  menue_schliessen();
+  if (box_offen || beendet) return;
+  box_offen = true;
+  const d = $('speichern');
+  d.returnValue = '';
+  d.addEventListener('close', () => {
+    box_offen = false;
+    if (d.returnValue === 'png') $('bild').toBlob((blob) => { if (blob) herunterladen(blob, 'spektron.png'); }, 'image/png');
+    else if (d.returnValue === 'svg') {
+      const text = als_svg(kern.ops(), letzte_texte, BREITE, HOEHE);
+      herunterladen(new Blob([text], { type: 'image/svg+xml' }), 'spektron.svg');
+    }
+  }, { once: true });
+  d.showModal();
+  $('speichern_png').focus();
+}
+
+function menue_einrichten() {
+  $('bild').addEventListener('contextmenu', menue_zeigen);
+  $('menue').addEventListener('contextmenu', (ev) => ev.preventDefault());
+  $('menue_link').addEventListener('click', link_kopieren);
+  $('menue_bild').addEventListener('click', bild_speichern);
+  $('speichern_png').addEventListener('click', () => $('speichern').close('png'));
+  $('speichern_svg').addEventListener('click', () => $('speichern').close('svg'));
+  $('speichern_abbrechen').addEventListener('click', () => $('speichern').close(''));
+  document.addEventListener('keydown', (ev) => {
+    if (ev.key === 'Escape' && !$('menue').hidden) { ev.preventDefault(); menue_schliessen(); }
+  }, true);
+  document.addEventListener('mousedown', (ev) => { if (!$('menue').contains(ev.target)) menue_schliessen(); }, true);
+  window.addEventListener('blur', menue_schliessen);
 }
 
 // ---- start ---------------------------------------------------------------------------------------
@@ -380,6 +495,9 @@ async function starten() {
   const a = json(kern.start(screen.width, screen.height, 96));
   fokus_setzen(tab_kette()[0], false);  // the first stop of the tab order, as a window opens
   ausfuehren(a);
+  menue_einrichten();
+  beispiel_aus_adresse();
+  window.addEventListener('hashchange', beispiel_aus_adresse);
   window.spektron.bereit_ms = performance.now() - t0;
 }
 
