@@ -163,7 +163,9 @@ TEST_F(BeispielTest, ZahlenMitPunktAuchUnterKommaLocale) {
     EXPECT_EQ(zahl_exakt(2.5L), "2.5");
     EXPECT_EQ(zahl_exakt(-1e-10L), "-1e-10");
     EXPECT_EQ(zahl_exakt(0.1L), "0.1");
-    EXPECT_EQ(zahl_exakt(1.0L / 3), "0.33333333333333333334");
+    // The shortest text that reads back exactly depends on the long double format.
+    EXPECT_EQ(zahl_exakt(1.0L / 3), LDBL_MANT_DIG == 64 ? "0.33333333333333333334"
+                                                        : "0.3333333333333333333333333333333333");
     std::setlocale(LC_NUMERIC, gemerkt.c_str());
     if (!deutsch) GTEST_SKIP() << "no de_DE.UTF-8 locale installed; checked under the C locale only";
 }
