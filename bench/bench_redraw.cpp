@@ -15,26 +15,6 @@
 
 namespace {
 
-class NoControls : public ControlTexts {
-public:
-    void set_control_text(const std::string&, const std::string&) override {}
-};
-
-// Draws nothing: a redraw on it costs only the arithmetic and the texts' building.
-class NullCanvas : public Canvas {
-public:
-    void set_pen_color(Farbe) override {}
-    void set_pen_width(int) override {}
-    void set_brush_solid(Farbe) override {}
-    void set_brush_clear() override {}
-    void set_font_color(Farbe) override {}
-    void rectangle(int, int, int, int) override {}
-    void move_to(int, int) override {}
-    void line_to(int, int) override {}
-    void text_out(int, int, const std::string&) override {}
-    void repaint_now() override {}
-};
-
 void BM_Redraw(benchmark::State& st, int fall) {
     zustand_setzen(fall);
     ImageCanvas canvas(1024, 740);
