@@ -1,10 +1,6 @@
 // Geometry of the spectrum diagrams and the mappings from frequency and value to pixels.
 #include "pixel.h"
 #include "spektrum_diagramm.h"
-#include "zustand.h"
-
-// spektrum_zeichnen sets these again at every call; the start values let the mappings work before.
-int x_links = 310, x_rechts = 700, y_oben = 335;
 
 namespace {
 constexpr int BREITE = 300;  // plot area: 300 pixels of w axis
@@ -14,19 +10,19 @@ constexpr int HOEHE = 310;   // and 310 pixels of value axis
 // The quotient is formed first, then scaled: x(100 k) falls exactly on the grid line of k. Both steps
 // round to the x87 extended format in every build (auf_x87_runden), so that samples at a half pixel go
 // to the same side everywhere.
-int frequenz_x(int X, int n) {
-    const long double q = auf_x87_runden(static_cast<long double>(n - 100 * zustand.wmin_faktor) /
-                                         static_cast<long double>(100 * (zustand.wmax_faktor - zustand.wmin_faktor)));
+int frequenz_x(const Einstellungen& e, int X, int n) {
+    const long double q = auf_x87_runden(static_cast<long double>(n - 100 * e.wmin_faktor) /
+                                         static_cast<long double>(100 * (e.wmax_faktor - e.wmin_faktor)));
     return X + pixel_runden(auf_x87_runden(q * BREITE));
 }
 
-int vielfache_x(int X, int k) {
-    const long double q = auf_x87_runden(static_cast<long double>(k - zustand.wmin_faktor) /
-                                         static_cast<long double>(zustand.wmax_faktor - zustand.wmin_faktor));
+int vielfache_x(const Einstellungen& e, int X, int k) {
+    const long double q = auf_x87_runden(static_cast<long double>(k - e.wmin_faktor) /
+                                         static_cast<long double>(e.wmax_faktor - e.wmin_faktor));
     return X + pixel_runden(auf_x87_runden(q * BREITE));
 }
 
-int spektrum_y(long double v, long double lo, long double hi) {
+int spektrum_y(const Spektrumdiagramme& d, long double v, long double lo, long double hi) {
     const long double q = (v - lo) / (hi - lo);
-    return (y_oben + HOEHE) - pixel_runden(q * HOEHE);
+    return (d.y_oben + HOEHE) - pixel_runden(q * HOEHE);
 }

@@ -1,29 +1,39 @@
 #pragma once
+#include <string>
+
 #include "canvas.h"
-#include "oberflaeche.h"
+#include "einstellungen.h"
 #include "spektrum.h"
 
-// Reference frequency and geometry of the two spectrum diagrams.
-extern long double wo1, wo2, wo;
-extern int x_links, x_rechts, y_oben;
+// What the spectrum diagrams of one redraw hand on from step to step: the reference frequency, the
+// sampled spectrum with its display ranges, and where the two diagrams stand.
+struct Spektrumdiagramme {
+    long double wo1 = 0, wo2 = 0, wo = 0;
+    int x_links = 310, x_rechts = 700, y_oben = 335;
+    Spektrum spektrum;
+};
 
-void nullstelle_bestimmen(ControlTexts& controls);  // wo1, wo2, wo and the caption of l_wo
-void spektrum_abtasten(long double wo);             // reset, sweep, dB normalisation, display ranges
+void nullstelle_bestimmen(const Einstellungen& e, Spektrumdiagramme& d);  // wo1, wo2, wo
+std::string wo_text(long double wo);                                     // the caption of l_wo
+// Reset, sweep, dB normalisation, display ranges.
+void spektrum_abtasten(const Einstellungen& e, Spektrum& s, long double wo);
 // The last step of the sweep: the extremes of betrag, winkel, realteil and imagteil become the
 // display ranges (each with a non-zero span; real and imaginary ranges contain 0).
-void anzeigebereiche_bestimmen();
+void anzeigebereiche_bestimmen(Spektrum& s);
 
-// Horizontal mapping of a diagram with left edge X: sample n of the drawn range, and multiple k of wo.
-int frequenz_x(int X, int n);
-int vielfache_x(int X, int k);
+// Horizontal mapping of a diagram with left edge X on the w range of e: sample n of the drawn range,
+// and multiple k of wo.
+int frequenz_x(const Einstellungen& e, int X, int n);
+int vielfache_x(const Einstellungen& e, int X, int k);
 // Vertical mapping of a value v on the range lo .. hi (lo on the bottom edge, hi on the top edge).
-int spektrum_y(long double v, long double lo, long double hi);
+int spektrum_y(const Spektrumdiagramme& d, long double v, long double lo, long double hi);
 
-void frequenzachse_zeichnen(Canvas& c, int X);
-void kurve_zeichnen(Canvas& c, const Abtastwerte& a, long double lo, long double hi, int X);
-// Both diagrams of the display mode zustand.darstellung, with their frequency axes.
-void spektrum_zeichnen(Canvas& c, ControlTexts& controls);
+void frequenzachse_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, int X);
+void kurve_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, const Abtastwerte& a,
+                    long double lo, long double hi, int X);
+// wo, the sweep and both diagrams of the display mode e.darstellung, with their frequency axes.
+void spektrum_zeichnen(Canvas& c, const Einstellungen& e, Spektrumdiagramme& d);
 
 // The part of spektrum_zeichnen after the frequency axes: titles, curves and value axes of the display
-// mode zustand.darstellung, from the sample arrays and display ranges as they stand.
-void darstellung_zeichnen(Canvas& c);
+// mode e.darstellung, from the sample arrays and display ranges of d as they stand.
+void darstellung_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "steuerung.h"
+#include "einstellungen.h"
 
 // Examples ("Beispiele"): everything the user can set, as a small UTF-8 text file (extension
 // ".spektron") that a person can read and edit. The format, as the writer produces it:
@@ -43,36 +43,19 @@
 inline constexpr std::size_t BEISPIEL_MAX_BYTES = 64 * 1024;
 inline constexpr const char* BEISPIEL_ENDUNG = ".spektron";
 
-// Everything a file sets, checked.
-struct Beispiel {
-    std::string impulsform1, impulsform2;
-    int einfluss1 = 0, einfluss2 = 0;
-    int polung1 = +1, polung2 = -1;
-    long double U1abs = 1, U2abs = 1, T1 = 1, T2 = 1, dT1 = 0, dT2 = 2;
-    int zeitfunktion = 0, darstellung = 0;
-    int wmin_faktor = -3, wmax_faktor = 3;
-    bool weiss_hintergrund = true, farbig = true;
-};
-
 struct Beispiel_gelesen {
-    std::optional<Beispiel> beispiel;  // set when the whole file is acceptable
-    std::string fehlertext;            // otherwise the error box: file, line, what is wrong
+    std::optional<Einstellungen> beispiel;  // set when the whole file is acceptable
+    std::string fehlertext;                 // otherwise the error box: file, line, what is wrong
 };
 
-// Reads and checks a whole file; `dateiname` only names it in the error text. Touches no state.
+// Reads and checks a whole file; `dateiname` only names it in the error text.
 Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inhalt);
 
-// The settings of the current state, and the file text for them.
-Beispiel beispiel_aus_zustand();
-std::string beispiel_schreiben(const Beispiel& b);
-std::string beispiel_text();  // beispiel_schreiben(beispiel_aus_zustand())
-// The box text when the current state cannot be saved: with both peak values 0 (stored by the entry
-// check just before its box) no file could be opened again. Nothing when it can be saved.
-std::optional<std::string> beispiel_nicht_speicherbar();
-
-// Opens an example: a refused file gives its error box and changes nothing; an accepted one sets the
-// state as the edits and controls would, and the answer brings every control up to it and redraws once.
-Antwort beispiel_oeffnen(std::string_view dateiname, std::string_view inhalt);
+// The file text for the settings e.
+std::string beispiel_schreiben(const Einstellungen& e);
+// The box text when e cannot be saved: with both peak values 0 (stored by the entry check just
+// before its box) no file could be opened again. Nothing when it can be saved.
+std::optional<std::string> beispiel_nicht_speicherbar(const Einstellungen& e);
 
 // Error boxes of the faces, worded like the reader's.
 std::string beispiel_nicht_lesbar_text(std::string_view dateiname, std::string_view grund);

@@ -4,7 +4,6 @@
 
 #include "zahl_lesen.h"
 #include "zahlformat.h"
-#include "zustand.h"
 
 namespace {
 enum class Art { scheitelwert, breite, verschiebung };
@@ -12,17 +11,17 @@ enum class Art { scheitelwert, breite, verschiebung };
 struct Feld {
     const char* name;
     Art art;
-    long double Zustand::*wert;
+    long double Einstellungen::*wert;
 };
 
 Feld feld_von(Eingabefeld feld) {
     switch (feld) {
-        case Eingabefeld::E_U1abs: return {"E_U1abs", Art::scheitelwert, &Zustand::U1abs};
-        case Eingabefeld::E_U2abs: return {"E_U2abs", Art::scheitelwert, &Zustand::U2abs};
-        case Eingabefeld::E_Breite1: return {"E_Breite1", Art::breite, &Zustand::T1};
-        case Eingabefeld::E_Breite2: return {"E_Breite2", Art::breite, &Zustand::T2};
-        case Eingabefeld::E_Shift1: return {"E_Shift1", Art::verschiebung, &Zustand::dT1};
-        case Eingabefeld::E_Shift2: return {"E_Shift2", Art::verschiebung, &Zustand::dT2};
+        case Eingabefeld::E_U1abs: return {"E_U1abs", Art::scheitelwert, &Einstellungen::U1abs};
+        case Eingabefeld::E_U2abs: return {"E_U2abs", Art::scheitelwert, &Einstellungen::U2abs};
+        case Eingabefeld::E_Breite1: return {"E_Breite1", Art::breite, &Einstellungen::T1};
+        case Eingabefeld::E_Breite2: return {"E_Breite2", Art::breite, &Einstellungen::T2};
+        case Eingabefeld::E_Shift1: return {"E_Shift1", Art::verschiebung, &Einstellungen::dT1};
+        case Eingabefeld::E_Shift2: return {"E_Shift2", Art::verschiebung, &Einstellungen::dT2};
     }
     return {"?", Art::scheitelwert, nullptr};
 }
@@ -73,7 +72,7 @@ std::optional<Eingabefeld> eingabefeld(std::string_view name) {
     return std::nullopt;
 }
 
-long double feldwert(Eingabefeld feld) { return zustand.*feld_von(feld).wert; }
+long double feldwert(const Einstellungen& e, Eingabefeld feld) { return e.*feld_von(feld).wert; }
 
 std::string eingabe_anzeige(Eingabefeld feld, long double x) {
     const bool plus_vorn = feld == Eingabefeld::E_Shift1 && x >= 0;
@@ -126,23 +125,23 @@ Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text) {
     return w;
 }
 
-Eingabeergebnis eingabe_bewerten(Eingabefeld feld, const std::string& text) {
+Eingabeergebnis eingabe_bewerten(Einstellungen& e, Eingabefeld feld, const std::string& text) {
     const Feld f = feld_von(feld);
     if (!f.wert) return {};
 
     Eingabewert w = eingabe_lesen(feld, text);
     if (w.fehler != Eingabewert::Fehler::keiner) return abgelehnt(std::move(w.fehlertext));
-    zustand.*f.wert = w.wert;
+    e.*f.wert = w.wert;
 
-    Eingabeergebnis e;
-    e.gespeichert = true;
-    e.neuer_text = std::move(w.text_zurueck);
+    Eingabeergebnis r;
+    r.gespeichert = true;
+    r.neuer_text = std::move(w.text_zurueck);
 
-    if (zustand.U1abs != 0 || zustand.U2abs != 0) {
-        e.neu_zeichnen = true;
+    if (e.U1abs != 0 || e.U2abs != 0) {
+        r.neu_zeichnen = true;
     } else {
         // The zero just stored stays; the redraw is skipped so that no picture is drawn without a pulse.
-        e.fehlertext = beide_null_text();
+        r.fehlertext = beide_null_text();
     }
-    return e;
+    return r;
 }

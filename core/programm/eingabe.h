@@ -3,12 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "einstellungen.h"
+
 // The six numeric edits.
 enum class Eingabefeld { E_U1abs, E_U2abs, E_Breite1, E_Breite2, E_Shift1, E_Shift2 };
 
 const char* feldname(Eingabefeld feld);  // "E_U1abs", ...
 std::optional<Eingabefeld> eingabefeld(std::string_view name);  // the edit of that name, if it is one
-long double feldwert(Eingabefeld feld);  // the value of `zustand` the edit stands for
+long double feldwert(const Einstellungen& e, Eingabefeld feld);  // the value of e the edit stands for
 
 // The text an edit shows for an accepted value: one character (a blank; "+" in E_Shift1 for x >= 0)
 // in front of the number text.
@@ -23,8 +25,8 @@ struct Eingabeergebnis {
     bool neu_zeichnen = false;             // run the redraw cycle
 };
 
-// Converts, tests and stores the text of an edit (changes `zustand` only when the value is stored).
-Eingabeergebnis eingabe_bewerten(Eingabefeld feld, const std::string& text);
+// Converts, tests and stores the text of an edit into e (changes e only when the value is stored).
+Eingabeergebnis eingabe_bewerten(Einstellungen& e, Eingabefeld feld, const std::string& text);
 
 // The conversion and range test of one edit, without storing anything: what the edit would accept.
 // Also used for the values of an example file, so both take exactly the same numbers.

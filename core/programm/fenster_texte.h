@@ -1,7 +1,8 @@
 #pragma once
 
 // Fixed texts of the main window: title parts, start-up warnings and the "Infos" table of the
-// Fourier theorems. Lines are separated by '\n'.
+// Fourier theorems. Lines are separated by '\n'. The program's texts are kept letter for letter as its
+// users know them, slips included ("Zeitfuktion", "Eistellung", "Auf des Maximum").
 namespace fenster_texte {
 
 inline constexpr const char* titel =

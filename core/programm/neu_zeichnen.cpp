@@ -3,9 +3,8 @@
 #include "formel_spektrum.h"
 #include "formel_zeit.h"
 #include "spektrum_diagramm.h"
+#include "farben.h"
 #include "zahlformat.h"
-#include "zeitdiagramm.h"
-#include "zustand.h"
 
 namespace {
 using Formel = void (*)(Canvas&, int, int, int, const std::string&, long double, long double, long double, int);
@@ -45,21 +44,22 @@ const char* const ZEIT_UNTERSCHRIFT[3] = {
 };
 }  // namespace
 
-void neu_zeichnen(Canvas& c, ControlTexts& controls) {
-    Zustand& z = zustand;
+Bild neu_zeichnen(const Einstellungen& z, Canvas& c) {
+    Bild bild;
+    const Farbschema farben = farbschema(z);
     const int i = (z.zeitfunktion >= 0 && z.zeitfunktion <= 2) ? z.zeitfunktion : 0;
 
     // Clear the client area (child controls are not part of the picture).
-    c.set_brush_solid(z.fenster_farbe);
-    c.set_pen_color(z.fenster_farbe);
+    c.set_brush_solid(farben.fenster);
+    c.set_pen_color(farben.fenster);
     c.rectangle(0, 0, 1024, 768);
     c.set_brush_clear();
-    c.set_pen_color(z.farbe_text);
+    c.set_pen_color(farben.text);
     c.repaint_now();
 
-    zeitrahmen_zeichnen(c);
-    zeitbereich_bestimmen();
-    zeitbereich_beschriften(c);
+    zeitrahmen_zeichnen(c, z);
+    zeitbereich_bestimmen(z, bild.zeit);
+    zeitbereich_beschriften(c, z, bild.zeit);
 
     // Formula lines of the shown pulses; a pulse with peak value 0 gets none.
     if ((i == 0 || i == 2) && z.U1abs != 0)
@@ -71,16 +71,16 @@ void neu_zeichnen(Canvas& c, ControlTexts& controls) {
 
     c.text_out(i == 2 ? 410 : 460, 295, SPEKTRUM_UNTERSCHRIFT[i]);
 
-    z.U1 = z.polung1 * z.U1abs;
-    z.U2 = z.polung2 * z.U2abs;
-    zeitfunktion_zeichnen(c, i + 1);
+    zeitfunktion_zeichnen(c, z, bild.zeit, i + 1);
 
     c.text_out(260, 35, ZEIT_UNTERSCHRIFT[i]);
-    zeitachsen_zeichnen(c);
+    zeitachsen_zeichnen(c, z, bild.zeit);
 
-    controls.set_control_text("E_U1abs", std::string(1, ' ').append(format_exp4(z.U1abs)));
-    controls.set_control_text("E_U2abs", std::string(1, ' ').append(format_exp4(z.U2abs)));
+    bild.texte.push_back({"E_U1abs", std::string(1, ' ').append(format_exp4(z.U1abs))});
+    bild.texte.push_back({"E_U2abs", std::string(1, ' ').append(format_exp4(z.U2abs))});
 
-    amplituden_beschriften(c);
-    spektrum_zeichnen(c, controls);
+    amplituden_beschriften(c, bild.zeit);
+    spektrum_zeichnen(c, z, bild.spektrum);
+    bild.texte.push_back({"l_wo", wo_text(bild.spektrum.wo)});
+    return bild;
 }

@@ -1,7 +1,20 @@
 #pragma once
-#include "canvas.h"
-#include "oberflaeche.h"
+#include <vector>
 
-// The redraw cycle: recomputes and redraws the whole picture from the current state. The only way
-// anything is drawn; every control handler ends with it.
-void neu_zeichnen(Canvas& c, ControlTexts& controls);
+#include "antwort.h"
+#include "canvas.h"
+#include "einstellungen.h"
+#include "spektrum_diagramm.h"
+#include "zeitdiagramm.h"
+
+// What one redraw computed: the data its steps handed on to each other, and the texts it writes into
+// controls (the peak-value edits, the caption of l_wo), in their order.
+struct Bild {
+    Zeitdiagramm zeit;
+    Spektrumdiagramme spektrum;
+    std::vector<Textaenderung> texte;
+};
+
+// The redraw: computes and draws the whole picture of the settings e on c. The only way anything is
+// drawn; a face shows the answer's texts in its controls.
+Bild neu_zeichnen(const Einstellungen& e, Canvas& c);

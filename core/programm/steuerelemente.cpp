@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "steuerung.h"
+
 namespace {
 using A = Steuerart;
 
@@ -42,12 +44,13 @@ Steuerelement knopf(const char* name, int x, int y, int b, int h, const char* te
     return s;
 }
 
+// A radio group shows the default setting before the start-up sets it again.
 Steuerelement radiogruppe(const char* name, const char* eltern, int x, int y, int b, int h, const char* titel,
-                          std::vector<std::string> items, int spalten, int start_item, int tab) {
+                          std::vector<std::string> items, int spalten, int tab) {
     Steuerelement s = grund(name, A::radiogruppe, eltern, x, y, b, h, titel);
     s.items = std::move(items);
     s.spalten = spalten;
-    s.start_item = start_item;
+    s.start_item = gezeigtes_item(Einstellungen{}, name);
     s.tab_index = tab;
     return s;
 }
@@ -79,7 +82,7 @@ void impuls_anlegen(std::vector<Steuerelement>& t, int k) {
 
     t.push_back(label(erster ? "Label14" : "Label18", p, 8, 8, 212, 16, titel.c_str(), Schrift{13, true}));
     t.push_back(radiogruppe(erster ? "RG_polung1" : "RG_polung2", p, 4, 205, 225, 40, polung_titel.c_str(),
-                            {"positiv", "negativ"}, 2, erster ? 0 : 1, 0));
+                            {"positiv", "negativ"}, 2, 0));
     t.push_back(label(erster ? "Label15" : "Label19", p, 37, 260, 82, 14, scheitel.c_str()));
     t.push_back(eingabe(erster ? "E_U1abs" : "E_U2abs", p, 129, 257, 1));
     if (erster)
@@ -94,11 +97,10 @@ void impuls_anlegen(std::vector<Steuerelement>& t, int k) {
     t.push_back(eingabe(erster ? "E_Shift1" : "E_Shift2", p, 129, 313, 3));
     t.push_back(panel(innen, p, 1, 28, 230, 180, erster ? farben::himmelblau : farben::geldgruen, false, 4));
     t.push_back(radiogruppe(erster ? "RG_form1" : "RG_form2", innen, 4, 10, 225, 80, " Impulsform wählen ",
-                            {"Rechteck, unipolar", "Dreieck, unipolar", "1 - cos ² ( x ) - Verlauf"}, 1, 0, 0));
+                            {"Rechteck, unipolar", "Dreieck, unipolar", "1 - cos ² ( x ) - Verlauf"}, 1, 0));
     t.push_back(radiogruppe(erster ? "RG_einfluss1" : "RG_einfluss2", innen, 4, 105, 225, 60,
                             " Impulsform beeinflussen ",
-                            {"Impulsform unverändert übernehmen", "Impuls nach der normierten Zeit ableiten"}, 1, 0,
-                            1));
+                            {"Impulsform unverändert übernehmen", "Impuls nach der normierten Zeit ableiten"}, 1, 1));
 }
 
 std::vector<Steuerelement> tabelle_anlegen() {
@@ -111,11 +113,11 @@ std::vector<Steuerelement> tabelle_anlegen() {
                             " Darstellung der Spektraldichtefunktion  zur oben ausgewählten Zeitfunktion  nach ",
                             {"Betrag ( linear ) und Winkel  ", "Betrag ( in dB ) und Winkel",
                              "Realteil und Imaginärteil"},
-                            3, 0, 4));
+                            3, 4));
     t.push_back(knopf("B_info", 75, 688, 65, 24, "Infos", 5));
     t.push_back(knopf("B_mono", 221, 688, 10, 24, "", 6));
     t.push_back(radiogruppe("RG_zeitfunktion", "", 240, 220, 770, 35, " Auswahl und Anzeige der Zeitfunktion ",
-                            {" u1 ( t ) ", " u2 ( t )", " u ges ( t ) = u1 ( t ) + u2 ( t )"}, 3, 0, 7));
+                            {" u1 ( t ) ", " u2 ( t )", " u ges ( t ) = u1 ( t ) + u2 ( t )"}, 3, 7));
     t.push_back(liste("CB_wmin", 810, 690, 65, 22, {"  0", " -1 · wo", " -2 · wo ", " -3 · wo", " -4 · wo", " -5 · wo"},
                       6, 8));
     t.push_back(liste("CB_wmax", 940, 690, 65, 22,

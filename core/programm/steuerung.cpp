@@ -1,14 +1,14 @@
-// What each user action does to the state and what the face must show for it. The handlers of the
+// What each user action does to the settings and what the face must show for it. The handlers of the
 // selection controls, the buttons, the edits and the start-up live here, free of any toolkit.
 #include "steuerung.h"
 
 #include <cmath>
 
+#include "beispiel.h"
 #include "farben.h"
 #include "fenster_texte.h"
 #include "steuerelemente.h"
 #include "zahlformat.h"
-#include "zustand.h"
 
 namespace {
 constexpr int TASKLEISTE = 28;  // kept free below the window when it is centred
@@ -28,17 +28,30 @@ int form_item(const std::string& impulsform) {
     return -1;
 }
 
-// farben_setzen: the scheme of the two flags into the state, and what the face must colour.
-void farben_setzen(Antwort& a) {
-    const Farbschema s = farbschema_setzen();
+// What the face must colour for the scheme of the two flags.
+void farben_setzen(const Einstellungen& e, Antwort& a) {
+    const Farbschema s = farbschema(e);
     a.farben.push_back({FENSTER, Farbaenderung::Rolle::hintergrund, s.fenster});
     for (const char* name : TEXT_FARBE_STEUERELEMENTE) a.farben.push_back({name, Farbaenderung::Rolle::text, s.text});
     a.sichtbar.push_back({"B_mono", s.mono_knopf_sichtbar});
 }
 
-// The item a radio group or list shows, as the state keeps it; -1: not a selection control.
-int gezeigt(const std::string& control) {
-    const Zustand& z = zustand;
+const char* const AUSWAHL_STEUERELEMENTE[] = {"RG_polung1", "RG_form1",        "RG_einfluss1", "RG_polung2",
+                                             "RG_form2",   "RG_einfluss2",    "RG_spektrum",  "RG_zeitfunktion",
+                                             "CB_wmin",    "CB_wmax"};
+
+void alle_auswahlen(const Einstellungen& e, Antwort& a) {
+    for (const char* name : AUSWAHL_STEUERELEMENTE) a.auswahlen.push_back({name, gezeigtes_item(e, name)});
+}
+
+void alle_eingaben(const Einstellungen& e, Antwort& a) {
+    for (Eingabefeld f : ALLE_EINGABEN) {
+        a.texte.push_back({feldname(f), eingabe_anzeige(f, feldwert(e, f))});
+    }
+}
+}  // namespace
+
+int gezeigtes_item(const Einstellungen& z, const std::string& control) {
     if (control == "RG_form1") return form_item(z.impulsform1);
     if (control == "RG_form2") return form_item(z.impulsform2);
     if (control == "RG_einfluss1") return z.einfluss1;
@@ -52,21 +65,6 @@ int gezeigt(const std::string& control) {
     return -1;
 }
 
-const char* const AUSWAHL_STEUERELEMENTE[] = {"RG_polung1", "RG_form1",        "RG_einfluss1", "RG_polung2",
-                                             "RG_form2",   "RG_einfluss2",    "RG_spektrum",  "RG_zeitfunktion",
-                                             "CB_wmin",    "CB_wmax"};
-
-void alle_auswahlen(Antwort& a) {
-    for (const char* name : AUSWAHL_STEUERELEMENTE) a.auswahlen.push_back({name, gezeigt(name)});
-}
-
-void alle_eingaben(Antwort& a) {
-    for (Eingabefeld f : ALLE_EINGABEN) {
-        a.texte.push_back({feldname(f), eingabe_anzeige(f, feldwert(f))});
-    }
-}
-}  // namespace
-
 Bildschirmangaben bildschirmangaben(const ScreenFacts& s) {
     Bildschirmangaben b;
     b.breite = s.device_width();
@@ -77,7 +75,7 @@ Bildschirmangaben bildschirmangaben(const ScreenFacts& s) {
     return b;
 }
 
-Antwort start(const Bildschirmangaben& bildschirm, int& position_x, int& position_y) {
+Antwort Steuerung::start(const Bildschirmangaben& bildschirm, int& position_x, int& position_y) {
     Antwort a;
     // The display checks only inform; at most one box. The screen's size matters only at 96 dpi.
     const bool ist_96_dpi = bildschirm.dpi == 96;
@@ -86,34 +84,15 @@ Antwort start(const Bildschirmangaben& bildschirm, int& position_x, int& positio
     if (!ist_96_dpi) a.boxen.push_back({BoxKind::information, fenster_texte::warnung_aufloesung});
 
     // The defaults. The edits show a blank in front of every number at start, E_Shift1 included.
-    Zustand& z = zustand;
-    z.impulsform1 = FORM_RECHTECK;
-    z.impulsform2 = FORM_RECHTECK;
-    z.polung1 = +1;
-    z.U1abs = 1.0L;
-    z.U1 = z.polung1 * z.U1abs;
-    z.T1 = 1.0L;
-    z.dT1 = 0.0L;
-    z.polung2 = -1;
-    z.U2abs = 1.0L;
-    z.U2 = z.polung2 * z.U2abs;
-    z.T2 = 1.0L;
-    z.dT2 = 2.0L;
-    z.wmin_faktor = -3;
-    z.wmax_faktor = 3;
-    z.einfluss1 = z.einfluss2 = 0;
-    z.zeitfunktion = 0;
-    z.darstellung = 0;
-    z.weiss_hintergrund = true;
-    z.farbig = true;
+    einstellungen_ = Einstellungen{};
     a.texte.push_back({FENSTER, fenster_texte::titel});
     for (Eingabefeld f : ALLE_EINGABEN) {
         std::string text(1, ' ');
-        text += format_exp4(feldwert(f));
+        text += format_exp4(feldwert(einstellungen_, f));
         a.texte.push_back({feldname(f), std::move(text)});
     }
-    alle_auswahlen(a);
-    farben_setzen(a);
+    alle_auswahlen(einstellungen_, a);
+    farben_setzen(einstellungen_, a);
 
     // Centred above the strip kept free for a task bar, in the face's own units. Integer division
     // drops the remainder toward zero; negative places are used as they are.
@@ -123,13 +102,14 @@ Antwort start(const Bildschirmangaben& bildschirm, int& position_x, int& positio
     return a;
 }
 
-Antwort auswahl(const std::string& control, int item) {
+Antwort Steuerung::auswahl(const std::string& control, int item) {
     Antwort a;
     const Steuerelement* s = steuerelement(control);
     const bool auswahl_element = s && (s->art == Steuerart::radiogruppe || s->art == Steuerart::liste);
-    if (!auswahl_element || item < 0 || item >= static_cast<int>(s->items.size()) || item == gezeigt(control))
+    if (!auswahl_element || item < 0 || item >= static_cast<int>(s->items.size()) ||
+        item == gezeigtes_item(einstellungen_, control))
         return a;
-    Zustand& z = zustand;
+    Einstellungen& z = einstellungen_;
     a.redraws = 1;
     if (control == "RG_form1" || control == "RG_form2") {
         const bool erster = control == "RG_form1";
@@ -162,9 +142,9 @@ Antwort auswahl(const std::string& control, int item) {
     return a;
 }
 
-Antwort knopf(const std::string& control) {
+Antwort Steuerung::knopf(const std::string& control) {
     Antwort a;
-    Zustand& z = zustand;
+    Einstellungen& z = einstellungen_;
     if (control == "Bende") {
         a.beenden = true;
     } else if (control == "B_info") {
@@ -172,15 +152,15 @@ Antwort knopf(const std::string& control) {
     } else if (control == "B_hinter" || control == "B_mono") {
         bool& flag = control == "B_hinter" ? z.weiss_hintergrund : z.farbig;
         flag = !flag;
-        farben_setzen(a);
+        farben_setzen(z, a);
         a.redraws = 1;
     }
     return a;
 }
 
-Antwort eingabe_verlassen(Eingabefeld feld, std::string_view text) {
+Antwort Steuerung::eingabe_verlassen(Eingabefeld feld, std::string_view text) {
     Antwort a;
-    const Eingabeergebnis r = eingabe_bewerten(feld, std::string(text));
+    const Eingabeergebnis r = eingabe_bewerten(einstellungen_, feld, std::string(text));
     if (r.gespeichert) a.texte.push_back({feldname(feld), r.neuer_text});
     if (r.fehlertext) {
         a.boxen.push_back({BoxKind::error, *r.fehlertext});
@@ -190,23 +170,34 @@ Antwort eingabe_verlassen(Eingabefeld feld, std::string_view text) {
     return a;
 }
 
-Antwort taste(Eingabefeld, Taste t) {
+Antwort Steuerung::taste(Eingabefeld, Taste t) const {
     Antwort a;
     if (t == Taste::enter) a.fokus = Fokus::weiter;
     return a;
 }
 
-Antwort eingabe_geklickt(Eingabefeld) {
+Antwort Steuerung::eingabe_geklickt(Eingabefeld) const {
     Antwort a;
     a.fokus = Fokus::hin_und_zurueck;
     return a;
 }
 
-Antwort alles_anzeigen() {
+Antwort Steuerung::alles_anzeigen() const {
     Antwort a;
-    alle_eingaben(a);
-    alle_auswahlen(a);
-    farben_setzen(a);
+    alle_eingaben(einstellungen_, a);
+    alle_auswahlen(einstellungen_, a);
+    farben_setzen(einstellungen_, a);
     a.redraws = 1;
     return a;
+}
+
+Antwort Steuerung::beispiel_oeffnen(std::string_view dateiname, std::string_view inhalt) {
+    const Beispiel_gelesen gelesen = beispiel_lesen(dateiname, inhalt);
+    if (!gelesen.beispiel) {
+        Antwort a;
+        a.boxen.push_back({BoxKind::error, gelesen.fehlertext});
+        return a;
+    }
+    einstellungen_ = *gelesen.beispiel;
+    return alles_anzeigen();
 }

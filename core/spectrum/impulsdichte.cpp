@@ -5,7 +5,7 @@
 #include "spektrum.h"
 #include "spektrum_konstanten.h"
 #include "winkelfunktionen.h"
-#include "zustand.h"
+#include "einstellungen.h"
 
 long double si(long double x) {
     if (std::fabs(x) < spektral::SI_SCHWELLE) return 1;

@@ -8,13 +8,8 @@
 #include "impulsdichte.h"
 #include "logarithmus.h"
 #include "spektrum_konstanten.h"
-#include "zustand.h"
 
 using namespace spektral;
-
-Abtastwerte realteil, imagteil, betrag, betrag_db, winkel;
-long double betrag_min = 0, betrag_max = 0, winkel_min = 0, winkel_max = 0, db_min = 0, db_max = 0, real_min = 0,
-            real_max = 0, imag_min = 0, imag_max = 0;
 
 namespace {
 void bereich_pruefen(int n) {
@@ -38,34 +33,33 @@ long double Abtastwerte::operator[](int n) const {
     return werte_[n - N_MIN];
 }
 
-void spektrum_berechnen(int n, long double w) {
-    const Zustand& z = zustand;
+void spektrum_berechnen(const Einstellungen& z, Spektrum& s, int n, long double w) {
     Dichte d1, d2;  // a pulse that does not count adds 0
     if (z.zeitfunktion == 0 || z.zeitfunktion == 2)
-        d1 = impulsdichte(gestalt_aus(z.impulsform1), z.einfluss1 == 1, z.U1, z.T1, z.dT1, w);
+        d1 = impulsdichte(gestalt_aus(z.impulsform1), z.einfluss1 == 1, z.U1(), z.T1, z.dT1, w);
     if (z.zeitfunktion == 1 || z.zeitfunktion == 2)
-        d2 = impulsdichte(gestalt_aus(z.impulsform2), z.einfluss2 == 1, z.U2, z.T2, z.dT2, w);
+        d2 = impulsdichte(gestalt_aus(z.impulsform2), z.einfluss2 == 1, z.U2(), z.T2, z.dT2, w);
 
     const long double re = d1.re + d2.re;
-    erweitern(real_min, real_max, re);
+    erweitern(s.real_min, s.real_max, re);
     const long double im = d1.im + d2.im;
-    erweitern(imag_min, imag_max, im);
+    erweitern(s.imag_min, s.imag_max, im);
     long double a = std::sqrt(re * re + im * im);
     if (a < BETRAG_BODEN) a = BETRAG_BODEN;
-    erweitern(betrag_min, betrag_max, a);
+    erweitern(s.betrag_min, s.betrag_max, a);
     const long double db = 20 * zehnerlogarithmus(a);
-    erweitern(db_min, db_max, db);
+    erweitern(s.db_min, s.db_max, db);
     // A zero density has the angle 0, whatever the signs of the zero parts it was made of. Any other
     // density keeps the signs of its parts, zeros included: an imaginary part of -0 beside a negative
     // real part is the angle -180.
     const long double grad = re == 0 && im == 0 ? 0.0L : std::atan2(im, re) * GRAD_PRO_RAD;
-    erweitern(winkel_min, winkel_max, grad);
+    erweitern(s.winkel_min, s.winkel_max, grad);
 
     // The extremes already count this sample; an index outside the arrays stores none of it.
     bereich_pruefen(n);
-    realteil[n] = re;
-    imagteil[n] = im;
-    betrag[n] = a;
-    betrag_db[n] = db;
-    winkel[n] = grad;
+    s.realteil[n] = re;
+    s.imagteil[n] = im;
+    s.betrag[n] = a;
+    s.betrag_db[n] = db;
+    s.winkel[n] = grad;
 }

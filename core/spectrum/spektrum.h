@@ -1,5 +1,7 @@
 #pragma once
-#include <array>
+#include <vector>
+
+#include "einstellungen.h"
 
 // si(x) = sin(x) / x, and 1 for |x| < 1e-10.
 long double si(long double x);
@@ -12,17 +14,20 @@ public:
     long double& operator[](int n);
     long double operator[](int n) const;
     static bool gueltig(int n) { return n >= N_MIN && n <= N_MAX; }
-    void fill(long double v) { werte_.fill(v); }
+    void fill(long double v) { werte_.assign(werte_.size(), v); }
 
 private:
-    std::array<long double, N_MAX - N_MIN + 1> werte_{};
+    std::vector<long double> werte_ = std::vector<long double>(N_MAX - N_MIN + 1);
 };
 
-extern Abtastwerte realteil, imagteil, betrag, betrag_db, winkel;
-extern long double betrag_min, betrag_max, winkel_min, winkel_max, db_min, db_max,
-    real_min, real_max, imag_min, imag_max;
+// The sampled spectral density of one redraw: five arrays and the extremes of each quantity.
+struct Spektrum {
+    Abtastwerte realteil, imagteil, betrag, betrag_db, winkel;
+    long double betrag_min = 0, betrag_max = 0, winkel_min = 0, winkel_max = 0, db_min = 0, db_max = 0,
+                real_min = 0, real_max = 0, imag_min = 0, imag_max = 0;
+};
 
-// Spectral density of the examined time function (zustand.zeitfunktion) at w into element n of the
-// five arrays, widening the ten extremes. n outside -500 .. 1100: the extremes are widened, nothing is
-// stored, and std::out_of_range is thrown.
-void spektrum_berechnen(int n, long double w);
+// Spectral density of the time function the settings examine (e.zeitfunktion) at w into element n of
+// the five arrays of s, widening its ten extremes. n outside -500 .. 1100: the extremes are widened,
+// nothing is stored, and std::out_of_range is thrown.
+void spektrum_berechnen(const Einstellungen& e, Spektrum& s, int n, long double w);

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "zahlformat.h"
-#include "zustand.h"
+#include "farben.h"
 
-void zeitrahmen_zeichnen(Canvas& c) {
-    c.set_pen_color(zustand.farbe_rahmen);
+void zeitrahmen_zeichnen(Canvas& c, const Einstellungen& e) {
+    c.set_pen_color(farbschema(e).rahmen);
     c.set_brush_clear();
     c.rectangle(400, 70, 901, 191);  // visible edges at x 400, 900 and y 70, 190
     c.line(400, 70, 390, 70);        // level of u_max
@@ -16,8 +16,7 @@ void zeitrahmen_zeichnen(Canvas& c) {
 }
 
 // The range covers t = 0 and every pulse whose peak value is not 0, whichever function is shown.
-void zeitbereich_bestimmen() {
-    Zustand& z = zustand;
+void zeitbereich_bestimmen(const Einstellungen& z, Zeitdiagramm& d) {
     const long double anfang1 = z.dT1 - z.T1 / 2, ende1 = z.dT1 + z.T1 / 2;
     const long double anfang2 = z.dT2 - z.T2 / 2, ende2 = z.dT2 + z.T2 / 2;
 
@@ -25,21 +24,20 @@ void zeitbereich_bestimmen() {
     if (t_min >= 0) t_min = 0;
     long double t_max = z.U1abs == 0 ? ende2 : z.U2abs == 0 ? ende1 : std::max(ende1, ende2);
     if (t_max <= 0) t_max = 0;
-    z.t_min = t_min;
-    z.t_max = t_max;
+    d.t_min = t_min;
+    d.t_max = t_max;
 }
 
-void zeitbereich_beschriften(Canvas& c) {
-    c.set_font_color(zustand.farbe_text);  // stays for every later text of the redraw
-    c.text_out(350, 200, "t min = " + format_exp4(zustand.t_min));
-    c.text_out(850, 200, "t max = " + format_exp4(zustand.t_max));
+void zeitbereich_beschriften(Canvas& c, const Einstellungen& e, const Zeitdiagramm& d) {
+    c.set_font_color(farbschema(e).text);  // stays for every later text of the redraw
+    c.text_out(350, 200, "t min = " + format_exp4(d.t_min));
+    c.text_out(850, 200, "t max = " + format_exp4(d.t_max));
 }
 
-void zeitachsen_zeichnen(Canvas& c) {
-    Zustand& z = zustand;
-    z.x_null = zeit_zu_x(0, z.t_min, z.t_max);
-    const int x0 = z.x_null, y0 = z.y_null;
-    c.set_pen_color(z.farbe_text);
+void zeitachsen_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d) {
+    d.x_null = zeit_zu_x(0, d.t_min, d.t_max);
+    const int x0 = d.x_null, y0 = d.y_null;
+    c.set_pen_color(farbschema(e).text);
     c.line(380, y0, 921, y0);  // t axis with its arrow head
     c.line(921, y0, 915, y0 - 6);
     c.line(921, y0, 915, y0 + 6);
@@ -49,7 +47,7 @@ void zeitachsen_zeichnen(Canvas& c) {
     c.line(x0, 55, x0 + 6, 61);
 }
 
-void amplituden_beschriften(Canvas& c) {
-    c.text_out(270, 184, "u min = " + format_exp4(zustand.u_min));
-    c.text_out(270, 64, "u max = " + format_exp4(zustand.u_max));
+void amplituden_beschriften(Canvas& c, const Zeitdiagramm& d) {
+    c.text_out(270, 184, "u min = " + format_exp4(d.u_min));
+    c.text_out(270, 64, "u max = " + format_exp4(d.u_max));
 }

@@ -1,17 +1,31 @@
 #pragma once
+#include <vector>
+
 #include "canvas.h"
+#include "einstellungen.h"
 #include "pixel.h"
 
 // The time diagram: plot area x 400 (t_min) .. 900 (t_max), y 190 (u_min) .. 70 (u_max).
-constexpr int ZEIT_SCHRITTE = 7500;                  // sample steps; 7501 samples including both ends
-extern long double u_werte[3][ZEIT_SCHRITTE + 1];   // [0] u1, [1] u2, [2] u ges
+constexpr int ZEIT_SCHRITTE = 7500;  // sample steps; 7501 samples including both ends
 
-void zeitrahmen_zeichnen(Canvas& c);                // frame and the four ticks, in farbe_rahmen
-void zeitbereich_bestimmen();                       // t_min, t_max from the pulses with non-zero peak value
-void zeitbereich_beschriften(Canvas& c);            // sets the font colour farbe_text; "t min = ", "t max = "
-void zeitfunktion_zeichnen(Canvas& c, int auswahl); // samples all three rows, u_min/u_max/y_null, draws row `auswahl`
-void zeitachsen_zeichnen(Canvas& c);                // x_null, t and u axes with arrow heads, the "t"
-void amplituden_beschriften(Canvas& c);             // "u min = ", "u max = "
+// What the steps of one redraw hand on to each other in the time diagram: its range, its samples and
+// where its axes cross.
+struct Zeitdiagramm {
+    long double t_min = 0.0L, t_max = 1.0L;
+    long double u_min = -1.0L, u_max = 1.0L;
+    int x_null = 0, y_null = 0;
+    std::vector<long double> u_werte[3];  // [0] u1, [1] u2, [2] u ges; ZEIT_SCHRITTE + 1 each once sampled
+};
+
+void zeitrahmen_zeichnen(Canvas& c, const Einstellungen& e);  // frame and the four ticks, in the frame colour
+// t_min, t_max from the pulses with non-zero peak value.
+void zeitbereich_bestimmen(const Einstellungen& e, Zeitdiagramm& d);
+// Sets the font colour to the text colour; "t min = ", "t max = ".
+void zeitbereich_beschriften(Canvas& c, const Einstellungen& e, const Zeitdiagramm& d);
+// Samples all three rows, u_min/u_max/y_null, draws row `auswahl`.
+void zeitfunktion_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d, int auswahl);
+void zeitachsen_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d);  // x_null, t and u axes, the "t"
+void amplituden_beschriften(Canvas& c, const Zeitdiagramm& d);                // "u min = ", "u max = "
 
 // The sampling and the pixel mappings of the diagram, usable without drawing.
 long double abtastschritt(long double t_min, long double t_max);          // (t_max - t_min) / 7500
@@ -23,6 +37,6 @@ inline int zeit_zu_x(long double t, long double t_min, long double t_max) {  // 
 inline int wert_zu_y(long double u, long double u_min, long double u_max) {  // 190 (u_min) .. 70 (u_max)
     return 190 - pixel_runden((u - u_min) / (u_max - u_min) * 120);
 }
-// Fills all three rows of u_werte from the state, sets u_min, u_max (an empty range is widened around
-// its one value) and y_null. Identical to sampling zeitwert(k, t_j) one by one.
-void zeitwerte_abtasten();
+// Fills all three rows of u_werte on d's time range, sets u_min, u_max (an empty range is widened
+// around its one value) and y_null. Identical to sampling zeitwert(e, d, k, t_j) one by one.
+void zeitwerte_abtasten(const Einstellungen& e, Zeitdiagramm& d);

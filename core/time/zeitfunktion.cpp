@@ -1,13 +1,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "farben.h"
 #include "impulsbeitrag.h"
 #include "zeitdiagramm.h"
-#include "zustand.h"
 
 using namespace zeit;
-
-long double u_werte[3][ZEIT_SCHRITTE + 1];
 
 long double abtastschritt(long double t_min, long double t_max) { return (t_max - t_min) / ZEIT_SCHRITTE; }
 
@@ -36,12 +34,13 @@ struct Extreme {
 };
 }  // namespace
 
-void zeitwerte_abtasten() {
-    Zustand& z = zustand;
-    // The state is read once; the shapes are told apart here, not per sample.
-    const Impuls p1 = impuls_aus(z.impulsform1, z.einfluss1, z.U1, z.T1, z.dT1);
-    const Impuls p2 = impuls_aus(z.impulsform2, z.einfluss2, z.U2, z.T2, z.dT2);
-    const long double t_min = z.t_min, t_max = z.t_max;
+void zeitwerte_abtasten(const Einstellungen& z, Zeitdiagramm& d) {
+    // The shapes are told apart here, not per sample.
+    const Impuls p1 = impuls_aus(z.impulsform1, z.einfluss1, z.U1(), z.T1, z.dT1);
+    const Impuls p2 = impuls_aus(z.impulsform2, z.einfluss2, z.U2(), z.T2, z.dT2);
+    const long double t_min = d.t_min, t_max = d.t_max;
+    std::vector<long double>* const u_werte = d.u_werte;
+    for (int k = 0; k < 3; ++k) u_werte[k].resize(ZEIT_SCHRITTE + 1);
     const long double dt = abtastschritt(t_min, t_max);
     // u ges adds unchanged pulses before derivatives, exactly as zeitwert(3, t) does.
     const bool impuls2_zuerst = p1.abgeleitet && !p2.abgeleitet;
@@ -77,25 +76,25 @@ void zeitwerte_abtasten() {
         if (e.min < u_min) u_min = e.min;
     }
     leeren_bereich_weiten(u_min, u_max);
-    z.u_min = u_min;
-    z.u_max = u_max;
-    z.y_null = wert_zu_y(0, u_min, u_max);
+    d.u_min = u_min;
+    d.u_max = u_max;
+    d.y_null = wert_zu_y(0, u_min, u_max);
 }
 
-void zeitfunktion_zeichnen(Canvas& c, int auswahl) {
-    const Zustand& z = zustand;
+void zeitfunktion_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d, int auswahl) {
+    const Farbschema f = farbschema(e);
     const bool gezeichnet = auswahl >= 1 && auswahl <= 3;
     if (gezeichnet) {
-        const Farbe farbe[3] = {z.farbe_u1, z.farbe_u2, z.farbe_uges};
+        const Farbe farbe[3] = {f.u1, f.u2, f.uges};
         c.set_pen_color(farbe[auswahl - 1]);
         c.set_pen_width(3);
     }
-    zeitwerte_abtasten();
+    zeitwerte_abtasten(e, d);
 
     if (gezeichnet) {
-        const long double* const zeile = u_werte[auswahl - 1];
-        const long double t_min = z.t_min, t_max = z.t_max, u_min = z.u_min, u_max = z.u_max;
-        const int y_null = z.y_null;
+        const long double* const zeile = d.u_werte[auswahl - 1].data();
+        const long double t_min = d.t_min, t_max = d.t_max, u_min = d.u_min, u_max = d.u_max;
+        const int y_null = d.y_null;
         // One polyline: stub on the zero line, all samples, back to the zero line, stub.
         c.move_to(390, y_null);
         c.line_to(400, y_null);
@@ -106,5 +105,5 @@ void zeitfunktion_zeichnen(Canvas& c, int auswahl) {
         c.line_to(910, y_null);
     }
     c.set_pen_width(1);
-    c.set_pen_color(z.farbe_text);
+    c.set_pen_color(f.text);
 }

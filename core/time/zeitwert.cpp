@@ -1,8 +1,6 @@
 #include "zeitwert.h"
 
 #include "impulsbeitrag.h"
-#include "zeitdiagramm.h"
-#include "zustand.h"
 
 namespace zeit {
 Impuls impuls_aus(const std::string& impulsform, int form, long double U, long double T, long double dT) {
@@ -26,13 +24,12 @@ Impuls impuls_aus(const std::string& impulsform, int form, long double U, long d
 
 using namespace zeit;
 
-long double zeitwert(unsigned auswahl, long double t) {
-    const Zustand& z = zustand;
+long double zeitwert(const Einstellungen& z, const Zeitdiagramm& d, unsigned auswahl, long double t) {
     const bool mit1 = auswahl == 1 || auswahl == 3;
     const bool mit2 = auswahl == 2 || auswahl == 3;
-    const Impuls p1 = impuls_aus(z.impulsform1, z.einfluss1, z.U1, z.T1, z.dT1);
-    const Impuls p2 = impuls_aus(z.impulsform2, z.einfluss2, z.U2, z.T2, z.dT2);
-    const long double dt = abtastschritt(z.t_min, z.t_max);
+    const Impuls p1 = impuls_aus(z.impulsform1, z.einfluss1, z.U1(), z.T1, z.dT1);
+    const Impuls p2 = impuls_aus(z.impulsform2, z.einfluss2, z.U2(), z.T2, z.dT2);
+    const long double dt = abtastschritt(d.t_min, d.t_max);
 
     // The unchanged pulses are added first, then the derivatives; pulse 1 before pulse 2 in each.
     long double u = 0;

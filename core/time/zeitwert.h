@@ -1,6 +1,8 @@
 #pragma once
+#include "einstellungen.h"
+#include "zeitdiagramm.h"
 
-// Value of u1 (auswahl 1), u2 (2) or u ges = u1 + u2 (3) at the instant t, from the current state
-// (shapes, forms, signed amplitudes U1/U2, widths, shifts, and t_min/t_max for the sample step of the
-// differentiated rectangle). Any other auswahl gives 0.
-long double zeitwert(unsigned auswahl, long double t);
+// Value of u1 (auswahl 1), u2 (2) or u ges = u1 + u2 (3) at the instant t, for the settings e (shapes,
+// forms, signed amplitudes, widths, shifts) on the time range of d (its sample step shapes the spikes
+// of a differentiated rectangle). Any other auswahl gives 0.
+long double zeitwert(const Einstellungen& e, const Zeitdiagramm& d, unsigned auswahl, long double t);

@@ -1,4 +1,5 @@
 #pragma once
+#include "einstellungen.h"
 #include "farbe.h"
 
 // The three colour schemes: colour on white, colour on black, black on white.
@@ -11,7 +12,4 @@ struct Farbschema {
 
 // The scheme chosen by the two flags; without colour the background flag plays no part.
 Farbschema farbschema(bool farbig, bool weiss_hintergrund);
-
-// Puts the scheme of zustand.farbig and zustand.weiss_hintergrund into the colour variables and the
-// window colour of `zustand`, and returns it so the window can follow (background, B_mono).
-Farbschema farbschema_setzen();
+inline Farbschema farbschema(const Einstellungen& e) { return farbschema(e.farbig, e.weiss_hintergrund); }

@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "farbe.h"
+#include "oberflaeche.h"
+
+// The answer of the core to one user action: what a face must show, in the order of the fields.
+
+struct Textaenderung {
+    std::string control;  // an edit or a label; "Form1": the window's title
+    std::string text;
+};
+
+struct Auswahlaenderung {
+    std::string control;  // a radio group or a list
+    int item;             // set by the face without calling back into the core
+};
+
+struct Farbaenderung {
+    enum class Rolle { hintergrund, text };
+    std::string control;  // "Form1" is the window itself
+    Rolle rolle;
+    Farbe farbe;
+};
+
+struct Sichtbarkeit {
+    std::string control;
+    bool sichtbar;
+};
+
+struct Meldung {
+    BoxKind art;
+    std::string text;  // lines separated by '\n', every blank kept
+};
+
+// Where the keyboard focus goes once the boxes are answered.
+enum class Fokus {
+    bleibt,            // nothing to do
+    zurueck_ins_feld,  // refused entry: back into the edit just left, its text kept and all selected
+    weiter,            // on to the next control in the tab order (Enter in an edit)
+    hin_und_zurueck,   // out to the next control and back (commits the edit, then selects its text)
+};
+
+struct Antwort {
+    std::vector<Textaenderung> texte;         // 1. texts written into controls
+    std::vector<Auswahlaenderung> auswahlen;  // 2. selections set by program
+    std::vector<Farbaenderung> farben;        // 3. control colours
+    std::vector<Sichtbarkeit> sichtbar;       // 4. shown / hidden controls
+    std::vector<Meldung> boxen;               // 5. modal boxes, one after the other
+    Fokus fokus = Fokus::bleibt;              // 6. focus after the boxes
+    int redraws = 0;                          // 7. how many times the whole picture is redrawn
+    bool beenden = false;                     // 8. the program ends (the window closes)
+};

@@ -1,0 +1,118 @@
+// Reading an example file: everything is checked before anything is taken.
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "beispiel.h"
+#include "beispiel_felder.h"
+#include "beispiel_texthilfen.h"
+
+namespace {
+bool ist_name(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    return true;
+}
+
+// "1.0" -> {1, 0}; nothing for anything else (at most four digits each side).
+std::optional<std::pair<int, int>> version_lesen(std::string_view s) {
+    const auto punkt = s.find('.');
+    if (punkt == std::string_view::npos) return std::nullopt;
+    auto zahl = [](std::string_view z) -> std::optional<int> {
+        if (z.empty() || z.size() > 4) return std::nullopt;
+        int x = 0;
+        for (char c : z) {
+            if (c < '0' || c > '9') return std::nullopt;
+            x = x * 10 + (c - '0');
+        }
+        return x;
+    };
+    const auto major = zahl(s.substr(0, punkt)), minor = zahl(s.substr(punkt + 1));
+    if (!major || !minor) return std::nullopt;
+    return std::pair{*major, *minor};
+}
+}  // namespace
+
+Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inhalt) {
+    Beispiel_gelesen ergebnis;
+    const std::string kopf = "Das Beispiel " + zitat(dateiname, 1000) + " lässt sich nicht öffnen.\n";
+    auto fehler = [&](std::string text) {
+        ergebnis.fehlertext = kopf + std::move(text);
+        return ergebnis;
+    };
+
+    if (inhalt.size() > BEISPIEL_MAX_BYTES)
+        return fehler("Die Datei ist mit " + std::to_string(inhalt.size()) + " Bytes zu groß; ein Beispiel hat höchstens " +
+                      std::to_string(BEISPIEL_MAX_BYTES) + " Bytes.");
+    if (const auto p = utf8_fehler(inhalt); p != std::string_view::npos) {
+        const auto zeile = 1 + std::count(inhalt.begin(), inhalt.begin() + static_cast<std::ptrdiff_t>(p), '\n');
+        return fehler(zeile_text(static_cast<int>(zeile)) + "Der Text ist kein gültiges UTF-8.");
+    }
+    if (inhalt.substr(0, 3) == "\xEF\xBB\xBF") inhalt.remove_prefix(3);
+    if (ohne_raender(inhalt).empty()) return fehler("Die Datei ist leer.");
+
+    // Split into lines; a last line without line break counts too.
+    std::vector<std::string_view> zeilen;
+    for (std::size_t anfang = 0; anfang < inhalt.size();) {
+        auto ende = inhalt.find('\n', anfang);
+        if (ende == std::string_view::npos) ende = inhalt.size();
+        zeilen.push_back(inhalt.substr(anfang, ende - anfang));
+        anfang = ende + 1;
+    }
+
+    // Line 1: format and version.
+    const std::string_view erste = ohne_raender(zeilen[0]);
+    const std::string erwartet = BEISPIEL_KOPF + " " + beispiel_version_text();
+    if (erste.substr(0, BEISPIEL_KOPF.size() + 1) != BEISPIEL_KOPF + " ")
+        return fehler(zeile_text(1) + zitat(erste) + " ist nicht der Anfang eines SPEKTRON-Beispiels (" +
+                      zitat(erwartet) + ").");
+    const auto version = version_lesen(ohne_raender(erste.substr(BEISPIEL_KOPF.size() + 1)));
+    if (!version || version->first < 1)
+        return fehler(zeile_text(1) + "Die Formatversion " + zitat(erste.substr(BEISPIEL_KOPF.size() + 1)) + " ist unbekannt.");
+    if (version->first > BEISPIEL_VERSION_MAJOR)
+        return fehler(zeile_text(1) + "Das Beispiel hat die neuere Formatversion " + std::to_string(version->first) +
+                      "." + std::to_string(version->second) + "; dieses Programm liest die Versionen bis " +
+                      std::to_string(BEISPIEL_VERSION_MAJOR) + ".x.");
+    const bool neuere_unterversion = version->second > BEISPIEL_VERSION_MINOR;
+
+    const auto& alle = beispielfelder();
+    std::vector<int> gelesen_in(alle.size(), 0);  // line of each setting, 0 = not yet
+    Einstellungen b;
+    for (std::size_t i = 1; i < zeilen.size(); ++i) {
+        const int nr = static_cast<int>(i + 1);
+        const std::string_view zeile = ohne_raender(zeilen[i]);
+        if (zeile.empty() || zeile.front() == '#') continue;
+        const auto gleich = zeile.find('=');
+        const std::string_view name = gleich == std::string_view::npos ? zeile : ohne_raender(zeile.substr(0, gleich));
+        if (gleich == std::string_view::npos || !ist_name(name))
+            return fehler(zeile_text(nr) + zitat(zeile) + " hat nicht die Form „Name = Wert“.");
+        const std::string_view wert = ohne_raender(zeile.substr(gleich + 1));
+
+        std::size_t k = 0;
+        while (k < alle.size() && alle[k].name != name) ++k;
+        if (k == alle.size()) {
+            if (neuere_unterversion) continue;  // a later addition this program does not know
+            return fehler(zeile_text(nr) + "Unbekannte Angabe " + zitat(name) + ".");
+        }
+        if (gelesen_in[k])
+            return fehler(zeile_text(nr) + zitat(name) + " steht schon in Zeile " + std::to_string(gelesen_in[k]) + ".");
+        gelesen_in[k] = nr;
+        if (std::string problem = alle[k].lesen(wert, b); !problem.empty()) return fehler(zeile_text(nr) + problem);
+    }
+    for (std::size_t k = 0; k < alle.size(); ++k)
+        if (!gelesen_in[k]) return fehler("Die Zeile " + zitat(alle[k].name + " = …") + " fehlt.");
+
+    if (b.U1abs == 0 && b.U2abs == 0) {
+        auto zeile_von = [&](const char* name) {
+            for (std::size_t k = 0; k < alle.size(); ++k)
+                if (alle[k].name == name) return gelesen_in[k];
+            return 0;
+        };
+        return fehler("Zeilen " + std::to_string(zeile_von("U1abs")) + " und " + std::to_string(zeile_von("U2abs")) +
+                      ": Beide Scheitelwerte sind 0; sie dürfen nicht gleichzeitig 0 sein.");
+    }
+    ergebnis.beispiel = b;
+    return ergebnis;
+}

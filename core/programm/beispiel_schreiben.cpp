@@ -1,0 +1,49 @@
+// Writing an example file, and the texts of the boxes around examples.
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "beispiel.h"
+#include "beispiel_felder.h"
+#include "beispiel_texthilfen.h"
+#include "eingabe.h"
+#include "zahl_lesen.h"
+
+std::string zahl_exakt(long double x) {
+    // snprintf writes the locale's decimal separator; the file always has a point.
+    const std::string trenner = std::localeconv()->decimal_point;
+    std::string s;
+    for (int stellen = 1; stellen <= std::numeric_limits<long double>::max_digits10; ++stellen) {
+        char puffer[80];
+        std::snprintf(puffer, sizeof puffer, "%.*Lg", stellen, x);
+        s = puffer;
+        if (trenner != ".")
+            if (const auto p = s.find(trenner); p != std::string::npos)
+                s = s.substr(0, p) + "." + s.substr(p + trenner.size());
+        const ParseResult r = parse_number(s);
+        if (r.status == ParseStatus::number && r.value == x && std::signbit(r.value) == std::signbit(x)) break;
+    }
+    return s;
+}
+
+std::string beispiel_schreiben(const Einstellungen& b) {
+    std::string s = BEISPIEL_KOPF + " " + beispiel_version_text() + "\n";
+    for (const Beispielfeld& e : beispielfelder()) s += e.name + " = " + e.schreiben(b) + "\n";
+    return s;
+}
+
+std::optional<std::string> beispiel_nicht_speicherbar(const Einstellungen& e) {
+    if (e.U1abs == 0 && e.U2abs == 0) return beide_null_text();
+    return std::nullopt;
+}
+
+std::string beispiel_nicht_lesbar_text(std::string_view dateiname, std::string_view grund) {
+    return "Das Beispiel " + zitat(dateiname, 1000) + " lässt sich nicht öffnen.\nDie Datei lässt sich nicht lesen: " +
+           std::string(grund);
+}
+
+std::string nicht_gespeichert_text(std::string_view dateiname, std::string_view grund) {
+    return "Die Datei " + zitat(dateiname, 1000) + " lässt sich nicht speichern.\n" + std::string(grund) +
+           "\nEine schon vorhandene Datei dieses Namens bleibt unverändert.";
+}
