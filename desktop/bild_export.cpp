@@ -12,19 +12,13 @@
 #include "vector_canvas.h"
 
 namespace {
-// The picture alone: the texts the redraw gives to controls have nowhere to go.
-class OhneControls : public ControlTexts {
-public:
-    void set_control_text(const std::string&, const std::string&) override {}
-};
-
 constexpr qreal PIXEL_JE_ZOLL = 96.0;  // the window is laid out for 96 dots per inch
 
-void vektorbild(QPaintDevice& geraet) {
+// The picture alone: the texts the redraw gives to controls have nowhere to go.
+void vektorbild(const Einstellungen& e, QPaintDevice& geraet) {
     QPainter p(&geraet);
     VectorCanvas canvas(p);
-    OhneControls controls;
-    neu_zeichnen(canvas, controls);
+    neu_zeichnen(e, canvas);
     canvas.finish();
 }
 }  // namespace
@@ -50,12 +44,11 @@ QByteArray png_daten(const QImage& bild) {
     return daten;
 }
 
-QByteArray bild_daten(Bildformat format, QSize groesse, qreal device_pixel_ratio) {
+QByteArray bild_daten(const Einstellungen& e, Bildformat format, QSize groesse, qreal device_pixel_ratio) {
     switch (format) {
         case Bildformat::png: {
             ImageCanvas canvas(groesse.width(), groesse.height(), device_pixel_ratio);
-            OhneControls controls;
-            neu_zeichnen(canvas, controls);
+            neu_zeichnen(e, canvas);
             canvas.finish();
             return png_daten(canvas.image());
         }
@@ -68,7 +61,7 @@ QByteArray bild_daten(Bildformat format, QSize groesse, qreal device_pixel_ratio
             svg.setViewBox(QRect(QPoint(0, 0), groesse));
             svg.setResolution(qRound(PIXEL_JE_ZOLL));
             svg.setTitle(QStringLiteral("SPEKTRON"));
-            vektorbild(svg);
+            vektorbild(e, svg);
             return daten;
         }
         case Bildformat::pdf: {
@@ -83,7 +76,7 @@ QByteArray bild_daten(Bildformat format, QSize groesse, qreal device_pixel_ratio
                 const QSizeF punkte = QSizeF(groesse) * 72.0 / PIXEL_JE_ZOLL;
                 pdf.setPageLayout(QPageLayout(QPageSize(punkte, QPageSize::Point, QString(), QPageSize::ExactMatch),
                                               QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-                vektorbild(pdf);
+                vektorbild(e, pdf);
             }
             return daten;
         }

@@ -8,9 +8,8 @@
 #include "beispiel.h"
 #include "bild_export.h"
 #include "datei.h"
-#include "farben.h"
 #include "zahlformat.h"
-#include "zustand.h"
+#include "steuerung.h"
 
 namespace {
 // A box text as one line of stderr.
@@ -27,18 +26,18 @@ int bild_exportieren(const QString& ziel, const QString& beispiel) {
     if (!format)
         return fehlschlag("„" + ziel.toStdString() + "“: unbekannte Endung; ein Bild endet auf .png, .svg oder .pdf.");
 
-    zustand = Zustand{};
-    farbschema_setzen();
+    // The window's defaults, or the example's settings.
+    Steuerung steuerung;
     if (!beispiel.isEmpty()) {
         QByteArray inhalt;
         QString grund;
         if (!datei_lesen(beispiel, BEISPIEL_MAX_BYTES + 1, inhalt, grund))
             return fehlschlag(beispiel_nicht_lesbar_text(beispiel.toStdString(), grund.toStdString()));
-        const Antwort a = beispiel_oeffnen(beispiel.toStdString(), std::string_view(inhalt.constData(), inhalt.size()));
+        const Antwort a = steuerung.beispiel_oeffnen(beispiel.toStdString(), std::string_view(inhalt.constData(), inhalt.size()));
         if (!a.boxen.empty()) return fehlschlag(a.boxen.front().text);
     }
 
-    const QByteArray daten = bild_daten(*format, bild_standardgroesse());
+    const QByteArray daten = bild_daten(steuerung.einstellungen(), *format, bild_standardgroesse());
     QString grund;
     if (daten.isEmpty()) grund = QStringLiteral("Das Bild ließ sich nicht erzeugen.");
     if (!daten.isEmpty() && datei_schreiben(ziel, daten, grund)) return 0;

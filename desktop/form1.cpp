@@ -8,7 +8,6 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "neu_zeichnen.h"
 #include "steuerelemente.h"
 
 namespace {
@@ -51,7 +50,7 @@ void TForm1::create_form() {
     // The warnings, the defaults, the colours and the title come from the core; the boxes appear
     // before the window does. The position is in the toolkit's (logical) units.
     int x = 0, y = 0;
-    Antwort a = start(bildschirmangaben(bildschirm_), x, y);
+    Antwort a = steuerung_.start(bildschirmangaben(bildschirm_), x, y);
     const int redraws = a.redraws;
     a.redraws = 0;
     ausfuehren(a);
@@ -70,8 +69,9 @@ void TForm1::create_form() {
 // One complete picture into the off-screen image, which the paint event then shows.
 void TForm1::neu_zeichnen() {
     bild_anpassen();
-    ::neu_zeichnen(bild_, *this);
+    const Bild gezeichnet = steuerung_.zeichnen(bild_);
     bild_.finish();
+    for (const Textaenderung& t : gezeichnet.texte) set_control_text(t.control, t.text);
     ++neuzeichnungen_;
     update();
 }

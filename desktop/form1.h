@@ -20,19 +20,17 @@ QSize client_groesse(QSize rahmen_zuschlag);
 // control table, turns every user action into one call of the core (steuerung.h) and carries out
 // the answer. It owns only what is bound to the toolkit: widgets, focus mechanics, painting.
 // Message boxes and the screen facts come from outside, so a test can fake them.
-class TForm1 : public QWidget, public ControlTexts {
+class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // Builds the controls and starts (warnings, defaults, colours, title, geometry, show, first redraw).
     TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* eltern = nullptr);
     ~TForm1() override;
 
-    // The redraw cycle rewrites the peak-value edits and the caption of l_wo through this.
-    void set_control_text(const std::string& name, const std::string& text) override;
-
     int neuzeichnungen() const { return neuzeichnungen_; }  // redraws so far
     QPoint start_position() const { return start_position_; }  // the position the start-up computed
     const QImage& bild() { return bild_.image(); }
+    const Einstellungen& einstellungen() const { return steuerung_.einstellungen(); }  // the settings shown
 
     // Events of the six edits (reported by TEingabe).
     void e_click(TEingabe* edit);
@@ -71,6 +69,7 @@ private:
     // Carries out the core's answer; `feld` is the edit the action came from, if any.
     void ausfuehren(const Antwort& antwort, TEingabe* feld = nullptr);
     void auswahl_still_setzen(const std::string& name, int item);
+    void set_control_text(const std::string& name, const std::string& text);
 
     // form1.cpp
     void create_form();
@@ -96,6 +95,7 @@ private:
         BoxSperre& operator=(const BoxSperre&) = delete;
     };
 
+    Steuerung steuerung_;         // owns the settings this window shows
     MessageBoxes& boxen_;
     const ScreenFacts& bildschirm_;
     ImageCanvas bild_;

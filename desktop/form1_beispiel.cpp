@@ -124,7 +124,7 @@ void TForm1::dropEvent(QDropEvent* ereignis) {
 bool TForm1::offene_eingabe_uebernehmen() {
     auto* edit = dynamic_cast<TEingabe*>(focusWidget());
     if (!edit || !edit->isModified()) return true;
-    const Antwort a = eingabe_verlassen(edit->feld(), edit->text().toStdString());
+    const Antwort a = steuerung_.eingabe_verlassen(edit->feld(), edit->text().toStdString());
     ausfuehren(a, edit);
     return a.boxen.empty();
 }
@@ -136,7 +136,7 @@ bool TForm1::beispiel_datei_oeffnen(const QString& pfad) {
         fehler_zeigen(beispiel_nicht_lesbar_text(name_fuer_box(pfad), grund.toStdString()));
         return false;
     }
-    const Antwort a = ::beispiel_oeffnen(name_fuer_box(pfad), std::string_view(inhalt.constData(), inhalt.size()));
+    const Antwort a = steuerung_.beispiel_oeffnen(name_fuer_box(pfad), std::string_view(inhalt.constData(), inhalt.size()));
     ausfuehren(a);
     if (!a.boxen.empty()) return false;
     beispiel_pfad_ = pfad;
@@ -145,7 +145,7 @@ bool TForm1::beispiel_datei_oeffnen(const QString& pfad) {
 
 bool TForm1::beispiel_datei_speichern(const QString& pfad) {
     QString grund;
-    if (!datei_schreiben(pfad, QByteArray::fromStdString(beispiel_text()), grund)) {
+    if (!datei_schreiben(pfad, QByteArray::fromStdString(beispiel_schreiben(einstellungen())), grund)) {
         fehler_zeigen(nicht_gespeichert_text(name_fuer_box(pfad), grund.toStdString()));
         return false;
     }
@@ -160,7 +160,7 @@ bool TForm1::bild_datei_speichern(const QString& pfad) {
     if (!format) {
         grund = QStringLiteral("Die Endung ist unbekannt; ein Bild endet auf .png, .svg oder .pdf.");
     } else {
-        const QByteArray daten = *format == Bildformat::png ? png_daten(bild()) : bild_daten(*format, size());
+        const QByteArray daten = *format == Bildformat::png ? png_daten(bild()) : bild_daten(einstellungen(), *format, size());
         if (datei_schreiben(pfad, daten, grund)) return true;
     }
     fehler_zeigen(nicht_gespeichert_text(name_fuer_box(pfad), grund.toStdString()));
@@ -172,7 +172,7 @@ bool TForm1::bild_kopieren() {
     if (!offene_eingabe_uebernehmen()) return false;
     auto* daten = new QMimeData;
     daten->setImageData(bild());
-    daten->setData(QStringLiteral("image/svg+xml"), bild_daten(Bildformat::svg, size()));
+    daten->setData(QStringLiteral("image/svg+xml"), bild_daten(einstellungen(), Bildformat::svg, size()));
     QGuiApplication::clipboard()->setMimeData(daten);
     return true;
 }
@@ -191,7 +191,7 @@ bool TForm1::beispiel_oeffnen_waehlen() {
 
 bool TForm1::beispiel_speichern_waehlen() {
     if (!offene_eingabe_uebernehmen()) return false;
-    if (const auto grund = beispiel_nicht_speicherbar()) {
+    if (const auto grund = beispiel_nicht_speicherbar(einstellungen())) {
         fehler_zeigen(*grund);
         return false;
     }

@@ -29,13 +29,13 @@ void TEingabe::mouseReleaseEvent(QMouseEvent* ereignis) {
 // Only a click into the edit that holds the focus, and none while a box is up.
 void TForm1::e_click(TEingabe* edit) {
     if (box_offen_ || window()->focusWidget() != edit) return;
-    ausfuehren(eingabe_geklickt(edit->feld()), edit);
+    ausfuehren(steuerung_.eingabe_geklickt(edit->feld()), edit);
 }
 
 bool TForm1::e_key(TEingabe* edit, QKeyEvent* taste) {
     const bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
     const Qt::KeyboardModifiers andere = taste->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    const Antwort a = ::taste(edit->feld(), enter && andere == Qt::NoModifier ? Taste::enter : Taste::andere);
+    const Antwort a = steuerung_.taste(edit->feld(), enter && andere == Qt::NoModifier ? Taste::enter : Taste::andere);
     if (a.fokus == Fokus::bleibt) return false;
     taste->accept();  // the key itself goes nowhere
     ausfuehren(a, edit);
@@ -47,7 +47,7 @@ bool TForm1::e_key(TEingabe* edit, QKeyEvent* taste) {
 void TForm1::e_exit(TEingabe* edit, Qt::FocusReason grund) {
     if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return;
     if (box_offen_ || schliesst_) return;
-    const Antwort a = eingabe_verlassen(edit->feld(), edit->text().toStdString());
+    const Antwort a = steuerung_.eingabe_verlassen(edit->feld(), edit->text().toStdString());
     ausfuehren(a, edit);
     if (a.fokus == Fokus::zurueck_ins_feld && grund == Qt::MouseFocusReason) maus_schlucken();
 }

@@ -29,16 +29,16 @@ void TForm1::handler_verbinden() {
             // the core's own settings are made silently).
             connect(static_cast<Radiogruppe*>(w)->gruppe(), &QButtonGroup::idToggled, this,
                     [this, name](int id, bool an) {
-                        if (an) ausfuehren(auswahl(name, id));
+                        if (an) ausfuehren(steuerung_.auswahl(name, id));
                     });
             break;
         case Steuerart::liste:
             connect(static_cast<QComboBox*>(w), &QComboBox::currentIndexChanged, this,
-                    [this, name](int zeile) { ausfuehren(auswahl(name, zeile)); });
+                    [this, name](int zeile) { ausfuehren(steuerung_.auswahl(name, zeile)); });
             break;
         case Steuerart::knopf:
             connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this,
-                    [this, name] { ausfuehren(knopf(name)); });
+                    [this, name] { ausfuehren(steuerung_.knopf(name)); });
             break;
         default:
             break;

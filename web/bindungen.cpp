@@ -17,13 +17,8 @@
 #include "zeichnung_flach.h"
 
 namespace {
-// Texts the redraw writes into controls (the peak-value edits, l_wo), in their order.
-class TexteSammeln : public ControlTexts {
-public:
-    void set_control_text(const std::string& name, const std::string& text) override { texte.emplace_back(name, text); }
-    std::vector<std::pair<std::string, std::string>> texte;
-};
-
+// The page shows one set of settings; this is their owner.
+Steuerung steuerung;
 RecordingCanvas aufnahme;
 FlacheZeichnung letzte;
 
@@ -42,33 +37,34 @@ const std::string UNBEKANNT = "{\"fehler\":\"unbekanntes Eingabefeld\"}";
 
 std::string start_json(int breite, int hoehe, int dpi) {
     int x = 0, y = 0;
-    const Antwort a = start(Bildschirmangaben{breite, hoehe, dpi, breite, hoehe}, x, y);
+    const Antwort a = steuerung.start(Bildschirmangaben{breite, hoehe, dpi, breite, hoehe}, x, y);
     return als_json(a);
 }
 
-std::string auswahl_json(const std::string& control, int item) { return als_json(auswahl(control, item)); }
-std::string knopf_json(const std::string& control) { return als_json(knopf(control)); }
+std::string auswahl_json(const std::string& control, int item) { return als_json(steuerung.auswahl(control, item)); }
+std::string knopf_json(const std::string& control) { return als_json(steuerung.knopf(control)); }
 
 std::string verlassen_json(const std::string& name, const std::string& text) {
     Eingabefeld f;
-    return feld_von_name(name, f) ? als_json(eingabe_verlassen(f, text)) : UNBEKANNT;
+    return feld_von_name(name, f) ? als_json(steuerung.eingabe_verlassen(f, text)) : UNBEKANNT;
 }
 
 std::string taste_json(const std::string& name, bool enter) {
     Eingabefeld f;
-    return feld_von_name(name, f) ? als_json(taste(f, enter ? Taste::enter : Taste::andere)) : UNBEKANNT;
+    return feld_von_name(name, f) ? als_json(steuerung.taste(f, enter ? Taste::enter : Taste::andere)) : UNBEKANNT;
 }
 
 std::string geklickt_json(const std::string& name) {
     Eingabefeld f;
-    return feld_von_name(name, f) ? als_json(eingabe_geklickt(f)) : UNBEKANNT;
+    return feld_von_name(name, f) ? als_json(steuerung.eingabe_geklickt(f)) : UNBEKANNT;
 }
 
 // Examples travel in the page's address: `name` only names the source in the error box.
-std::string beispiel_json(const std::string& name, const std::string& inhalt) { return als_json(beispiel_oeffnen(name, inhalt)); }
+std::string beispiel_json(const std::string& name, const std::string& inhalt) { return als_json(steuerung.beispiel_oeffnen(name, inhalt)); }
 std::string nicht_lesbar(const std::string& name, const std::string& grund) { return beispiel_nicht_lesbar_text(name, grund); }
-// Empty when the current state can be written as an example (and so opened again).
-std::string nicht_speicherbar() { return beispiel_nicht_speicherbar().value_or(""); }
+std::string beispiel_text() { return beispiel_schreiben(steuerung.einstellungen()); }
+// Empty when the current settings can be written as an example (and so opened again).
+std::string nicht_speicherbar() { return beispiel_nicht_speicherbar(steuerung.einstellungen()).value_or(""); }
 
 void trenner_setzen(const std::string& c) { set_dezimaltrenner(c == "," ? ',' : '.'); }
 
@@ -76,10 +72,9 @@ void trenner_setzen(const std::string& c) { set_dezimaltrenner(c == "," ? ',' : 
 // the operations themselves are read through ops().
 std::string zeichnen() {
     aufnahme.clear();
-    TexteSammeln controls;
-    neu_zeichnen(aufnahme, controls);
+    const Bild bild = steuerung.zeichnen(aufnahme);
     letzte = flach(aufnahme.ops());
-    letzte.controls = std::move(controls.texte);
+    for (const Textaenderung& t : bild.texte) letzte.controls.emplace_back(t.control, t.text);
     std::string aus = "{\"controls\":[";
     for (std::size_t i = 0; i < letzte.controls.size(); ++i) {
         if (i) aus += ',';
