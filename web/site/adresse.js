@@ -4,12 +4,7 @@
 import { lage, $, json } from './lage.js';
 import { ausfuehren } from './antwort.js';
 
-const LINK = 'Link';
 let link_wartet = false;  // a link came while a box was up
-
-export function fehler_antwort(text) {
-  return { texte: [], auswahlen: [], farben: [], sichtbar: [], boxen: [{ titel: 'Fehler', text }], fokus: 'bleibt', redraws: 0, beenden: false };
-}
 
 export function beispiel_aus_adresse() {
   if (lage.beendet || !lage.kern) return;
@@ -32,8 +27,8 @@ export function beispiel_aus_adresse() {
   try {
     inhalt = decodeURIComponent(roh);
   } catch {
-    ausfuehren(fehler_antwort(lage.kern.beispiel_nicht_lesbar(LINK, 'Der Text ist nicht gültig URL-kodiert.')));
+    ausfuehren(json(lage.kern.link_nicht_lesbar()));
     return;
   }
-  ausfuehren(json(lage.kern.beispiel_oeffnen(LINK, inhalt)));
+  ausfuehren(json(lage.kern.link_oeffnen(inhalt)));
 }

@@ -16,6 +16,7 @@ export function knopf(name) {
   ausfuehren(json(lage.kern.knopf(name)));
 }
 
+// Resolves once the boxes are answered and the focus step and redraws are done.
 export function ausfuehren(a, edit = null) {
   for (const [name, text] of a.texte) text_setzen(name, text);
   for (const [name, item] of a.auswahlen) auswahl_setzen(name, item);
@@ -35,8 +36,9 @@ export function ausfuehren(a, edit = null) {
     for (let i = 0; i < a.redraws; ++i) neu_zeichnen();
     if (a.beenden) beenden();
   };
-  if (a.boxen.length) boxen_zeigen(a.boxen).then(nachher);
-  else nachher();
+  if (a.boxen.length) return boxen_zeigen(a.boxen).then(nachher);
+  nachher();
+  return Promise.resolve();
 }
 
 function beenden() {

@@ -26,6 +26,7 @@ function box_zeigen(titel, text) {
 }
 
 export function boxen_einrichten() {
+  $('box_ok').textContent = lage.texte.ok;
   $('box').addEventListener('cancel', () => {});  // Escape closes the box like OK
   $('box_ok').addEventListener('click', () => $('box').close());
 }

@@ -35,6 +35,7 @@ export function bauen() {
         e.spellcheck = false;
         e.autocomplete = 'off';
         e.addEventListener('keydown', (ev) => eingabe_taste(s.name, ev));
+        e.addEventListener('input', () => lage.geaendert.add(s.name));
         e.addEventListener('click', () => eingabe_klick(s.name));
         break;
       case 'liste':
@@ -113,7 +114,10 @@ export function text_setzen(name, text) {
   if (name === 'Form1') { $('titelleiste').textContent = text; return; }
   const e = lage.el[name];
   if (!e) return;
-  if (e.tagName === 'INPUT') e.value = text;
+  if (e.tagName === 'INPUT') {
+    e.value = text;
+    lage.geaendert.delete(name);
+  }
   else e.textContent = text;
 }
 

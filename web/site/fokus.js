@@ -99,11 +99,26 @@ export function klick_abfangen(ev) {
   }
 }
 
+// Every key in an edit goes to the core, which says whether it counts as Enter; any other key is the
+// edit's own.
 export function eingabe_taste(name, ev) {
-  if (ev.key !== 'Enter' || lage.box_offen) return;
+  if (lage.box_offen) return;
+  const sonstige = ev.getModifierState?.('AltGraph') ?? false;
+  const a = json(lage.kern.taste(name, ev.key === 'Enter', ev.shiftKey, ev.ctrlKey, ev.altKey, ev.metaKey, sonstige));
+  if (a.fokus === 'bleibt') return;
   ev.preventDefault();
-  const a = json(lage.kern.taste(name, true));
   ausfuehren(a, lage.el[name]);
+}
+
+// Before the picture ('bild') or the state as a link ('beispiel') leaves the page: the core decides
+// about what the focused edit shows. Resolves to whether the action goes on, once its steps (and
+// boxes) are done.
+export async function vor_der_ausgabe(art) {
+  const jetzt = document.activeElement;
+  const edit = ist_eingabe(jetzt) ? jetzt : null;
+  const v = json(lage.kern.vor_der_ausgabe(art, edit?.id ?? '', edit?.value ?? '', edit ? lage.geaendert.has(edit.id) : false));
+  for (const schritt of v.schritte) await ausfuehren(schritt, edit);
+  return v.weiter;
 }
 
 export function eingabe_klick(name) {

@@ -14,12 +14,12 @@ import { bild_einrichten, neu_zeichnen, anzahl_zeichnungen, zeit } from './bild.
 import { beispiel_aus_adresse } from './adresse.js';
 import { menue_einrichten } from './menue.js';
 
-function dezimaltrenner() {
+// The decimal separator the browser's language shows (the core decides what to use of it).
+function trenner_der_sprache() {
   try {
-    const teil = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === 'decimal');
-    return teil?.value === ',' ? ',' : '.';
+    return new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '';
   } catch {
-    return '.';
+    return '';
   }
 }
 
@@ -31,8 +31,9 @@ async function starten() {
     document.fonts.load('bold 13px SpektronArial'),
   ]);
   const kern = lage.kern = modul;
-  kern.set_dezimaltrenner(dezimaltrenner());
+  kern.set_dezimaltrenner(trenner_der_sprache());
   lage.tabelle = json(kern.tabelle());
+  lage.texte = json(kern.seitentexte());
   bild_einrichten();
   bauen();
   document.addEventListener('keydown', tastatur, true);
