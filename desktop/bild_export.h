@@ -3,14 +3,11 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
-#include <optional>
+
+#include "bildformate.h"
 
 // Pictures of the current state as files: PNG (a pixel image), SVG and PDF (vector pictures drawn by
 // the same redraw, lines as lines, texts as text). Needs a QGuiApplication, no window.
-enum class Bildformat { png, svg, pdf };
-
-// By the file name's extension (".png", ".svg", ".pdf", any case); nothing for any other.
-std::optional<Bildformat> bildformat_fuer(const QString& dateiname);
 
 // The picture of the current state in that format, `groesse` window pixels large. PNG is drawn at the
 // given device-pixel ratio. The redraw runs once more on the state as it is (same picture, same state).
