@@ -23,13 +23,6 @@ void vektorbild(const Einstellungen& e, QPaintDevice& geraet) {
 }
 }  // namespace
 
-std::optional<Bildformat> bildformat_fuer(const QString& dateiname) {
-    if (dateiname.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return Bildformat::png;
-    if (dateiname.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) return Bildformat::svg;
-    if (dateiname.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) return Bildformat::pdf;
-    return std::nullopt;
-}
-
 QSize bild_standardgroesse() { return QSize(1024, 740); }
 
 QByteArray png_daten(const QImage& bild) {

@@ -3,16 +3,13 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
-#include <optional>
+
+#include "bildformate.h"
 
 #include "einstellungen.h"
 
 // Pictures of settings as files: PNG (a pixel image), SVG and PDF (vector pictures drawn by
 // the same redraw, lines as lines, texts as text). Needs a QGuiApplication, no window.
-enum class Bildformat { png, svg, pdf };
-
-// By the file name's extension (".png", ".svg", ".pdf", any case); nothing for any other.
-std::optional<Bildformat> bildformat_fuer(const QString& dateiname);
 
 // The picture of the settings e in that format, `groesse` window pixels large. PNG is drawn at the
 // given device-pixel ratio.

@@ -8,6 +8,7 @@
 #include "beispiel.h"
 #include "bild_export.h"
 #include "datei.h"
+#include "dialogtexte.h"
 #include "zahlformat.h"
 #include "steuerung.h"
 
@@ -22,9 +23,8 @@ int fehlschlag(std::string text) {
 }  // namespace
 
 int bild_exportieren(const QString& ziel, const QString& beispiel) {
-    const auto format = bildformat_fuer(ziel);
-    if (!format)
-        return fehlschlag("„" + ziel.toStdString() + "“: unbekannte Endung; ein Bild endet auf .png, .svg oder .pdf.");
+    const auto format = bildformat_fuer(ziel.toStdString());
+    if (!format) return fehlschlag(export_unbekannte_endung_text(ziel.toStdString()));
 
     // The window's defaults, or the example's settings.
     Steuerung steuerung;
@@ -39,7 +39,7 @@ int bild_exportieren(const QString& ziel, const QString& beispiel) {
 
     const QByteArray daten = bild_daten(steuerung.einstellungen(), *format, bild_standardgroesse());
     QString grund;
-    if (daten.isEmpty()) grund = QStringLiteral("Das Bild ließ sich nicht erzeugen.");
+    if (daten.isEmpty()) grund = QString::fromUtf8(dialogtexte::bild_nicht_erzeugt);
     if (!daten.isEmpty() && datei_schreiben(ziel, daten, grund)) return 0;
     return fehlschlag(nicht_gespeichert_text(ziel.toStdString(), grund.toStdString()));
 }

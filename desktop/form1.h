@@ -81,9 +81,9 @@ private:
 
     // form1_beispiel.cpp
     void beispiel_anbinden();
-    bool offene_eingabe_uebernehmen();
+    bool vor_der_ausgabe(bool beispiel);
     void fehler_zeigen(const std::string& text);
-    QString vorschlag(const QString& endung) const;
+    QString vorschlag(const char* endung) const;
 
     // Holds off every entry check while a box is up and while the focus is put back after it.
     struct BoxSperre {

@@ -14,26 +14,42 @@
 #include <QShortcut>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
+#include "ablage.h"
 #include "beispiel.h"
 #include "bild_export.h"
+#include "bildformate.h"
+#include "bildmenue.h"
 #include "datei.h"
+#include "dialogtexte.h"
 #include "form1.h"
 #include "form1_eingabe.h"
 #include "steuerung.h"
+#include "vor_der_ausgabe.h"
 
 namespace {
-const QString BEISPIEL_FILTER = QStringLiteral("SPEKTRON-Beispiel (*.spektron)");
-const QString BILD_FILTER = QStringLiteral("PNG-Bild (*.png);;SVG-Bild (*.svg);;PDF-Dokument (*.pdf)");
+const QString BEISPIEL_FILTER = QString::fromUtf8(dialogtexte::beispiel_filter);
 
 std::string name_fuer_box(const QString& pfad) { return QDir::toNativeSeparators(pfad).toStdString(); }
 
-// The one local .spektron file that is being dragged, or nothing.
+// The example file that is being dragged, when the core takes the drop; or nothing.
 QString beispieldatei(const QMimeData* daten) {
-    if (!daten || !daten->hasUrls() || daten->urls().size() != 1) return {};
-    const QUrl url = daten->urls().front();
-    if (!url.isLocalFile() || !url.toLocalFile().endsWith(QLatin1String(BEISPIEL_ENDUNG), Qt::CaseInsensitive)) return {};
-    return url.toLocalFile();
+    if (!daten || !daten->hasUrls()) return {};
+    std::vector<Abgelegtes> abgelegt;
+    for (const QUrl& url : daten->urls()) abgelegt.push_back({url.isLocalFile(), url.toLocalFile().toStdString()});
+    if (!ablage_nehmen(abgelegt)) return {};
+    return daten->urls().front().toLocalFile();
+}
+
+QKeySequence taste_fuer(Kurzbefehl k) {
+    switch (k) {
+    case Kurzbefehl::oeffnen: return QKeySequence::Open;
+    case Kurzbefehl::speichern: return QKeySequence::Save;
+    case Kurzbefehl::kopieren: return QKeySequence::Copy;
+    case Kurzbefehl::keiner: break;
+    }
+    return QKeySequence();
 }
 
 // An edit would take a dropped file as text and insert its path; an example file dropped on an edit
@@ -85,22 +101,20 @@ void TForm1::contextMenuEvent(QContextMenuEvent* ereignis) {
     auto* menue = new QMenu(this);
     menue->setObjectName(QStringLiteral("Bildmenue"));
     menue->setAttribute(Qt::WA_DeleteOnClose);
-    const struct {
-        const char* text;
-        QKeySequence taste;
+    for (const Menueeintrag& e : bildmenue(Face::desktop)) {
         std::function<void()> tun;
-    } eintraege[] = {
-        {"Beispiel öffnen …", QKeySequence::Open, [this] { beispiel_oeffnen_waehlen(); }},
-        {"Beispiel speichern …", QKeySequence::Save, [this] { beispiel_speichern_waehlen(); }},
-        {"Bild kopieren", QKeySequence::Copy, [this] { bild_kopieren(); }},
-        {"Bild speichern …", QKeySequence(), [this] { bild_speichern_waehlen(); }},
-    };
-    for (const auto& e : eintraege) {
+        switch (e.punkt) {
+        case Menuepunkt::beispiel_oeffnen: tun = [this] { beispiel_oeffnen_waehlen(); }; break;
+        case Menuepunkt::beispiel_speichern: tun = [this] { beispiel_speichern_waehlen(); }; break;
+        case Menuepunkt::bild_kopieren: tun = [this] { bild_kopieren(); }; break;
+        case Menuepunkt::bild_speichern: tun = [this] { bild_speichern_waehlen(); }; break;
+        case Menuepunkt::link_kopieren: continue;  // the page's only
+        }
         QAction* a = menue->addAction(QString::fromUtf8(e.text));
-        a->setShortcut(e.taste);
+        a->setShortcut(taste_fuer(e.taste));
         a->setShortcutVisibleInContextMenu(true);
         // Queued, so the menu has closed before a dialog or a box opens.
-        connect(a, &QAction::triggered, this, [this, tun = e.tun] { QTimer::singleShot(0, this, tun); });
+        connect(a, &QAction::triggered, this, [this, tun] { QTimer::singleShot(0, this, tun); });
     }
     menue->popup(ereignis->reason() == QContextMenuEvent::Mouse ? ereignis->globalPos()
                                                                  : mapToGlobal(QPoint(width() / 2, height() / 3)));
@@ -119,14 +133,15 @@ void TForm1::dropEvent(QDropEvent* ereignis) {
     QTimer::singleShot(0, this, [this, pfad] { beispiel_datei_oeffnen(pfad); });
 }
 
-// Text typed into an edit and not yet committed counts before anything is saved or copied. An edit
-// that only shows its accepted value is left alone: committing its rounded text would change the value.
-bool TForm1::offene_eingabe_uebernehmen() {
+// Before anything is saved or copied, the core decides about the text typed into the focused edit
+// (and, for an example, whether it can be saved); false: the action does not happen.
+bool TForm1::vor_der_ausgabe(bool beispiel) {
     auto* edit = dynamic_cast<TEingabe*>(focusWidget());
-    if (!edit || !edit->isModified()) return true;
-    const Antwort a = steuerung_.eingabe_verlassen(edit->feld(), edit->text().toStdString());
-    ausfuehren(a, edit);
-    return a.boxen.empty();
+    std::optional<OffeneEingabe> offen;
+    if (edit) offen = OffeneEingabe{edit->feld(), edit->text().toStdString(), edit->isModified()};
+    const Vorab v = beispiel ? vor_beispiel_ausgabe(steuerung_, offen) : vor_bild_ausgabe(steuerung_, offen);
+    for (const Antwort& a : v.schritte) ausfuehren(a, edit);
+    return v.weiter;
 }
 
 bool TForm1::beispiel_datei_oeffnen(const QString& pfad) {
@@ -155,10 +170,10 @@ bool TForm1::beispiel_datei_speichern(const QString& pfad) {
 
 // PNG is the window's own image; SVG and PDF are drawn anew by the redraw on a vector canvas.
 bool TForm1::bild_datei_speichern(const QString& pfad) {
-    const auto format = bildformat_fuer(pfad);
+    const auto format = bildformat_fuer(pfad.toStdString());
     QString grund;
     if (!format) {
-        grund = QStringLiteral("Die Endung ist unbekannt; ein Bild endet auf .png, .svg oder .pdf.");
+        grund = QString::fromStdString(unbekannte_endung_text());
     } else {
         const QByteArray daten = *format == Bildformat::png ? png_daten(bild()) : bild_daten(einstellungen(), *format, size());
         if (datei_schreiben(pfad, daten, grund)) return true;
@@ -169,47 +184,40 @@ bool TForm1::bild_datei_speichern(const QString& pfad) {
 
 // The picture as an image, and as SVG for programs that take vector pictures.
 bool TForm1::bild_kopieren() {
-    if (!offene_eingabe_uebernehmen()) return false;
+    if (!vor_der_ausgabe(false)) return false;
     auto* daten = new QMimeData;
     daten->setImageData(bild());
-    daten->setData(QStringLiteral("image/svg+xml"), bild_daten(einstellungen(), Bildformat::svg, size()));
+    daten->setData(QString::fromUtf8(bildformatangabe(Bildformat::svg).mime), bild_daten(einstellungen(), Bildformat::svg, size()));
     QGuiApplication::clipboard()->setMimeData(daten);
     return true;
 }
 
-QString TForm1::vorschlag(const QString& endung) const {
-    if (beispiel_pfad_.isEmpty()) return QStringLiteral("beispiel") + endung;
+QString TForm1::vorschlag(const char* endung) const {
+    if (beispiel_pfad_.isEmpty()) return QString::fromStdString(vorgeschlagener_name(std::nullopt, endung));
     const QFileInfo info(beispiel_pfad_);
-    return info.dir().filePath(info.completeBaseName() + endung);
+    const std::string stamm = info.completeBaseName().toStdString();
+    return info.dir().filePath(QString::fromStdString(vorgeschlagener_name(stamm, endung)));
 }
 
 bool TForm1::beispiel_oeffnen_waehlen() {
     const QString ordner = beispiel_pfad_.isEmpty() ? QString() : QFileInfo(beispiel_pfad_).absolutePath();
-    const QString pfad = dateiwahl_->oeffnen(this, QStringLiteral("Beispiel öffnen"), ordner, BEISPIEL_FILTER);
+    const QString pfad = dateiwahl_->oeffnen(this, QString::fromUtf8(dialogtexte::beispiel_oeffnen), ordner, BEISPIEL_FILTER);
     return !pfad.isEmpty() && beispiel_datei_oeffnen(pfad);
 }
 
 bool TForm1::beispiel_speichern_waehlen() {
-    if (!offene_eingabe_uebernehmen()) return false;
-    if (const auto grund = beispiel_nicht_speicherbar(einstellungen())) {
-        fehler_zeigen(*grund);
-        return false;
-    }
-    const QString pfad =
-        dateiwahl_->speichern(this, QStringLiteral("Beispiel speichern"), vorschlag(QStringLiteral(".spektron")),
-                              BEISPIEL_FILTER);
+    if (!vor_der_ausgabe(true)) return false;
+    const QString pfad = dateiwahl_->speichern(this, QString::fromUtf8(dialogtexte::beispiel_speichern),
+                                               vorschlag(BEISPIEL_ENDUNG), BEISPIEL_FILTER);
     return !pfad.isEmpty() && beispiel_datei_speichern(pfad);
 }
 
 bool TForm1::bild_speichern_waehlen() {
-    if (!offene_eingabe_uebernehmen()) return false;
-    const QString pfad =
-        dateiwahl_->speichern(this, QStringLiteral("Bild speichern"), vorschlag(QStringLiteral(".png")), BILD_FILTER);
+    if (!vor_der_ausgabe(false)) return false;
+    const QString pfad = dateiwahl_->speichern(this, QString::fromUtf8(dialogtexte::bild_speichern),
+                                               vorschlag(bildformatangabe(Bildformat::png).endung),
+                                               QString::fromStdString(bild_filter()));
     return !pfad.isEmpty() && bild_datei_speichern(pfad);
 }
 
-void TForm1::fehler_zeigen(const std::string& text) {
-    Antwort a;
-    a.boxen.push_back({BoxKind::error, text});
-    ausfuehren(a);
-}
+void TForm1::fehler_zeigen(const std::string& text) { ausfuehren(fehler_antwort(text)); }

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "form1.h"
+#include "tasten.h"
 
 TEingabe::TEingabe(Eingabefeld feld, TForm1& form, QWidget* eltern) : QLineEdit(eltern), feld_(feld), form_(form) {}
 
@@ -33,9 +34,16 @@ void TForm1::e_click(TEingabe* edit) {
 }
 
 bool TForm1::e_key(TEingabe* edit, QKeyEvent* taste) {
-    const bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
-    const Qt::KeyboardModifiers andere = taste->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    const Antwort a = steuerung_.taste(edit->feld(), enter && andere == Qt::NoModifier ? Taste::enter : Taste::andere);
+    const Qt::KeyboardModifiers m = taste->modifiers();
+    Tastendruck druck;
+    druck.enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
+    druck.umschalt = m.testFlag(Qt::ShiftModifier);
+    druck.strg = m.testFlag(Qt::ControlModifier);
+    druck.alt = m.testFlag(Qt::AltModifier);
+    druck.meta = m.testFlag(Qt::MetaModifier);
+    druck.sonstige = (m & ~(Qt::KeypadModifier | Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
+                            Qt::MetaModifier)) != Qt::NoModifier;
+    const Antwort a = steuerung_.taste(edit->feld(), taste_aus(druck));
     if (a.fokus == Fokus::bleibt) return false;
     taste->accept();  // the key itself goes nowhere
     ausfuehren(a, edit);

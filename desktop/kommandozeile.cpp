@@ -11,6 +11,8 @@
 #include <ostream>
 #include <vector>
 
+#include "bildformate.h"
+
 namespace {
 
 const char* const beschreibung =
@@ -45,8 +47,8 @@ struct Optionen {
     QCommandLineOption version{{"v", "version"}, "Zeigt die Versionsnummer und endet."};
     QCommandLineOption bild_export{
         "export",
-        "Schreibt das Bild des Beispiels (ohne Beispiel: der Grundeinstellung) in die Datei <Bild> "
-        "(.png, .svg oder .pdf), ohne ein Fenster zu öffnen, und endet.",
+        QString::fromStdString("Schreibt das Bild des Beispiels (ohne Beispiel: der Grundeinstellung) in die Datei <Bild> (" +
+                               bildendungen_text() + "), ohne ein Fenster zu öffnen, und endet."),
         "Bild"};
 };
 
@@ -84,7 +86,7 @@ QString auftrag_fuellen(const QCommandLineParser& parser, const Optionen& option
     } else if (parser.isSet(optionen.bild_export)) {
         auftrag.export_ziel = parser.value(optionen.bild_export).toStdString();
         if (auftrag.export_ziel.empty())
-            return QString::fromUtf8("--export braucht den Namen der Bilddatei (.png, .svg oder .pdf).");
+            return QString::fromStdString("--export braucht den Namen der Bilddatei (" + bildendungen_text() + ").");
         auftrag.exportieren = true;
         auftrag.fenster_oeffnen = false;
     }

@@ -11,15 +11,13 @@
 #include "kommandozeile.h"
 #include "qt_message_boxes.h"
 #include "qt_screen_facts.h"
+#include "dezimaltrenner_wahl.h"
 #include "zahlformat.h"
 
 namespace {
-// The user's decimal separator, as far as the number texts can show it (one plain character).
-char dezimaltrenner_des_systems() {
-    const QString trenner = QLocale::system().decimalPoint();
-    if (trenner.size() == 1 && trenner[0].unicode() < 128) return static_cast<char>(trenner[0].unicode());
-    return '.';
-}
+// The user's decimal separator, as the system's locale shows it; the core decides what the number
+// texts use of it.
+char dezimaltrenner_des_systems() { return dezimaltrenner_aus(QLocale::system().decimalPoint().toStdString()); }
 
 // Without a window the toolkit's remarks on its surroundings (no runtime folder and the like) would
 // only bury the one line a failure prints.

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "bildformate.h"
+#include "bildmenue.h"
+#include "dialogtexte.h"
 #include "fenster_texte.h"
 #include "json_text.h"
 #include "steuerelemente.h"
@@ -72,6 +75,26 @@ std::string als_json(const Antwort& a) {
     aus += "\",\"redraws\":" + std::to_string(a.redraws);
     aus += ",\"beenden\":";
     aus += a.beenden ? "true" : "false";
+    return aus + "}";
+}
+
+std::string seitentexte_json() {
+    std::string aus = "{\"menue\":";
+    aus += liste(bildmenue(Face::web), [](const Menueeintrag& e) {
+        return "{\"punkt\":" + json_text(menuepunkt_name(e.punkt)) + ",\"text\":" + json_text(e.text) + "}";
+    });
+    aus += ",\"bild_speichern\":{\"titel\":" + json_text(dialogtexte::bild_speichern);
+    aus += ",\"abbrechen\":" + json_text(dialogtexte::abbrechen) + ",\"formate\":[";
+    bool erstes = true;
+    for (const Bildformatangabe& f : bildformate()) {
+        if (!f.im_web) continue;
+        if (!erstes) aus += ',';
+        erstes = false;
+        aus += "{\"format\":" + json_text(std::string(f.endung).substr(1)) + ",\"text\":" + json_text(f.name);
+        aus += ",\"datei\":" + json_text(vorgeschlagener_name(std::nullopt, f.endung));
+        aus += ",\"mime\":" + json_text(f.mime) + "}";
+    }
+    aus += "]},\"ok\":" + json_text(box_knopf_text);
     return aus + "}";
 }
 

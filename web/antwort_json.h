@@ -7,3 +7,6 @@
 std::string als_json(const Antwort& a);
 std::string tabelle_json();  // {"titel":..., "steuerelemente":[...], "tab":[...]}
 std::string farbe_json(Farbe f);  // "#rrggbb"
+// The texts of the page's own menu, dialog and boxes: the picture's menu entries in their order, the
+// "Bild speichern" dialog with the formats the page writes and their file names, the boxes' button.
+std::string seitentexte_json();

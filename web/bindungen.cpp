@@ -3,16 +3,21 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "antwort_json.h"
 #include "beispiel.h"
+#include "dezimaltrenner_wahl.h"
+#include "dialogtexte.h"
 #include "json_text.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
 #include "steuerung.h"
+#include "tasten.h"
+#include "vor_der_ausgabe.h"
 #include "zahlformat.h"
 #include "zeichnung_flach.h"
 
@@ -49,9 +54,12 @@ std::string verlassen_json(const std::string& name, const std::string& text) {
     return feld_von_name(name, f) ? als_json(steuerung.eingabe_verlassen(f, text)) : UNBEKANNT;
 }
 
-std::string taste_json(const std::string& name, bool enter) {
+// A key in an edit: whether it is Enter and which modifiers are held; the core says whether it counts.
+std::string taste_json(const std::string& name, bool enter, bool umschalt, bool strg, bool alt, bool meta,
+                       bool sonstige) {
     Eingabefeld f;
-    return feld_von_name(name, f) ? als_json(steuerung.taste(f, enter ? Taste::enter : Taste::andere)) : UNBEKANNT;
+    if (!feld_von_name(name, f)) return UNBEKANNT;
+    return als_json(steuerung.taste(f, taste_aus(Tastendruck{enter, umschalt, strg, alt, meta, sonstige})));
 }
 
 std::string geklickt_json(const std::string& name) {
@@ -59,14 +67,37 @@ std::string geklickt_json(const std::string& name) {
     return feld_von_name(name, f) ? als_json(steuerung.eingabe_geklickt(f)) : UNBEKANNT;
 }
 
-// Examples travel in the page's address: `name` only names the source in the error box.
-std::string beispiel_json(const std::string& name, const std::string& inhalt) { return als_json(steuerung.beispiel_oeffnen(name, inhalt)); }
-std::string nicht_lesbar(const std::string& name, const std::string& grund) { return beispiel_nicht_lesbar_text(name, grund); }
-std::string beispiel_text() { return beispiel_schreiben(steuerung.einstellungen()); }
-// Empty when the current settings can be written as an example (and so opened again).
-std::string nicht_speicherbar() { return beispiel_nicht_speicherbar(steuerung.einstellungen()).value_or(""); }
+// Examples travel in the page's address: the decoded text after "#", or, when it could not be
+// decoded, the box that says so.
+std::string link_json(const std::string& inhalt) { return als_json(steuerung.beispiel_oeffnen(dialogtexte::link, inhalt)); }
+// The current settings as an example's text (the page makes its links of it).
+std::string beispiel_text_json() { return beispiel_schreiben(steuerung.einstellungen()); }
 
-void trenner_setzen(const std::string& c) { set_dezimaltrenner(c == "," ? ',' : '.'); }
+std::string link_nicht_lesbar_json() {
+    return als_json(fehler_antwort(beispiel_nicht_lesbar_text(dialogtexte::link, dialogtexte::link_nicht_kodiert)));
+}
+
+// Before the picture ("bild") or an example ("beispiel", as a link) leaves the page: the focused
+// edit (empty name: none), its text and whether the user changed it. Answers the steps to carry out
+// and whether the action goes on.
+std::string vor_der_ausgabe_json(const std::string& art, const std::string& name, const std::string& text,
+                                 bool geaendert) {
+    std::optional<OffeneEingabe> offen;
+    Eingabefeld f;
+    if (feld_von_name(name, f)) offen = OffeneEingabe{f, text, geaendert};
+    const Vorab v = art == "beispiel" ? vor_beispiel_ausgabe(steuerung, offen) : vor_bild_ausgabe(steuerung, offen);
+    std::string aus = "{\"schritte\":[";
+    for (std::size_t i = 0; i < v.schritte.size(); ++i) {
+        if (i) aus += ',';
+        aus += als_json(v.schritte[i]);
+    }
+    aus += "],\"weiter\":";
+    aus += v.weiter ? "true" : "false";
+    return aus + "}";
+}
+
+// The separator the browser's language shows (empty when it could not be asked).
+void trenner_setzen(const std::string& trenner) { set_dezimaltrenner(dezimaltrenner_aus(trenner)); }
 
 // Runs the redraw cycle on the recorder. Answers with the control texts and the picture's texts;
 // the operations themselves are read through ops().
@@ -102,10 +133,11 @@ EMSCRIPTEN_BINDINGS(spektron) {
     emscripten::function("eingabe_verlassen", &verlassen_json);
     emscripten::function("taste", &taste_json);
     emscripten::function("eingabe_geklickt", &geklickt_json);
-    emscripten::function("beispiel_oeffnen", &beispiel_json);
-    emscripten::function("beispiel_text", &beispiel_text);
-    emscripten::function("beispiel_nicht_lesbar", &nicht_lesbar);
-    emscripten::function("beispiel_nicht_speicherbar", &nicht_speicherbar);
+    emscripten::function("link_oeffnen", &link_json);
+    emscripten::function("link_nicht_lesbar", &link_nicht_lesbar_json);
+    emscripten::function("beispiel_text", &beispiel_text_json);
+    emscripten::function("vor_der_ausgabe", &vor_der_ausgabe_json);
+    emscripten::function("seitentexte", &seitentexte_json);
     emscripten::function("set_dezimaltrenner", &trenner_setzen);
     emscripten::function("zeichnen", &zeichnen);
     emscripten::function("ops", &ops);

@@ -21,6 +21,7 @@ public:
 };
 
 const char* box_title(BoxKind kind);
+inline constexpr const char* box_knopf_text = "OK";  // the box's one button
 
 // Facts of the primary screen. A toolkit that scales for high resolutions reports its own (logical)
 // units; the pixel ratio turns them back into the screen's own pixels and the resolution the desktop

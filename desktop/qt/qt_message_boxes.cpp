@@ -61,6 +61,6 @@ void QtMessageBoxes::show(BoxKind kind, const std::string& text) {
                   QString::fromUtf8(box_title(kind)), QString(), QMessageBox::Ok, parent_);
     box.setTextFormat(Qt::PlainText);  // runs of blanks and "<=" are text, never markup
     box.setText(QString::fromStdString(text));
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.button(QMessageBox::Ok)->setText(QString::fromUtf8(box_knopf_text));
     box.exec();
 }

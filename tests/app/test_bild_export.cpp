@@ -186,12 +186,12 @@ INSTANTIATE_TEST_SUITE_P(Zustaende, BildExport, testing::ValuesIn(ZUSTAENDE),
                          [](const testing::TestParamInfo<Zustandsfall>& i) { return std::string(i.param.name); });
 
 TEST(Bildformat, NachDerEndung) {
-    EXPECT_EQ(bildformat_fuer(QStringLiteral("a/b.png")), Bildformat::png);
-    EXPECT_EQ(bildformat_fuer(QStringLiteral("B.SVG")), Bildformat::svg);
-    EXPECT_EQ(bildformat_fuer(QStringLiteral("x.Pdf")), Bildformat::pdf);
-    EXPECT_EQ(bildformat_fuer(QStringLiteral("x.pdf.txt")), std::nullopt);
-    EXPECT_EQ(bildformat_fuer(QStringLiteral("png")), std::nullopt);
-    EXPECT_EQ(bildformat_fuer(QStringLiteral("bild.jpeg")), std::nullopt);
+    EXPECT_EQ(bildformat_fuer(std::string_view("a/b.png")), Bildformat::png);
+    EXPECT_EQ(bildformat_fuer(std::string_view("B.SVG")), Bildformat::svg);
+    EXPECT_EQ(bildformat_fuer(std::string_view("x.Pdf")), Bildformat::pdf);
+    EXPECT_EQ(bildformat_fuer(std::string_view("x.pdf.txt")), std::nullopt);
+    EXPECT_EQ(bildformat_fuer(std::string_view("png")), std::nullopt);
+    EXPECT_EQ(bildformat_fuer(std::string_view("bild.jpeg")), std::nullopt);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -244,6 +244,31 @@ TEST_F(Form1Test, EnterErreichtDasEditNicht) {
     EXPECT_EQ(fokus(), "E_Shift1");
 }
 
+// Enter counts alone or with Shift (either key); with Ctrl, Alt or Meta the edit keeps its text
+// uncommitted and the focus.
+TEST_F(Form1Test, EnterMitStrgOderAltIstKeinEnter) {
+    starten();
+    auto* e = ctl<QLineEdit>("E_Breite1");
+    const struct {
+        Qt::Key taste;
+        Qt::KeyboardModifiers halten;
+        bool zaehlt;
+    } faelle[] = {
+        {Qt::Key_Return, Qt::ControlModifier, false}, {Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier, false},
+        {Qt::Key_Return, Qt::MetaModifier, false},    {Qt::Key_Return, Qt::ShiftModifier, true},
+    };
+    long double wert = zustand.T1;
+    for (const auto& f : faelle) {
+        wert += 1;
+        eintippen(e, QString::number(static_cast<double>(wert)).toLatin1().constData());
+        const int vorher = redraws();
+        QTest::keyClick(e, f.taste, f.halten);
+        EXPECT_EQ(fokus(), f.zaehlt ? "E_Shift1" : "E_Breite1") << static_cast<int>(f.halten);
+        EXPECT_EQ(zustand.T1 == wert, f.zaehlt) << static_cast<int>(f.halten);
+        EXPECT_EQ(redraws() - vorher, f.zaehlt ? 1 : 0) << static_cast<int>(f.halten);
+    }
+}
+
 // Both peak values 0: the zero stays stored, the focus is held until a value other than 0 comes,
 // and a redraw reached meanwhile by program still draws a sound picture.
 TEST_F(Form1Test, BeideScheitelwerteNull) {

@@ -258,6 +258,19 @@ describe('entries', () => {
     assert.ok((await bildtexte(seite)).includes('t max = 2.500E+000'));
   });
 
+  test('Enter counts alone or with Shift; with Ctrl or Alt it is an ordinary key of the edit', async () => {
+    for (const [halten, zaehlt] of [['Control', false], ['Alt', false], ['Shift', true]]) {
+      await tippen(seite, 'E_Breite2', '3');
+      const vorher = await zeichnungen(seite);
+      await seite.keyboard.down(halten);
+      await seite.keyboard.press('Enter');
+      await seite.keyboard.up(halten);
+      assert.equal(await fokus(seite), zaehlt ? 'E_Shift2' : 'E_Breite2', halten);
+      assert.equal(await wert(seite, 'E_Breite2'), zaehlt ? ' 3.000E+000' : '3', halten);
+      assert.equal(await zeichnungen(seite), vorher + (zaehlt ? 1 : 0), halten);
+    }
+  });
+
   test('"abc" is refused: error box, the focus and the text stay, all of it selected', async () => {
     await tippen(seite, 'E_Breite1', 'abc');
     const vorher = await zeichnungen(seite);
@@ -530,7 +543,7 @@ describe('the picture\'s context menu', () => {
     const eingaben = await eingaben_lesen(seite), auswahlen = await auswahlen_lesen(seite);
     assert.equal(eingaben.E_Breite1, ' 1.235E-001');
     await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
-    await seite.click('#menue_link');
+    await seite.click('#menue_link_kopieren');
     assert.equal(await menue_offen(), false);
     const adresse = await seite.evaluate(() => navigator.clipboard.readText());
     assert.ok(adresse.startsWith(`${server.url}#SPEKTRON-Beispiel%201.0%0A`), adresse);
@@ -543,13 +556,53 @@ describe('the picture\'s context menu', () => {
     await neu.close();
   });
 
+  // Text typed into an edit without Enter counts before the link is made (the desktop commits it
+  // before saving or copying too); the link opened in a fresh page shows it.
+  test('"Link kopieren" with a typed, uncommitted entry: the link carries what the edit shows', async () => {
+    await tippen(seite, 'E_Shift1', '1.5');
+    const vorher = await zeichnungen(seite);
+    await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
+    await seite.click('#menue_link_kopieren');
+    assert.equal(await fokus(seite), 'E_Shift1');
+    assert.equal(await wert(seite, 'E_Shift1'), '+1.500E+000');
+    assert.equal(await zeichnungen(seite), vorher + 1);
+    const adresse = await seite.evaluate(() => navigator.clipboard.readText());
+    assert.ok(decodeURIComponent(adresse).includes('\ndT1 = 1.5\n'), adresse);
+    const neu = await seite_oeffnen(browser, adresse);
+    await neu.waitForFunction(() => window.spektron.zeichnungen() >= 2);
+    assert.equal(await wert(neu, 'E_Shift1'), '+1.500E+000');
+    assert.equal(await neu.evaluate(() => window.spektron.ops_json()), await seite.evaluate(() => window.spektron.ops_json()));
+    await neu.close();
+  });
+
+  test('a refused uncommitted entry: its box, the focus back in the edit, no link and no dialog', async () => {
+    const bekannt = 'bekannt';
+    await seite.evaluate((t) => navigator.clipboard.writeText(t), bekannt);
+    for (const punkt of ['link_kopieren', 'bild_speichern']) {
+      await tippen(seite, 'E_Shift1', '99');
+      const vorher = await zeichnungen(seite);
+      await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
+      await seite.click(`#menue_${punkt}`);
+      const b = await box_lesen(seite);
+      assert.equal(b.titel, 'Fehler');
+      assert.equal(b.text, 'Ihre Eingabe   99   liegt ausserhalb des zulässigen Wertebereiches!\n           -50.00000 <= Zahl <= 50.00000');
+      await box_mit_enter_schliessen(seite);
+      assert.equal(await fokus(seite), 'E_Shift1');
+      assert.equal(await wert(seite, 'E_Shift1'), '99');
+      assert.equal(await zeichnungen(seite), vorher);
+      assert.equal(await seite.evaluate(() => document.getElementById('speichern').open), false);
+      assert.equal(await seite.evaluate(() => navigator.clipboard.readText()), bekannt);
+      assert.equal(await seite.evaluate(() => window.spektron.eingabe('E_Shift1', '0')), true);
+    }
+  });
+
   // "Bild speichern …" asks PNG or SVG; the file arrives in a download folder.
   async function speichern(knopf, name) {
     const ordner = mkdtempSync(join(tmpdir(), 'spektron-download-'));
     const cdp = await seite.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: ordner });
     await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
-    await seite.click('#menue_bild');
+    await seite.click('#menue_bild_speichern');
     await seite.waitForSelector('#speichern[open]', { timeout: 5000 });
     assert.equal(await seite.evaluate(() => window.spektron.box_offen()), true);
     await seite.click(knopf);
@@ -562,14 +615,24 @@ describe('the picture\'s context menu', () => {
     return inhalt;
   }
 
+  test('"Bild speichern …": the dialog\'s title and buttons as the desktop words them', async () => {
+    await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
+    await seite.click('#menue_bild_speichern');
+    await seite.waitForSelector('#speichern[open]', { timeout: 5000 });
+    assert.equal(await seite.$eval('#speichern_titel', (e) => e.textContent), 'Bild speichern');
+    assert.deepEqual(await seite.$$eval('#speichern_knoepfe button', (k) => k.map((x) => x.textContent)), ['PNG-Bild', 'SVG-Bild', 'Abbrechen']);
+    await seite.click('#speichern_abbrechen');
+    await seite.waitForSelector('#speichern:not([open])', { timeout: 5000 });
+  });
+
   test('"Bild speichern …" as PNG: the canvas in its pixels', async () => {
-    const png = await speichern('#speichern_png', 'spektron.png');
+    const png = await speichern('#speichern_png', 'beispiel.png');
     assert.equal(png.subarray(1, 4).toString('latin1'), 'PNG');
     assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1024, 716]);
   });
 
   test('"Bild speichern …" as SVG: every text at its recorded place, the curves as polylines', async () => {
-    const svg = (await speichern('#speichern_svg', 'spektron.svg')).toString('utf8');
+    const svg = (await speichern('#speichern_svg', 'beispiel.svg')).toString('utf8');
     const bild = JSON.parse(await seite.evaluate(() => window.spektron.ops_json()));
     const gelesen = await seite.evaluate((svg) => {
       const d = new DOMParser().parseFromString(svg, 'image/svg+xml');
@@ -593,7 +656,7 @@ describe('the picture\'s context menu', () => {
 
   test('Escape leaves "Bild speichern …" without a file', async () => {
     await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
-    await seite.click('#menue_bild');
+    await seite.click('#menue_bild_speichern');
     await seite.waitForSelector('#speichern[open]', { timeout: 5000 });
     await seite.keyboard.press('Escape');
     await seite.waitForSelector('#speichern:not([open])', { timeout: 5000 });

@@ -1,0 +1,37 @@
+#pragma once
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// The kinds of picture file the program writes: PNG (a pixel image), SVG and PDF (vector pictures
+// drawn by the same redraw). Their names, endings and the texts around them, for both faces.
+enum class Bildformat { png, svg, pdf };
+
+struct Bildformatangabe {
+    Bildformat format;
+    const char* endung;  // with the point, lower case
+    const char* name;    // as the file dialogs list it
+    const char* mime;
+    bool im_web;         // the page writes it too (PDF only the desktop)
+};
+
+// In the order the dialogs offer them.
+std::span<const Bildformatangabe> bildformate();
+const Bildformatangabe& bildformatangabe(Bildformat format);
+
+// By the file name's ending (any case); nothing for any other.
+std::optional<Bildformat> bildformat_fuer(std::string_view dateiname);
+
+// The file dialog's filter: "PNG-Bild (*.png);;SVG-Bild (*.svg);;PDF-Dokument (*.pdf)".
+std::string bild_filter();
+// The endings as a German list: ".png, .svg oder .pdf".
+std::string bildendungen_text();
+// The reason given when a picture is to be saved under another ending.
+std::string unbekannte_endung_text();
+// The same for `spektron --export <ziel>`, as one line.
+std::string export_unbekannte_endung_text(std::string_view ziel);
+
+// The suggested name of a file to be saved: the name (without its ending) of the example last
+// opened or saved, "beispiel" before there is one, with the given ending.
+std::string vorgeschlagener_name(std::optional<std::string_view> beispiel_stamm, std::string_view endung);

@@ -1,0 +1,34 @@
+#include "bildmenue.h"
+
+namespace {
+struct Eintrag {
+    Menueeintrag eintrag;
+    bool desktop, web;
+};
+
+constexpr Eintrag EINTRAEGE[] = {
+    {{Menuepunkt::beispiel_oeffnen, "Beispiel öffnen …", Kurzbefehl::oeffnen}, true, false},
+    {{Menuepunkt::beispiel_speichern, "Beispiel speichern …", Kurzbefehl::speichern}, true, false},
+    {{Menuepunkt::link_kopieren, "Link kopieren", Kurzbefehl::keiner}, false, true},
+    {{Menuepunkt::bild_kopieren, "Bild kopieren", Kurzbefehl::kopieren}, true, false},
+    {{Menuepunkt::bild_speichern, "Bild speichern …", Kurzbefehl::keiner}, true, true},
+};
+}  // namespace
+
+std::vector<Menueeintrag> bildmenue(Face face) {
+    std::vector<Menueeintrag> aus;
+    for (const Eintrag& e : EINTRAEGE)
+        if (face == Face::desktop ? e.desktop : e.web) aus.push_back(e.eintrag);
+    return aus;
+}
+
+const char* menuepunkt_name(Menuepunkt punkt) {
+    switch (punkt) {
+    case Menuepunkt::beispiel_oeffnen: return "beispiel_oeffnen";
+    case Menuepunkt::beispiel_speichern: return "beispiel_speichern";
+    case Menuepunkt::link_kopieren: return "link_kopieren";
+    case Menuepunkt::bild_kopieren: return "bild_kopieren";
+    case Menuepunkt::bild_speichern: return "bild_speichern";
+    }
+    return "";
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+// The context menu of the picture: its entries, their texts and order, and which face offers which
+// (the page has no files of its own to open, the desktop no address to copy).
+enum class Menuepunkt { beispiel_oeffnen, beispiel_speichern, link_kopieren, bild_kopieren, bild_speichern };
+
+// The system's standard key the entry shows (the face maps it to its toolkit's key).
+enum class Kurzbefehl { keiner, oeffnen, speichern, kopieren };
+
+enum class Face { desktop, web };
+
+struct Menueeintrag {
+    Menuepunkt punkt;
+    const char* text;
+    Kurzbefehl taste;
+};
+
+std::vector<Menueeintrag> bildmenue(Face face);
+
+// The entry's name for the page's bindings and elements ("link_kopieren", ...).
+const char* menuepunkt_name(Menuepunkt punkt);

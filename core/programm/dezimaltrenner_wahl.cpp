@@ -1,0 +1,6 @@
+#include "dezimaltrenner_wahl.h"
+
+char dezimaltrenner_aus(std::string_view t) {
+    if (t.size() == 1 && static_cast<unsigned char>(t[0]) < 128) return t[0];
+    return '.';
+}

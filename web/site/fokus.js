@@ -1,0 +1,128 @@
+// The focus and the entry protocol: the tab order, leaving an edit (the core checks its text first),
+// Enter and clicks in an edit, and presses of the mouse that would take the focus from an edit.
+import { lage, $, json, EINGABEN } from './lage.js';
+import { knoepfe_der_gruppe } from './fenster.js';
+import { ausfuehren } from './antwort.js';
+
+// The stops of the tab order: a radio group is one stop, its checked button; hidden controls none.
+export function tab_kette() {
+  const kette = [];
+  for (const name of lage.tabelle.tab) {
+    const e = lage.el[name];
+    if (!e || e.hidden) continue;
+    if (e.tagName === 'FIELDSET') {
+      const k = knoepfe_der_gruppe(name);
+      kette.push(k.find((r) => r.checked) ?? k[0]);
+    } else {
+      kette.push(e);
+    }
+  }
+  return kette;
+}
+
+function stop_von(element) {
+  return tab_kette().findIndex((e) => e === element || (e.type === 'radio' && element?.name === e.name && element.type === 'radio'));
+}
+
+function nachbar(element, schritt) {
+  const kette = tab_kette();
+  const i = stop_von(element);
+  if (i < 0) return schritt > 0 ? kette[0] : kette[kette.length - 1];
+  return kette[(i + schritt + kette.length) % kette.length];
+}
+
+export function fokus_setzen(e, alles_waehlen) {
+  e.focus({ preventScroll: true });
+  if (alles_waehlen && e.select) e.select();
+}
+
+const ist_eingabe = (e) => e && EINGABEN.includes(e.id);
+
+// The focused edit is about to lose the focus to another control of the window: the core checks
+// its text. False when the entry was refused (the box has been queued; the focus goes back).
+export function verlassen_erlaubt(edit) {
+  if (lage.box_offen || lage.beendet) return false;
+  const a = json(lage.kern.eingabe_verlassen(edit.id, edit.value));
+  ausfuehren(a, edit);
+  return a.fokus !== 'zurueck_ins_feld';
+}
+
+// Moves the focus one stop on or back, committing an edit on the way out.
+export function fokus_wandern(schritt) {
+  const jetzt = document.activeElement;
+  if (ist_eingabe(jetzt) && !verlassen_erlaubt(jetzt)) return;
+  const ziel = nachbar(jetzt, schritt);
+  fokus_setzen(ziel, ist_eingabe(ziel));
+}
+
+export function tastatur(ev) {
+  if (lage.box_offen || lage.beendet) return;
+  const jetzt = document.activeElement;
+  if (ev.key === 'Tab' && (!jetzt || jetzt === document.body || $('Form1').contains(jetzt))) {
+    ev.preventDefault();
+    fokus_wandern(ev.shiftKey ? -1 : 1);
+  }
+}
+
+// A press of the mouse inside the window while an edit has the focus: the edit is left first.
+// A refusal keeps the focus in the edit and swallows the click.
+export function maus_runter(ev) {
+  if (lage.box_offen || lage.beendet) return;
+  const jetzt = document.activeElement;
+  const ziel = ev.target;
+  if (!$('Form1').contains(ziel)) {
+    // Outside the window's controls (the title bar, the page around it) nothing takes the focus:
+    // like a window that keeps its focus widget, the edit keeps its text and its focus.
+    if (!$('box').contains(ziel) && !$('ende').contains(ziel)) ev.preventDefault();
+    return;
+  }
+  // A radio button's text stands for its button.
+  const fokussierbar = ziel.closest('input, select, button') ?? ziel.closest('label')?.querySelector('input');
+  if (!fokussierbar) {
+    // The window's background and its labels take no focus: the focus stays where it is.
+    ev.preventDefault();
+    return;
+  }
+  if (!ist_eingabe(jetzt) || fokussierbar === jetzt) return;
+  if (!verlassen_erlaubt(jetzt)) {
+    ev.preventDefault();
+    ev.stopPropagation();
+    lage.klick_schlucken = true;
+  }
+}
+
+export function klick_abfangen(ev) {
+  if (lage.klick_schlucken) {
+    lage.klick_schlucken = false;
+    ev.preventDefault();
+    ev.stopPropagation();
+  }
+}
+
+// Every key in an edit goes to the core, which says whether it counts as Enter; any other key is the
+// edit's own.
+export function eingabe_taste(name, ev) {
+  if (lage.box_offen) return;
+  const sonstige = ev.getModifierState?.('AltGraph') ?? false;
+  const a = json(lage.kern.taste(name, ev.key === 'Enter', ev.shiftKey, ev.ctrlKey, ev.altKey, ev.metaKey, sonstige));
+  if (a.fokus === 'bleibt') return;
+  ev.preventDefault();
+  ausfuehren(a, lage.el[name]);
+}
+
+// Before the picture ('bild') or the state as a link ('beispiel') leaves the page: the core decides
+// about what the focused edit shows. Resolves to whether the action goes on, once its steps (and
+// boxes) are done.
+export async function vor_der_ausgabe(art) {
+  const jetzt = document.activeElement;
+  const edit = ist_eingabe(jetzt) ? jetzt : null;
+  const v = json(lage.kern.vor_der_ausgabe(art, edit?.id ?? '', edit?.value ?? '', edit ? lage.geaendert.has(edit.id) : false));
+  for (const schritt of v.schritte) await ausfuehren(schritt, edit);
+  return v.weiter;
+}
+
+export function eingabe_klick(name) {
+  const e = lage.el[name];
+  if (lage.box_offen || lage.beendet || document.activeElement !== e) return;
+  ausfuehren(json(lage.kern.eingabe_geklickt(name)), e);
+}

@@ -1,0 +1,96 @@
+// The picture's context menu, its entries and their texts from the core: "Link kopieren" (the
+// current state as the page's address) and "Bild speichern" (in a format the page writes).
+import { lage, $, BREITE, HOEHE } from './lage.js';
+import { vor_der_ausgabe } from './fokus.js';
+import { texte_im_bild } from './bild.js';
+import { als_svg } from './svg.js';
+
+function menue_zeigen(ev) {
+  ev.preventDefault();
+  if (lage.box_offen || lage.beendet) return;
+  const m = $('menue');
+  m.hidden = false;
+  m.style.left = `${Math.min(ev.clientX, window.innerWidth - m.offsetWidth)}px`;
+  m.style.top = `${Math.min(ev.clientY, window.innerHeight - m.offsetHeight)}px`;
+}
+
+function menue_schliessen() { $('menue').hidden = true; }
+
+function link_adresse() {
+  return `${location.href.split('#')[0]}#${encodeURIComponent(lage.kern.beispiel_text())}`;
+}
+
+// The address of the current state to the clipboard; without a clipboard (or its permission) the
+// address bar shows it, ready to be copied by hand.
+async function link_kopieren() {
+  menue_schliessen();
+  if (lage.box_offen || lage.beendet || !await vor_der_ausgabe('beispiel')) return;
+  const adresse = link_adresse();
+  try {
+    await navigator.clipboard.writeText(adresse);
+  } catch {
+    history.replaceState(null, '', adresse);
+  }
+}
+
+function herunterladen(blob, name) {
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(blob);
+  a.download = name;
+  document.body.appendChild(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+}
+
+// PNG is the canvas as it is (device pixels), SVG the picture's operations as a vector picture.
+function schreiben(f) {
+  if (f.format === 'png') $('bild').toBlob((blob) => { if (blob) herunterladen(blob, f.datei); }, f.mime);
+  else if (f.format === 'svg') herunterladen(new Blob([als_svg(lage.kern.ops(), texte_im_bild(), BREITE, HOEHE)], { type: f.mime }), f.datei);
+}
+
+// Asks for the kind of picture. A modal dialog like a box: no entry check meanwhile.
+async function bild_speichern() {
+  menue_schliessen();
+  if (lage.box_offen || lage.beendet || !await vor_der_ausgabe('bild')) return;
+  lage.box_offen = true;
+  const d = $('speichern');
+  d.returnValue = '';
+  d.addEventListener('close', () => {
+    lage.box_offen = false;
+    const f = lage.texte.bild_speichern.formate.find((x) => x.format === d.returnValue);
+    if (f) schreiben(f);
+  }, { once: true });
+  d.showModal();
+  $('speichern_knoepfe').querySelector('button').focus();
+}
+
+function knopf(id, text, tun) {
+  const k = document.createElement('button');
+  k.type = 'button';
+  k.id = id;
+  k.textContent = text;
+  k.addEventListener('click', tun);
+  return k;
+}
+
+export function menue_einrichten() {
+  const texte = lage.texte;
+  const tun = { link_kopieren, bild_speichern };
+  for (const e of texte.menue) {
+    const k = knopf(`menue_${e.punkt}`, e.text, tun[e.punkt]);
+    k.setAttribute('role', 'menuitem');
+    $('menue').appendChild(k);
+  }
+  const s = texte.bild_speichern;
+  $('speichern_titel').textContent = s.titel;
+  for (const f of s.formate) $('speichern_knoepfe').appendChild(knopf(`speichern_${f.format}`, f.text, () => $('speichern').close(f.format)));
+  $('speichern_knoepfe').appendChild(knopf('speichern_abbrechen', s.abbrechen, () => $('speichern').close('')));
+  $('bild').addEventListener('contextmenu', menue_zeigen);
+  $('menue').addEventListener('contextmenu', (ev) => ev.preventDefault());
+  document.addEventListener('keydown', (ev) => {
+    if (ev.key === 'Escape' && !$('menue').hidden) { ev.preventDefault(); menue_schliessen(); }
+  }, true);
+  document.addEventListener('mousedown', (ev) => { if (!$('menue').contains(ev.target)) menue_schliessen(); }, true);
+  window.addEventListener('blur', menue_schliessen);
+}
