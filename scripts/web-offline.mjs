@@ -25,14 +25,18 @@ for (const pfad of dateien(ordner).sort()) {
   if (name === WORKER) continue;
   summen[name] = createHash('sha256').update(readFileSync(pfad)).digest('hex');
 }
-const stand = createHash('sha256').update(JSON.stringify(summen)).digest('hex').slice(0, 16);
-
 const worker = join(ordner, WORKER);
-let text = readFileSync(worker, 'utf8');
-for (const [name, wert] of [['STAND', JSON.stringify(stand)], ['DATEIEN', JSON.stringify(summen, null, 2)]]) {
-  const zeile = new RegExp(`^const ${name} = (?:'[^'\\n]*'|"[^"\\n]*"|\\{\\}|\\{[\\s\\S]*?^\\});$`, 'm');
-  if (!zeile.test(text)) throw new Error(`${worker}: no line "const ${name} = ...;" to write the build into`);
-  text = text.replace(zeile, () => `const ${name} = ${wert};`);
-}
-writeFileSync(worker, text);
+const zeilen = (text, werte) => {
+  for (const [name, wert] of werte) {
+    const zeile = new RegExp(`^const ${name} = (?:'[^'\\n]*'|"[^"\\n]*"|\\{\\}|\\{[\\s\\S]*?^\\});$`, 'm');
+    if (!zeile.test(text)) throw new Error(`${worker}: no line "const ${name} = ...;" to write the build into`);
+    text = text.replace(zeile, () => `const ${name} = ${wert};`);
+  }
+  return text;
+};
+// The worker's own code counts too (without what this writes into it).
+const text = readFileSync(worker, 'utf8');
+const code = zeilen(text, [['STAND', "''"], ['DATEIEN', '{}']]);
+const stand = createHash('sha256').update(JSON.stringify(summen)).update(code).digest('hex').slice(0, 16);
+writeFileSync(worker, zeilen(text, [['STAND', JSON.stringify(stand)], ['DATEIEN', JSON.stringify(summen, null, 2)]]));
 console.log(`${worker}: build ${stand}, ${Object.keys(summen).length} files kept offline`);
