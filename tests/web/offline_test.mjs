@@ -1,15 +1,16 @@
 // The web face taken along, in Debian's Chromium (headless): the page in one file opened from disk
 // with nothing beside it, and the served site kept by its service worker for use without network.
-//   node offline_test.mjs <site dir> <one file> <scripts/web-offline.mjs>
+//   node offline_test.mjs <site dir> <one file> <scripts dir>
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { appendFileSync, copyFileSync, cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { appendFileSync, copyFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, relative, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-const [ordner, eine_datei, offline_werkzeug] = process.argv.slice(2);
+const [ordner, eine_datei, skripte] = process.argv.slice(2);
+const offline_werkzeug = join(skripte, 'web-offline.mjs'), eine_datei_werkzeug = join(skripte, 'web-eine-datei.mjs');
 const chromium = process.env.SPEKTRON_CHROMIUM || '/usr/bin/chromium';
 for (const [was, pfad] of [['the built site', `${ordner}/index.html`], ['the one file', eine_datei],
   ['Chromium', chromium],
@@ -149,6 +150,76 @@ describe('the page in one file, opened from disk', () => {
     assert.equal(png.subarray(1, 4).toString('latin1'), 'PNG');
     assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1024, 716]);
   });
+});
+
+// ---- the one-file builder on a small site of its own ------------------------------------------------
+// Modules in folders, imported by several others, a live binding, a dynamic import, an inline module, a
+// classic script whose text holds "</script>": each module must run once, as served.
+const KLEINE_SEITE = {
+  'index.html': `<!doctype html><html><head><meta charset="utf-8"><title>klein</title>
+<link rel="stylesheet" href="s.css"><link rel="modulepreload" href="a.js"></head><body><div id="x">x</div>
+<script src="klassisch.js"></script>
+<script type="module" src="a.js"></script>
+<script type="module">import { zaehler } from './teile/d.js'; window.inline_sieht = typeof zaehler;</script>
+</body></html>`,
+  's.css': '#x { color: rgb(1, 2, 3); }',
+  'klassisch.js': "window.klassisch = '</script> bleibt Text';",
+  'a.js': `import { b } from './b.js';
+import { c } from './teile/c.js';
+window.ergebnis = [b(), c()];
+window.spaet = (await import('./spaet.js')).spaet;`,
+  'b.js': "import { zaehler, erhoehen } from './teile/d.js';\nexport const b = () => { erhoehen(); return zaehler(); };",
+  'teile/c.js': "import { erhoehen, stand } from './d.js';\nexport function c() { erhoehen(); return stand; }",
+  'teile/d.js': 'window.d_geladen = (window.d_geladen ?? 0) + 1;\nexport let stand = 0;\n' +
+    'export function erhoehen() { stand += 1; }\nexport const zaehler = () => stand;',
+  'spaet.js': "export const spaet = 'da';",
+};
+function kleine_seite(extra = {}) {
+  const dir = mkdtempSync(join(tmpdir(), 'spektron-klein-'));
+  for (const [name, text] of Object.entries({ ...KLEINE_SEITE, ...extra })) {
+    mkdirSync(join(dir, name, '..'), { recursive: true });
+    writeFileSync(join(dir, name), text);
+  }
+  return dir;
+}
+const bauen = (dir) => spawnSync(process.execPath, [eine_datei_werkzeug, dir, join(dir, 'eine.html')], { encoding: 'utf8' });
+
+describe('the one-file builder', () => {
+  test('takes every module along once, as the browser links them, and escapes what would end a script', async () => {
+    const dir = kleine_seite();
+    const lauf = bauen(dir);
+    assert.equal(lauf.status, 0, lauf.stderr);
+    const browser = await browser_starten();
+    const seite = await browser.newPage();
+    const fehler = [];
+    seite.on('pageerror', (e) => fehler.push(String(e)));
+    await seite.goto(pathToFileURL(join(dir, 'eine.html')).href);
+    await seite.waitForFunction(() => window.spaet !== undefined, { timeout: 10000 });
+    assert.deepEqual(await seite.evaluate(() => [window.d_geladen, window.ergebnis, window.spaet, window.inline_sieht,
+      window.klassisch, getComputedStyle(document.getElementById('x')).color]),
+    [1, [1, 2], 'da', 'function', '</script> bleibt Text', 'rgb(1, 2, 3)']);
+    assert.deepEqual(fehler, []);
+    await browser.close();
+    rmSync(dir, { recursive: true, force: true });
+  });
+
+  const ABGELEHNT = [
+    ['a script no page element loads', { 'verwaist.js': 'window.x = 1;' }, /verwaist\.js/],
+    ['an image beside the page', { 'index.html': KLEINE_SEITE['index.html'].replace('<div', '<img src="bild.png"><div') }, /bild\.png/],
+    ['a module imported by a computed name', { 'spaet.js': "const n = './b.js'; export const spaet = await import(n);" }, /spaet\.js:1: import\(\) of a computed name/],
+    ['a bare module name', { 'b.js': "import 'paket';\nexport const b = () => 0;" }, /b\.js:1: "paket" is no file of the site/],
+    ['a missing module', { 'b.js': "import './fehlt.js';\nexport const b = () => 0;" }, /fehlt\.js does not exist/],
+  ];
+  for (const [was, extra, meldung] of ABGELEHNT) {
+    test(`refuses ${was}, naming it, and writes no file`, () => {
+      const dir = kleine_seite(extra);
+      const lauf = bauen(dir);
+      assert.equal(lauf.status, 1);
+      assert.match(lauf.stderr, meldung);
+      assert.equal(existsSync(join(dir, 'eine.html')), false);
+      rmSync(dir, { recursive: true, force: true });
+    });
+  }
 });
 
 // ---- the served site, kept by its service worker -----------------------------------------------------
