@@ -142,10 +142,11 @@ describe('the page in one file, opened from disk', () => {
     await seite.click('#menue_bild');
     await seite.waitForSelector('#speichern[open]', { timeout: 5000 });
     await seite.click('#speichern_png');
-    const datei = join(ablage, 'spektron.png');
-    for (let i = 0; i < 100 && !existsSync(datei); ++i) await warten(100);
+    const fertig = () => readdirSync(ablage).filter((n) => n.endsWith('.png'));  // not the .crdownload
+    for (let i = 0; i < 100 && fertig().length === 0; ++i) await warten(100);
     await warten(200);  // the download written out
-    const png = readFileSync(datei);
+    assert.equal(fertig().length, 1, `${readdirSync(ablage)}`);
+    const png = readFileSync(join(ablage, fertig()[0]));
     rmSync(ablage, { recursive: true, force: true });
     assert.equal(png.subarray(1, 4).toString('latin1'), 'PNG');
     assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1024, 716]);
