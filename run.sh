@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program (Release, in build/) and starts it.
-#   ./run.sh --web [port]   builds the web face into build-web/site/ and serves it on 127.0.0.1
+#   ./run.sh --web [port]   builds the web face into build-web/site/ (and as one file, build-web/spektron.html)
+#                           and serves the site on 127.0.0.1
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh

@@ -1,5 +1,5 @@
-# Installation (program, manual pages, desktop entry, AppStream metadata, icons, documentation) and
-# the Debian package:
+# Installation (program, manual pages, desktop entry, AppStream metadata, icons, documentation, the
+# web face) and the Debian package:
 #   cmake --build <dir> && cpack --config <dir>/CPackConfig.cmake -G DEB
 # gives <dir>/spektron_<version>_amd64.deb.
 # The project's contact and home page; packaging/copyright, packaging/changelog and the metainfo name
@@ -20,6 +20,28 @@ install(FILES ${pkg}/spektron.mime.xml DESTINATION share/mime/packages RENAME sp
 install(FILES ${pkg}/spektron.svg DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES ${pkg}/spektron-48.png DESTINATION share/icons/hicolor/48x48/apps RENAME spektron.png)
 install(FILES ${pkg}/copyright DESTINATION share/doc/spektron)
+
+# The web face: the site folder for any web server (/usr/share/spektron/web) and the page in one
+# file (/usr/share/spektron/spektron.html). Building them needs emscripten and minutes, the desktop
+# program neither, so this build does not make them: scripts/build-web.sh (run by ./test.sh) does,
+# and packaging takes them from SPEKTRON_WEB_SITE and SPEKTRON_WEB_DATEI and stops when they are
+# missing rather than make a package without its web face.
+install(CODE "
+  foreach(f \"${SPEKTRON_WEB_SITE}/index.html\" \"${SPEKTRON_WEB_DATEI}\")
+    if(NOT EXISTS \"\${f}\")
+      message(FATAL_ERROR \"\${f} is missing: build the web face first (scripts/build-web.sh)\")
+    endif()
+  endforeach()")
+install(DIRECTORY ${SPEKTRON_WEB_SITE}/ DESTINATION share/spektron/web PATTERN "*.ttf" EXCLUDE)
+install(FILES ${SPEKTRON_WEB_DATEI} DESTINATION share/spektron)
+# The site's fonts are those of fonts-liberation2 (a dependency): links to them instead of copies,
+# relative as within /usr. Copying the folder onto a server follows them (cp -rL, rsync -L).
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/paket/web-fonts)
+foreach(schrift LiberationSans-Regular.ttf LiberationSans-Bold.ttf)
+  file(CREATE_LINK ../../../fonts/truetype/liberation2/${schrift} ${CMAKE_BINARY_DIR}/paket/web-fonts/${schrift}
+    SYMBOLIC)
+  install(FILES ${CMAKE_BINARY_DIR}/paket/web-fonts/${schrift} DESTINATION share/spektron/web/fonts)
+endforeach()
 
 # Manual pages and the changelog go in compressed with gzip -9n (no name, no time stamp: the same
 # bytes on every build). The German page is the default one, the English one is found under "en".

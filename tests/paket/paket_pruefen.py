@@ -7,10 +7,13 @@
 - the file type of examples: the MIME XML of *.spektron, the desktop entry's MimeType and Exec %f;
 - the manual pages: `man -w spektron` finds the German page, `man -L en -w spektron` the English one;
 - one version (control file, changelog, metainfo release, manual pages, the packaged program's
-  --version), one release date (changelog, metainfo) and one contact (Maintainer, changelog, copyright).
+  --version), one release date (changelog, metainfo) and one contact (Maintainer, changelog, copyright);
+- the web face: the built site under /usr/share/spektron/web (every file as built; its fonts as links to
+  fonts-liberation2's files with the same bytes) and the page in one file, both named by both manual pages.
 
-Usage: paket_pruefen.py <cpack> <build directory> <project version> <output directory>
-Exit status 77 (skipped) when lintian, appstreamcli, desktop-file-validate, man or dpkg-deb is missing.
+Usage: paket_pruefen.py <cpack> <build directory> <project version> <output directory> <site dir> <one file>
+Exit status 77 (skipped) when lintian, appstreamcli, desktop-file-validate, man or dpkg-deb is missing, or
+the web face is not built (scripts/build-web.sh).
 """
 
 import email.utils
@@ -44,6 +47,14 @@ def run(argv, **kw):
     return p.returncode, p.stdout, p.stderr
 
 
+def gleicher_inhalt(a, b):
+    try:
+        with open(a, "rb") as x, open(b, "rb") as y:
+            return x.read() == y.read()
+    except OSError:
+        return False
+
+
 def man_env(root, **extra):
     env = dict(os.environ, MANPATH=os.path.join(root, "usr/share/man"), LC_ALL="C.UTF-8", MANPAGER="cat")
     env.pop("LANGUAGE", None)
@@ -52,12 +63,15 @@ def man_env(root, **extra):
 
 
 def main():
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 7:
         sys.exit(__doc__)
-    cpack, build, version, out = sys.argv[1:]
+    cpack, build, version, out, site, eine_datei = sys.argv[1:]
     missing = [t for t in TOOLS if not shutil.which(t)]
     if missing:
         print("not installed: %s (scripts/packages.sh lists them)" % " ".join(missing))
+        return SKIP
+    if not (os.path.isfile(os.path.join(site, "index.html")) and os.path.isfile(eine_datei)):
+        print("the web face is not built (%s, %s): scripts/build-web.sh builds it" % (site, eine_datei))
         return SKIP
 
     shutil.rmtree(out, ignore_errors=True)
@@ -173,6 +187,28 @@ def main():
         p.gleich("man -l %s" % seite, code, 0)
         p.wahr("%s: no section %s" % (seite, kopf), re.search(r"^%s$" % kopf, so, re.M))
         p.wahr("%s does not name spektron %s" % (seite, version), "spektron %s" % version in so)
+
+    # The web face: the site as built, file by file, and the one file; fonts linked to the system's.
+    web = os.path.join(share, "spektron/web")
+    gebaut = sorted(os.path.relpath(os.path.join(d, f), site) for d, _, fs in os.walk(site) for f in fs)
+    installiert = sorted(os.path.relpath(os.path.join(d, f), web) for d, _, fs in os.walk(web) for f in fs)
+    p.gleich("files under /usr/share/spektron/web", installiert, gebaut)
+    for name in ("index.html", "spektron.wasm", "offline.js", "manifest.webmanifest", "icons/spektron-512.png"):
+        p.wahr("no %s in /usr/share/spektron/web" % name, name in installiert)
+    for name in installiert:
+        pfad = os.path.join(web, name)
+        if os.path.islink(pfad):
+            ziel = os.readlink(pfad)
+            p.wahr("%s links to %s, not relatively into /usr/share/fonts" % (name, ziel),
+                   ziel.startswith("../../../fonts/truetype/liberation2/"))
+            pfad = os.path.normpath(os.path.join("/usr/share/spektron/web", os.path.dirname(name), ziel))
+        p.wahr("%s differs from the built %s" % (pfad, name), gleicher_inhalt(pfad, os.path.join(site, name)))
+    p.wahr("/usr/share/spektron/spektron.html differs from %s" % eine_datei,
+           gleicher_inhalt(os.path.join(share, "spektron/spektron.html"), eine_datei))
+    for seite in ("man1/spektron.1.gz", "en/man1/spektron.1.gz"):
+        code, so, se = run(["man", "-l", os.path.join(man, seite)], env=man_env(root, MANWIDTH="200"))
+        for pfad in ("/usr/share/spektron/web/", "/usr/share/spektron/spektron.html"):
+            p.wahr("%s does not name %s" % (seite, pfad), pfad in so)
 
     # The packaged program itself answers without a display.
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}

@@ -9,10 +9,12 @@ import puppeteer from 'puppeteer-core';
 const ARTEN = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css',
   '.wasm': 'application/wasm', '.ttf': 'font/ttf', '.txt': 'text/plain; charset=utf-8',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png',
 };
 
-// Serves `ordner` (GET only, no listing); resolves to {url, schliessen}.
-export function server_starten(ordner) {
+// Serves `ordner` (GET only, no listing) on `port` (0: any free one); resolves to {url, port,
+// schliessen}. schliessen() also cuts the browser's open connections: the server is gone at once.
+export function server_starten(ordner, port = 0) {
   const server = createServer((anf, antw) => {
     const pfad = normalize(decodeURIComponent(new URL(anf.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
     let datei = join(ordner, pfad);
@@ -27,8 +29,12 @@ export function server_starten(ordner) {
     }
   });
   return new Promise((fertig) => {
-    server.listen(0, '127.0.0.1', () => {
-      fertig({ url: `http://127.0.0.1:${server.address().port}/`, schliessen: () => server.close() });
+    server.listen(port, '127.0.0.1', () => {
+      const p = server.address().port;
+      fertig({
+        url: `http://127.0.0.1:${p}/`, port: p,
+        schliessen: () => new Promise((zu) => { server.close(zu); server.closeAllConnections(); }),
+      });
     });
   });
 }
@@ -56,9 +62,10 @@ export async function browser_starten({ sprache = 'en-US', verhaeltnis = 1 } = {
   return browser;
 }
 
-// Opens the page and waits for the first picture.
-export async function seite_oeffnen(browser, url, sprache = 'en-US') {
+// Opens the page and waits for the first picture; `vorher(seite)` runs before it loads.
+export async function seite_oeffnen(browser, url, sprache = 'en-US', vorher = null) {
   const seite = await browser.newPage();
+  await vorher?.(seite);
   await seite.setExtraHTTPHeaders({ 'Accept-Language': sprache });
   const fehler = [];
   seite.on('pageerror', (e) => fehler.push(String(e)));
