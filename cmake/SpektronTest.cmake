@@ -1,11 +1,12 @@
-# spektron_test(name [QT] SOURCES a.cpp b.cpp LIBS lib1 lib2)   QT: main with a QApplication (offscreen)
+# spektron_test(name [QT] SOURCES a.cpp b.cpp LIBS lib1 lib2 [FIXTURES f])   QT: main with a QApplication
+# (offscreen); FIXTURES: CTest fixtures its tests need (natively).
 # One test executable, linked with GoogleTest and the libraries under test; discovered at test time
 # so that discovery runs inside CTest's headless environment.
 
 include(GoogleTest)
 
 function(spektron_test name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "FIXTURES" "SOURCES;LIBS" ${ARGN})
   if(EMSCRIPTEN)
     # wasm: the Qt-free suites only, each one CTest run under node (starting node per test case
     # would cost more than the tests themselves).
@@ -26,7 +27,11 @@ function(spektron_test name)
     set(main_lib test_support)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock ${main_lib})
+  set(fixtures)
+  if(ARG_FIXTURES)
+    set(fixtures FIXTURES_REQUIRED ${ARG_FIXTURES})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${fixtures})
 endfunction()

@@ -7,7 +7,8 @@
 // there the logarithm is formed here: x = m · 2^e with m in [√½, √2), ln m = 2 artanh s with
 // s = (m - 1) / (m + 1), |s| ≤ 0.172, from its series in s²; terms beyond s^23 are small enough to be
 // summed in double. Within about 2 units in the last place; x ≤ 0, infinities, NaN and numbers below
-// the normal range go to the library.
+// the normal range go to the library. (Its sqrtl, atan2l, sinl and cosl are full quadruple precision;
+// logl and expl are double precision only, like log10l, and not used.)
 namespace log_detail {
 #if LDBL_MANT_DIG == 113
 constexpr long double LOG10_2_HI = 0x1.34413509f79fef311f12b358p-2L;  // 98 bits: e · HI is exact

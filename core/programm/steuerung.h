@@ -32,7 +32,8 @@ public:
     const Einstellungen& einstellungen() const { return einstellungen_; }
 
     // Start-up: the display warnings, the defaults into the settings and the edits, the colours, one
-    // redraw. `position` receives the window's top-left corner in the face's units (may be negative).
+    // redraw. `position_x`, `position_y` receive the window's top-left corner in the face's units
+    // (may be negative).
     Antwort start(const Bildschirmangaben& bildschirm, int& position_x, int& position_y);
 
     // A radio group or list now shows `item` (by the user). Nothing happens when it already did.

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -155,19 +156,53 @@ TEST_P(Rundreise, ZustandKommtBitgenauZurueck) {
 INSTANTIATE_TEST_SUITE_P(Zustaende, Rundreise, testing::ValuesIn(RUNDREISEN),
                          [](const testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
+#ifndef __EMSCRIPTEN__
+// The German comma locale: the machine's own when it has one, else the one the test run builds into the
+// build tree (tests/support/komma_locale.sh, a CTest fixture), found through LOCPATH for this call only.
+bool komma_locale_setzen() {
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) return true;
+    setenv("LOCPATH", SPEKTRON_TEST_LOCPATH, 1);
+    const bool gesetzt = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    unsetenv("LOCPATH");
+    return gesetzt;
+}
+#endif
+
+class NumerischeLocale {  // puts the C locale's number part back, whatever the test leaves
+public:
+    NumerischeLocale() : vorher_(std::setlocale(LC_NUMERIC, nullptr)) {}
+    ~NumerischeLocale() { std::setlocale(LC_NUMERIC, vorher_.c_str()); }
+
+private:
+    std::string vorher_;
+};
+
 TEST_F(BeispielTest, ZahlenMitPunktAuchUnterKommaLocale) {
-    // The program may run with a German C locale (Qt sets the user's locale at start).
-    const char* vorher = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string gemerkt = vorher ? vorher : "C";
-    const bool deutsch = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    // The program may run with a German C locale (Qt sets the user's locale at start). WebAssembly's C
+    // library has the C locale's numbers only, so there the texts are checked under that.
+    const NumerischeLocale zurueck;
+#ifndef __EMSCRIPTEN__
+    ASSERT_TRUE(komma_locale_setzen()) << "no de_DE.UTF-8 locale: run the test through ctest, whose fixture "
+                                          "builds it in " SPEKTRON_TEST_LOCPATH " (needs Debian's locales)";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+#endif
     EXPECT_EQ(zahl_exakt(2.5L), "2.5");
     EXPECT_EQ(zahl_exakt(-1e-10L), "-1e-10");
     EXPECT_EQ(zahl_exakt(0.1L), "0.1");
     // The shortest text that reads back exactly depends on the long double format.
     EXPECT_EQ(zahl_exakt(1.0L / 3), LDBL_MANT_DIG == 64 ? "0.33333333333333333334"
                                                         : "0.3333333333333333333333333333333333");
-    std::setlocale(LC_NUMERIC, gemerkt.c_str());
-    if (!deutsch) GTEST_SKIP() << "no de_DE.UTF-8 locale installed; checked under the C locale only";
+
+    // A file written under it reads back to the very same settings.
+    zustand.T1 = 2.5L;
+    zustand.dT1 = -1.0L / 3;
+    const Zustand erwartet = zustand;
+    const std::string text = beispiel_text();
+    EXPECT_NE(text.find("\nT1 = 2.5\n"), std::string::npos) << text;
+    zustand = Zustand{};
+    const Antwort a = beispiel_oeffnen("komma.spektron", text);
+    ASSERT_TRUE(a.boxen.empty()) << a.boxen.front().text;
+    EXPECT_TRUE(gleiche_einstellungen(zustand, erwartet)) << text;
 }
 
 TEST_F(BeispielTest, EingabenWieImEdit) {

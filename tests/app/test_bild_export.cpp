@@ -11,7 +11,12 @@
 #include <QXmlStreamReader>
 #include <map>
 #include <set>
+#include <cerrno>
+#include <cstring>
+#include <linux/capability.h>
 #include <string>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "beispiel.h"
@@ -220,19 +225,68 @@ TEST(DateiSchreiben, GanzOderGarNicht) {
     EXPECT_EQ(grund, QStringLiteral("Unter diesem Namen steht schon ein Ordner."));
 }
 
+// What datei_schreiben answers in a process without any capability: a child that gives up all of them
+// first, so that for root (as in CI) only a folder's permission bits count, as for any other user. For a
+// user without capabilities nothing changes. The reason comes back through a pipe.
+struct Schreibversuch {
+    bool geschrieben = false;
+    QString grund;
+};
+
+testing::AssertionResult ohne_sonderrechte_schreiben(const QString& ziel, const QByteArray& daten,
+                                                     Schreibversuch& versuch) {
+    int rohr[2];
+    if (pipe(rohr) != 0) return testing::AssertionFailure() << "pipe: " << std::strerror(errno);
+    const pid_t kind = fork();
+    if (kind < 0) return testing::AssertionFailure() << "fork: " << std::strerror(errno);
+    if (kind == 0) {
+        close(rohr[0]);
+        __user_cap_header_struct kopf{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct keine[_LINUX_CAPABILITY_U32S_3]{};
+        if (syscall(SYS_capset, &kopf, keine) != 0) _exit(3);
+        QString grund;
+        const bool geschrieben = datei_schreiben(ziel, daten, grund);
+        const QByteArray text = grund.toUtf8();
+        for (qsizetype ab = 0; ab < text.size();) {
+            const ssize_t n = write(rohr[1], text.constData() + ab, static_cast<std::size_t>(text.size() - ab));
+            if (n <= 0) _exit(4);
+            ab += n;
+        }
+        _exit(geschrieben ? 1 : 0);
+    }
+    close(rohr[1]);
+    QByteArray text;
+    char puffer[256];
+    for (ssize_t n; (n = read(rohr[0], puffer, sizeof puffer)) != 0;) {
+        if (n > 0) text.append(puffer, n);
+        else if (errno != EINTR) break;
+    }
+    close(rohr[0]);
+    int status = 0;
+    while (waitpid(kind, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        return testing::AssertionFailure() << "the child ended with status " << status
+                                           << " (3: capset refused, 4: pipe)";
+    versuch = {WEXITSTATUS(status) == 1, QString::fromUtf8(text)};
+    return testing::AssertionSuccess();
+}
+
 TEST(DateiSchreiben, OhneSchreibrechtBleibtDieAlteDatei) {
-    if (geteuid() == 0) GTEST_SKIP() << "as root every folder is writable";
     QTemporaryDir ordner;
     const QString ziel = ordner.filePath(QStringLiteral("b.spektron"));
     QString grund;
     ASSERT_TRUE(datei_schreiben(ziel, "alt\n", grund));
-    QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_FALSE(datei_schreiben(ziel, "neu\n", grund));
-    EXPECT_TRUE(grund.contains(QStringLiteral("Berechtigung"))) << grund.toStdString();
+    ASSERT_TRUE(QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::ExeOwner));
+    Schreibversuch versuch;
+    ASSERT_TRUE(ohne_sonderrechte_schreiben(ziel, "neu\n", versuch));
     QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(versuch.geschrieben);
+    EXPECT_EQ(versuch.grund, QStringLiteral("Im Ordner „%1“ fehlt die Berechtigung zum Schreiben.").arg(ordner.path()));
     QFile f(ziel);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("alt\n"));
+    EXPECT_EQ(dateien_in(ordner.path()), QStringList{QStringLiteral("b.spektron")}) << "no temporary file left";
 }
 
 TEST(DateiLesen, GruendeUndHoechstmenge) {

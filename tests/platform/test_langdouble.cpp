@@ -1,6 +1,7 @@
 // The extended arithmetic the program relies on, on every long double format it is built for:
 // division (emscripten's runtime divides some quotients next to 1 wrongly without the guard in
-// quad_division.cpp) and the common logarithm of the dB diagram.
+// core/platform/quad_laufzeit.cpp), multiplication (its runtime rounds some products one ulp low) and the
+// common logarithm of the dB diagram.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -674,6 +674,8 @@ const ZUSTAENDE = [
   ['two bells, real and imaginary', [...HEAVY, 'auswahl=RG_spektrum:2']],
   ['differentiated triangle and bell', ['auswahl=RG_form1:1', 'auswahl=RG_einfluss1:1', 'auswahl=RG_form2:2',
     'auswahl=RG_einfluss2:1', 'auswahl=RG_zeitfunktion:2', 'auswahl=RG_spektrum:2', 'eingabe=E_Shift2:0.4']],
+  // Not T2 = 10, dT2 = 50 here: then every sample frequency (multiples of 2π·2000) hits an exact zero of the
+  // rectangle's density and of sin(w·dT2), and the whole angle curve is rounding noise, different in each format.
   ['narrow and wide, far apart', ['auswahl=RG_form1:1', 'eingabe=E_Breite1:1e-5', 'eingabe=E_Shift1:-50',
     'eingabe=E_Breite2:9.87654321', 'eingabe=E_Shift2:47.31234', 'eingabe=E_U2abs:100', 'auswahl=RG_zeitfunktion:1',
     'auswahl=CB_wmin:0', 'auswahl=CB_wmax:9']],
