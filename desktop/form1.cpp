@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "bildflaeche.h"
 #include "steuerelemente.h"
 
 namespace {
@@ -21,15 +22,19 @@ QSize client_groesse(QSize rahmen_zuschlag) {
                  std::max(fenster_hoehe - rahmen_zuschlag.height(), CLIENT_MIN_HOEHE));
 }
 
-TForm1::TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* eltern)
+TForm1::TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* eltern, Sprache sprache)
     : QWidget(eltern, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
+      steuerung_(sprache),
       boxen_(boxen),
       bildschirm_(bildschirm),
       bild_(fenster_breite, fenster_hoehe) {
     setObjectName(QStringLiteral("Form1"));
     setFont(ImageCanvas::window_font());
     setFixedSize(fenster_breite, fenster_hoehe);
+    // Under the controls: the diagrams and formulas right of the pulse panels, above the bottom row.
+    bildflaeche_ = new Bildflaeche(this);
+    bildflaeche_->setGeometry(240, 0, 784, 672);
     controls_anlegen();
     handler_verbinden();
     beispiel_anbinden();
@@ -72,6 +77,7 @@ void TForm1::neu_zeichnen() {
     const Bild gezeichnet = steuerung_.zeichnen(bild_);
     bild_.finish();
     for (const Textaenderung& t : gezeichnet.texte) set_control_text(t.control, t.text);
+    bildflaeche_->text_setzen(gezeichnet.text);
     ++neuzeichnungen_;
     update();
 }

@@ -50,6 +50,9 @@ struct Optionen {
         QString::fromStdString("Schreibt das Bild des Beispiels (ohne Beispiel: der Grundeinstellung) in die Datei <Bild> (" +
                                bildendungen_text() + "), ohne ein Fenster zu öffnen, und endet."),
         "Bild"};
+    QCommandLineOption sprache{"sprache",
+                               QString::fromUtf8("Sprache des Programms: de oder en (ohne die Option: LANGUAGE, LANG)."),
+                               "Sprache"};
 };
 
 void optionen_anmelden(QCommandLineParser& parser, const Optionen& optionen) {
@@ -59,6 +62,7 @@ void optionen_anmelden(QCommandLineParser& parser, const Optionen& optionen) {
     parser.addOption(optionen.hilfe);
     parser.addOption(optionen.version);
     parser.addOption(optionen.bild_export);
+    parser.addOption(optionen.sprache);
     parser.addPositionalArgument(QStringLiteral("beispiel"),
                                  QString::fromUtf8("Ein SPEKTRON-Beispiel, das beim Start geöffnet wird."),
                                  QStringLiteral("[beispiel.spektron]"));
@@ -77,6 +81,12 @@ QString auftrag_fuellen(const QCommandLineParser& parser, const Optionen& option
     const QStringList argumente = parser.positionalArguments();
     if (argumente.size() > 1) return QStringLiteral("Unerwartetes Argument „%1“.").arg(argumente[1]);
     if (!argumente.isEmpty()) auftrag.beispiel = argumente.front().toStdString();
+    if (parser.isSet(optionen.sprache)) {
+        const QString sprache = parser.value(optionen.sprache);
+        if (sprache != QLatin1String("de") && sprache != QLatin1String("en"))
+            return QStringLiteral("--sprache kennt de und en, nicht „%1“.").arg(sprache);
+        auftrag.sprache = sprache.toStdString();
+    }
     if (parser.isSet(optionen.hilfe)) {
         aus << parser.helpText().toStdString() << nachwort;
         auftrag.fenster_oeffnen = false;

@@ -17,6 +17,7 @@ struct Startauftrag {
     std::string beispiel;         // an example file to open at start (UTF-8); empty: none
     bool exportieren = false;     // --export: write the picture to export_ziel instead of opening the window
     std::string export_ziel;
+    std::string sprache;          // --sprache: "de" or "en"; empty: the environment's language
 };
 
 // Exit status of a wrong call (unknown option, missing value, unexpected argument).

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "export_befehl.h"
@@ -12,6 +13,7 @@
 #include "qt_message_boxes.h"
 #include "qt_screen_facts.h"
 #include "dezimaltrenner_wahl.h"
+#include "sprache.h"
 #include "zahlformat.h"
 
 namespace {
@@ -33,6 +35,12 @@ int exportieren(int argc, char** argv, const Startauftrag& auftrag) {
     set_dezimaltrenner(dezimaltrenner_des_systems());
     return bild_exportieren(QString::fromStdString(auftrag.export_ziel), QString::fromStdString(auftrag.beispiel));
 }
+// --sprache, else the language the user's environment asks for.
+Sprache sprache_des_aufrufs(const Startauftrag& auftrag) {
+    if (!auftrag.sprache.empty()) return sprache_aus(auftrag.sprache);
+    return sprache_der_umgebung(std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                                std::getenv("LANG"));
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,7 +53,7 @@ int main(int argc, char** argv) {
 
     QtMessageBoxes boxen;  // the start-up warnings come before the window is shown
     QtScreenFacts bildschirm;
-    TForm1 Form1(boxen, bildschirm);
+    TForm1 Form1(boxen, bildschirm, nullptr, sprache_des_aufrufs(auftrag));
     boxen.set_parent(&Form1);
     // spektron beispiel.spektron: the example, once the window stands
     if (!auftrag.beispiel.empty()) Form1.beispiel_datei_oeffnen(QString::fromStdString(auftrag.beispiel));

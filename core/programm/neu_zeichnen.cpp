@@ -44,7 +44,7 @@ const char* const ZEIT_UNTERSCHRIFT[3] = {
 };
 }  // namespace
 
-Bild neu_zeichnen(const Einstellungen& z, Canvas& c) {
+Bild neu_zeichnen(const Einstellungen& z, Canvas& c, Sprache sprache) {
     Bild bild;
     const Farbschema farben = farbschema(z);
     const int i = (z.zeitfunktion >= 0 && z.zeitfunktion <= 2) ? z.zeitfunktion : 0;
@@ -62,11 +62,12 @@ Bild neu_zeichnen(const Einstellungen& z, Canvas& c) {
     zeitbereich_beschriften(c, z, bild.zeit);
 
     // Formula lines of the shown pulses; a pulse with peak value 0 gets none.
+    Textmitschrift formeln(c);  // the formula lines, quoted in the picture's text
     if ((i == 0 || i == 2) && z.U1abs != 0)
-        formeln_schreiben(c, z.impulsform1, 0, "Impuls 1 :  u1  ( t ) = ", "Impuls 1 :  U1  ", z.polung1, z.U1abs,
+        formeln_schreiben(formeln, z.impulsform1, 0, "Impuls 1 :  u1  ( t ) = ", "Impuls 1 :  U1  ", z.polung1, z.U1abs,
                           z.T1, z.dT1, z.einfluss1);
     if ((i == 1 || i == 2) && z.U2abs != 0)
-        formeln_schreiben(c, z.impulsform2, 15, "Impuls 2 :  u2  ( t ) = ", "Impuls 2 :  U2  ", z.polung2, z.U2abs,
+        formeln_schreiben(formeln, z.impulsform2, 15, "Impuls 2 :  u2  ( t ) = ", "Impuls 2 :  U2  ", z.polung2, z.U2abs,
                           z.T2, z.dT2, z.einfluss2);
 
     c.text_out(i == 2 ? 410 : 460, 295, SPEKTRUM_UNTERSCHRIFT[i]);
@@ -82,5 +83,6 @@ Bild neu_zeichnen(const Einstellungen& z, Canvas& c) {
     amplituden_beschriften(c, bild.zeit);
     spektrum_zeichnen(c, z, bild.spektrum);
     bild.texte.push_back({"l_wo", wo_text(bild.spektrum.wo)});
+    bild.text = bild_beschreiben(z, bild.zeit, bild.spektrum, ZEIT_UNTERSCHRIFT[i], formeln.texte, sprache);
     return bild;
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "antwort.h"
+#include "bild_text.h"
 #include "canvas.h"
 #include "einstellungen.h"
 #include "spektrum_diagramm.h"
@@ -13,8 +14,9 @@ struct Bild {
     Zeitdiagramm zeit;
     Spektrumdiagramme spektrum;
     std::vector<Textaenderung> texte;
+    Bildtext text;  // what a screen reader says of the picture
 };
 
 // The redraw: computes and draws the whole picture of the settings e on c. The only way anything is
-// drawn; a face shows the answer's texts in its controls.
-Bild neu_zeichnen(const Einstellungen& e, Canvas& c);
+// drawn; a face shows the answer's texts in its controls and the picture's text to screen readers.
+Bild neu_zeichnen(const Einstellungen& e, Canvas& c, Sprache sprache = Sprache::de);

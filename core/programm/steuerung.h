@@ -29,6 +29,10 @@ enum class Taste { enter, andere };
 // of its fields. The picture of the current settings is drawn by `zeichnen` on the face's canvas.
 class Steuerung {
 public:
+    // `sprache`: the language of every text this program's face shows.
+    explicit Steuerung(Sprache sprache = Sprache::de) : sprache_(sprache) {}
+    Sprache sprache() const { return sprache_; }
+
     const Einstellungen& einstellungen() const { return einstellungen_; }
 
     // Start-up: the display warnings, the defaults into the settings and the edits, the colours, one
@@ -61,10 +65,11 @@ public:
     Antwort beispiel_oeffnen(std::string_view dateiname, std::string_view inhalt);
 
     // The picture of the current settings on the face's canvas.
-    Bild zeichnen(Canvas& c) const { return neu_zeichnen(einstellungen_, c); }
+    Bild zeichnen(Canvas& c) const { return neu_zeichnen(einstellungen_, c, sprache_); }
 
 private:
     Einstellungen einstellungen_;
+    Sprache sprache_;
 };
 
 // The item a radio group or list shows for the settings e; -1: not a selection control.
