@@ -18,8 +18,10 @@ namespace {
 void BM_Redraw(benchmark::State& st, int fall) {
     const Einstellungen e = einstellungen_fuer(fall);
     ImageCanvas canvas(1024, 740);
+    Bild bild;  // redrawn into again and again, as a face does
     for (auto _ : st) {
-        benchmark::DoNotOptimize(neu_zeichnen(e, canvas));
+        neu_zeichnen(e, canvas, bild);
+        benchmark::DoNotOptimize(bild);
         canvas.finish();
     }
 }
@@ -28,7 +30,11 @@ void BM_Redraw(benchmark::State& st, int fall) {
 void BM_Compute(benchmark::State& st, int fall) {
     const Einstellungen e = einstellungen_fuer(fall);
     NullCanvas canvas;
-    for (auto _ : st) benchmark::DoNotOptimize(neu_zeichnen(e, canvas));
+    Bild bild;
+    for (auto _ : st) {
+        neu_zeichnen(e, canvas, bild);
+        benchmark::DoNotOptimize(bild);
+    }
 }
 
 // The pixels of a redraw without the arithmetic: the recorded operations replayed on the image.

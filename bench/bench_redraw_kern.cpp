@@ -52,11 +52,12 @@ int main(int argc, char** argv) {
     for (const int fall : {start_up, worst}) {
         const Einstellungen e = einstellungen_fuer(fall);
         NullCanvas leer;
-        const Ergebnis rechnen = messen(laeufe, [&] { neu_zeichnen(e, leer); });
+        Bild bild;  // redrawn into again and again, as a face does
+        const Ergebnis rechnen = messen(laeufe, [&] { neu_zeichnen(e, leer, bild); });
         RecordingCanvas recorder;
         const Ergebnis aufzeichnen = messen(laeufe, [&] {
             recorder.clear();
-            neu_zeichnen(e, recorder);
+            neu_zeichnen(e, recorder, bild);
         });
         for (const auto& [art, e] : {std::pair{"rechnen", rechnen}, std::pair{"aufzeichnen", aufzeichnen}}) {
             if (json)
