@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "einstellungen.h"
 #include "farben.h"
 #include "image_canvas.h"
 #include "neu_zeichnen.h"
