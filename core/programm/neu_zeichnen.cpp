@@ -44,8 +44,20 @@ const char* const ZEIT_UNTERSCHRIFT[3] = {
 };
 }  // namespace
 
-Bild neu_zeichnen(const Einstellungen& z, Canvas& c, Sprache sprache) {
+Bild neu_zeichnen(const Einstellungen& e, Canvas& c, Sprache sprache) {
     Bild bild;
+    neu_zeichnen(e, c, bild, sprache);
+    return bild;
+}
+
+void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, Sprache sprache) {
+    // Only the storage of the samples stays; all the rest starts as a fresh Bild's.
+    Zeitdiagramm zeit;
+    for (int k = 0; k < 3; ++k) zeit.u_werte[k] = std::move(bild.zeit.u_werte[k]);
+    bild.zeit = std::move(zeit);
+    bild.spektrum.wo1 = bild.spektrum.wo2 = bild.spektrum.wo = 0;  // the diagrams' places are set anew
+    bild.texte.clear();
+
     const Farbschema farben = farbschema(z);
     const int i = (z.zeitfunktion >= 0 && z.zeitfunktion <= 2) ? z.zeitfunktion : 0;
 
@@ -84,5 +96,4 @@ Bild neu_zeichnen(const Einstellungen& z, Canvas& c, Sprache sprache) {
     spektrum_zeichnen(c, z, bild.spektrum);
     bild.texte.push_back({"l_wo", wo_text(bild.spektrum.wo)});
     bild.text = bild_beschreiben(z, bild.zeit, bild.spektrum, ZEIT_UNTERSCHRIFT[i], formeln.texte, sprache);
-    return bild;
 }

@@ -19,4 +19,9 @@ struct Bild {
 
 // The redraw: computes and draws the whole picture of the settings e on c. The only way anything is
 // drawn; a face shows the answer's texts in its controls and the picture's text to screen readers.
+// `sprache`: the language of the picture's text.
 Bild neu_zeichnen(const Einstellungen& e, Canvas& c, Sprache sprache = Sprache::de);
+// The same into `bild`, whose sample storage is reused (a face redraws into the same Bild every time,
+// which spares clearing half a megabyte per redraw). Nothing of the previous picture is read: every
+// value the redraw uses is computed anew.
+void neu_zeichnen(const Einstellungen& e, Canvas& c, Bild& bild, Sprache sprache = Sprache::de);

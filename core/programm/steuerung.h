@@ -64,12 +64,17 @@ public:
     // and redraws once. `dateiname` only names the file in the error text.
     Antwort beispiel_oeffnen(std::string_view dateiname, std::string_view inhalt);
 
-    // The picture of the current settings on the face's canvas.
-    Bild zeichnen(Canvas& c) const { return neu_zeichnen(einstellungen_, c, sprache_); }
+    // The picture of the current settings on the face's canvas; what the redraw computed stays
+    // readable until the next one.
+    const Bild& zeichnen(Canvas& c) {
+        neu_zeichnen(einstellungen_, c, bild_, sprache_);
+        return bild_;
+    }
 
 private:
     Einstellungen einstellungen_;
     Sprache sprache_;
+    Bild bild_;
 };
 
 // The item a radio group or list shows for the settings e; -1: not a selection control.
