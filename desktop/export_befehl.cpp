@@ -38,7 +38,7 @@ int bild_exportieren(const QString& ziel, const QString& beispiel) {
         if (!a.boxen.empty()) return fehlschlag(a.boxen.front().text);
     }
 
-    const QByteArray daten = bild_daten(*format, bild_standardgroesse());
+    const QByteArray daten = bild_daten(*format);
     QString grund;
     if (daten.isEmpty()) grund = QStringLiteral("Das Bild ließ sich nicht erzeugen.");
     if (!daten.isEmpty() && datei_schreiben(ziel, daten, grund)) return 0;

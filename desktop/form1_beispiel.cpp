@@ -153,14 +153,15 @@ bool TForm1::beispiel_datei_speichern(const QString& pfad) {
     return true;
 }
 
-// PNG is the window's own image; SVG and PDF are drawn anew by the redraw on a vector canvas.
+// The picture's part of the client area (BILDBEREICH): PNG pixel for pixel as the window shows it at
+// its pixel ratio, SVG and PDF as vector pictures.
 bool TForm1::bild_datei_speichern(const QString& pfad) {
     const auto format = bildformat_fuer(pfad);
     QString grund;
     if (!format) {
         grund = QStringLiteral("Die Endung ist unbekannt; ein Bild endet auf .png, .svg oder .pdf.");
     } else {
-        const QByteArray daten = *format == Bildformat::png ? png_daten(bild()) : bild_daten(*format, size());
+        const QByteArray daten = bild_daten(*format, devicePixelRatioF());
         if (datei_schreiben(pfad, daten, grund)) return true;
     }
     fehler_zeigen(nicht_gespeichert_text(name_fuer_box(pfad), grund.toStdString()));
@@ -171,8 +172,8 @@ bool TForm1::bild_datei_speichern(const QString& pfad) {
 bool TForm1::bild_kopieren() {
     if (!offene_eingabe_uebernehmen()) return false;
     auto* daten = new QMimeData;
-    daten->setImageData(bild());
-    daten->setData(QStringLiteral("image/svg+xml"), bild_daten(Bildformat::svg, size()));
+    daten->setImageData(bild_pixel(devicePixelRatioF()));
+    daten->setData(QStringLiteral("image/svg+xml"), bild_daten(Bildformat::svg));
     QGuiApplication::clipboard()->setMimeData(daten);
     return true;
 }

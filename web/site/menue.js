@@ -1,10 +1,9 @@
 // The picture's context menu: "Link kopieren" (the current state as the page's address) and
 // "Bild speichern" (PNG or SVG).
-import { lage, $, BREITE, HOEHE } from './lage.js';
+import { lage, $ } from './lage.js';
 import { ausfuehren } from './antwort.js';
 import { fehler_antwort } from './adresse.js';
-import { texte_im_bild } from './bild.js';
-import { als_svg } from './svg.js';
+import { bild_als_png, bild_als_svg } from './bild.js';
 
 function menue_zeigen(ev) {
   ev.preventDefault();
@@ -45,8 +44,8 @@ function herunterladen(blob, name) {
   setTimeout(() => URL.revokeObjectURL(a.href), 60000);
 }
 
-// Asks for the kind of picture: PNG is the canvas as it is (device pixels), SVG the picture's
-// operations as a vector picture. A modal dialog like a box: no entry check meanwhile.
+// Asks for the kind of picture: PNG is the picture's part of the canvas (device pixels), SVG the
+// core's vector picture of it. A modal dialog like a box: no entry check meanwhile.
 function bild_speichern() {
   menue_schliessen();
   if (lage.box_offen || lage.beendet) return;
@@ -55,11 +54,8 @@ function bild_speichern() {
   d.returnValue = '';
   d.addEventListener('close', () => {
     lage.box_offen = false;
-    if (d.returnValue === 'png') $('bild').toBlob((blob) => { if (blob) herunterladen(blob, 'spektron.png'); }, 'image/png');
-    else if (d.returnValue === 'svg') {
-      const text = als_svg(lage.kern.ops(), texte_im_bild(), BREITE, HOEHE);
-      herunterladen(new Blob([text], { type: 'image/svg+xml' }), 'spektron.svg');
-    }
+    if (d.returnValue === 'png') bild_als_png((blob) => { if (blob) herunterladen(blob, 'spektron.png'); });
+    else if (d.returnValue === 'svg') herunterladen(new Blob([bild_als_svg()], { type: 'image/svg+xml' }), 'spektron.svg');
   }, { once: true });
   d.showModal();
   $('speichern_png').focus();
