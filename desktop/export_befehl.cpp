@@ -37,7 +37,7 @@ int bild_exportieren(const QString& ziel, const QString& beispiel) {
         if (!a.boxen.empty()) return fehlschlag(a.boxen.front().text);
     }
 
-    const QByteArray daten = bild_daten(steuerung.einstellungen(), *format, bild_standardgroesse());
+    const QByteArray daten = bild_daten(steuerung.einstellungen(), *format);
     QString grund;
     if (daten.isEmpty()) grund = QString::fromUtf8(dialogtexte::bild_nicht_erzeugt);
     if (!daten.isEmpty() && datei_schreiben(ziel, daten, grund)) return 0;
