@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "bildbereich.h"
 #include "bildflaeche.h"
 #include "steuerelemente.h"
 
@@ -32,9 +33,9 @@ TForm1::TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* elte
     setObjectName(QStringLiteral("Form1"));
     setFont(ImageCanvas::window_font());
     setFixedSize(fenster_breite, fenster_hoehe);
-    // Under the controls: the diagrams and formulas right of the pulse panels, above the bottom row.
+    // Under the controls, over the picture's drawn area.
     bildflaeche_ = new Bildflaeche(this);
-    bildflaeche_->setGeometry(240, 0, 784, 672);
+    bildflaeche_->setGeometry(BILDBEREICH.x, BILDBEREICH.y, BILDBEREICH.breite, BILDBEREICH.hoehe);
     controls_anlegen();
     handler_verbinden();
     beispiel_anbinden();
