@@ -98,9 +98,9 @@ std::string seitentexte_json() {
     return aus + "}";
 }
 
-std::string tabelle_json() {
+std::string tabelle_json(Sprache sprache) {
     std::string aus = "{\"titel\":" + json_text(fenster_texte::titel) + ",\"steuerelemente\":";
-    aus += liste(steuerelemente(), [](const Steuerelement& s) {
+    aus += liste(steuerelemente(sprache), [](const Steuerelement& s) {
         std::string e = "{\"name\":" + json_text(s.name) + ",\"art\":\"" + art_name(s.art) + "\"";
         e += ",\"eltern\":" + json_text(s.eltern);
         e += ",\"x\":" + std::to_string(s.x) + ",\"y\":" + std::to_string(s.y);
@@ -114,7 +114,8 @@ std::string tabelle_json() {
         e += ",\"hintergrund\":" + (s.hintergrund ? farbe_json(*s.hintergrund) : std::string("null"));
         e += ",\"erhaben\":";
         e += s.erhaben ? "true" : "false";
-        e += ",\"tab_index\":" + std::to_string(s.tab_index) + "}";
+        e += ",\"tab_index\":" + std::to_string(s.tab_index);
+        e += ",\"zugang\":" + json_text(s.zugang) + "}";
         return e;
     });
     aus += ",\"tab\":" + liste(tab_reihenfolge(), [](const std::string& t) { return json_text(t); });

@@ -119,8 +119,18 @@ std::string zeichnen() {
         if (i) aus += ',';
         aus += json_text(letzte.texte[i]);
     }
-    return aus + "]}";
+    aus += "],\"bild\":{\"name\":" + json_text(bild.text.name) + ",\"beschreibung\":" +
+           json_text(bild.text.beschreibung) + ",\"kurz\":" + json_text(bild.text.kurz);
+    return aus + "}}";
 }
+
+// The language of every text, from the page's address or the browser's first language; before
+// anything else (it starts the page's settings anew).
+std::string sprache_setzen(const std::string& tag) {
+    steuerung = Steuerung(sprache_aus(tag));
+    return std::string(sprachkuerzel(steuerung.sprache()));
+}
+std::string tabelle() { return tabelle_json(steuerung.sprache()); }
 
 // A view of the last picture's integers (valid until the next redraw or memory growth).
 emscripten::val ops() { return emscripten::val(emscripten::typed_memory_view(letzte.ops.size(), letzte.ops.data())); }
@@ -132,7 +142,8 @@ std::string svg() { return svg_bild(aufnahme.ops(), BILDBEREICH); }
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(spektron) {
-    emscripten::function("tabelle", &tabelle_json);
+    emscripten::function("tabelle", &tabelle);
+    emscripten::function("sprache_setzen", &sprache_setzen);
     emscripten::function("angaben", &angaben_json);
     emscripten::function("start", &start_json);
     emscripten::function("auswahl", &auswahl_json);

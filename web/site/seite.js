@@ -14,6 +14,14 @@ import { bild_einrichten, neu_zeichnen, anzahl_zeichnungen, zeit } from './bild.
 import { beispiel_aus_adresse } from './adresse.js';
 import { menue_einrichten } from './menue.js';
 
+// The language: "?sprache=de|en" in the address (links made here keep it), else the browser's
+// first language; the core takes German for any language without a catalog.
+function gewuenschte_sprache() {
+  const gefragt = new URLSearchParams(location.search).get('sprache');
+  if (gefragt === 'de' || gefragt === 'en') return gefragt;
+  return (navigator.languages && navigator.languages[0]) || navigator.language || '';
+}
+
 // The decimal separator the browser's language shows (the core decides what to use of it).
 function trenner_der_sprache() {
   try {
@@ -32,6 +40,7 @@ async function starten() {
   ]);
   const kern = lage.kern = modul;
   kern.set_dezimaltrenner(trenner_der_sprache());
+  document.documentElement.lang = kern.sprache_setzen(gewuenschte_sprache());
   lage.tabelle = json(kern.tabelle());
   lage.texte = json(kern.seitentexte());
   bild_einrichten();
@@ -58,6 +67,7 @@ window.spektron = {
   zeichnungen: anzahl_zeichnungen,
   box_offen: () => lage.box_offen,
   ops_json: () => lage.kern.ops_json(),
+  beispiel_text: () => lage.kern.beispiel_text(),
   zeit,
   neu_zeichnen,
   eingabe: (name, text) => { const e = lage.el[name]; e.value = text; return verlassen_erlaubt(e); },
