@@ -7,6 +7,8 @@ let maler = null;
 let bildbereich = null;    // the picture's part of the client area (the core's), in logical pixels
 let zeichnungen = 0;       // redraws so far
 let letzte_zeit = { rechnen: 0, malen: 0 };
+let ansage_zeit = null;    // the pending announcement of the picture's new summary
+const ANSAGE_PAUSE_MS = 600;  // announced once the picture has settled, not for each frame of a drag
 
 export function bild_einrichten() {
   const angaben = json(lage.kern.angaben());
