@@ -8,6 +8,7 @@
 #include "fenster_texte.h"
 #include "json_text.h"
 #include "steuerelemente.h"
+#include "texte.h"
 
 namespace {
 const char* fokus_name(Fokus f) {
@@ -99,7 +100,7 @@ std::string seitentexte_json() {
 }
 
 std::string tabelle_json(Sprache sprache) {
-    std::string aus = "{\"titel\":" + json_text(fenster_texte::titel) + ",\"steuerelemente\":";
+    std::string aus = "{\"titel\":" + json_text(std::string(text(Text::fenster_titel, sprache))) + ",\"steuerelemente\":";
     aus += liste(steuerelemente(sprache), [](const Steuerelement& s) {
         std::string e = "{\"name\":" + json_text(s.name) + ",\"art\":\"" + art_name(s.art) + "\"";
         e += ",\"eltern\":" + json_text(s.eltern);

@@ -4,6 +4,7 @@
 #include "canvas.h"
 #include "einstellungen.h"
 #include "spektrum.h"
+#include "sprache.h"
 
 // What the spectrum diagrams of one redraw hand on from step to step: the reference frequency, the
 // sampled spectrum with its display ranges, and where the two diagrams stand.
@@ -32,8 +33,9 @@ void frequenzachse_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdia
 void kurve_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, const Abtastwerte& a,
                     long double lo, long double hi, int X);
 // wo, the sweep and both diagrams of the display mode e.darstellung, with their frequency axes.
-void spektrum_zeichnen(Canvas& c, const Einstellungen& e, Spektrumdiagramme& d);
+void spektrum_zeichnen(Canvas& c, const Einstellungen& e, Spektrumdiagramme& d, Sprache sprache = Sprache::de);
 
 // The part of spektrum_zeichnen after the frequency axes: titles, curves and value axes of the display
 // mode e.darstellung, from the sample arrays and display ranges of d as they stand.
-void darstellung_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d);
+void darstellung_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d,
+                          Sprache sprache = Sprache::de);  // `sprache`: of the titles

@@ -1,14 +1,9 @@
 #pragma once
 
-// Fixed texts of the main window: title parts, start-up warnings and the "Infos" table of the
+// Fixed texts of the main window (its title is in the language catalog, texte.h): start-up warnings and the "Infos" table of the
 // Fourier theorems. Lines are separated by '\n'. The program's texts are kept letter for letter as its
 // users know them, slips included ("Zeitfuktion", "Eistellung", "Auf des Maximum").
 namespace fenster_texte {
-
-inline constexpr const char* titel =
-    "    PROGRAMM    SPEKTRON     "
-    "Lehrprogramm Signale und Systeme"
-    "    Version 05.01    Stand 06.09.15";
 
 inline constexpr const char* warnung_bildschirm =
     "Für einen optimalen Betrieb des Programms  SPEKTRON\n"

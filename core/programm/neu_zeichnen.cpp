@@ -4,6 +4,7 @@
 #include "formel_zeit.h"
 #include "spektrum_diagramm.h"
 #include "farben.h"
+#include "texte.h"
 #include "zahlformat.h"
 
 namespace {
@@ -31,17 +32,10 @@ void formeln_schreiben(Canvas& c, const std::string& impulsform, int y_zeit, con
     f.spektrum(c, 260, y_zeit + 260, polung, titel_spektrum, U, T, dT, form);
 }
 
-const char* const SPEKTRUM_UNTERSCHRIFT[3] = {
-    "In den Bildern ist die Spektraldichte-Funktion       U1 ( j w )      dargestellt.",
-    "In den Bildern ist die Spektraldichte-Funktion       U2 ( j w )      dargestellt.",
-    "In den Bildern ist die Spektraldichte-Funktion       U ges ( j w ) = U1 ( j w ) + U2 ( j w )       dargestellt.",
-};
-
-const char* const ZEIT_UNTERSCHRIFT[3] = {
-    "Betrachtet wird die Zeitfunktion       u1 ( t )",
-    "Betrachtet wird die Zeitfunktion       u2 ( t )",
-    "Betrachtet wird die Zeitfuktion        u ges ( t ) = u1 ( t ) + u2 ( t )",
-};
+const Text SPEKTRUM_UNTERSCHRIFT[3] = {Text::spektrum_unterschrift_u1, Text::spektrum_unterschrift_u2,
+                                      Text::spektrum_unterschrift_uges};
+const Text ZEIT_UNTERSCHRIFT[3] = {Text::zeit_unterschrift_u1, Text::zeit_unterschrift_u2,
+                                   Text::zeit_unterschrift_uges};
 }  // namespace
 
 Bild neu_zeichnen(const Einstellungen& e, Canvas& c, Sprache sprache) {
@@ -76,24 +70,27 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, Sprache sprache
     // Formula lines of the shown pulses; a pulse with peak value 0 gets none.
     Textmitschrift formeln(c);  // the formula lines, quoted in the picture's text
     if ((i == 0 || i == 2) && z.U1abs != 0)
-        formeln_schreiben(formeln, z.impulsform1, 0, "Impuls 1 :  u1  ( t ) = ", "Impuls 1 :  U1  ", z.polung1, z.U1abs,
+        formeln_schreiben(formeln, z.impulsform1, 0, text(Text::formel_titel_zeit, sprache, 1),
+                          text(Text::formel_titel_spektrum, sprache, 1), z.polung1, z.U1abs,
                           z.T1, z.dT1, z.einfluss1);
     if ((i == 1 || i == 2) && z.U2abs != 0)
-        formeln_schreiben(formeln, z.impulsform2, 15, "Impuls 2 :  u2  ( t ) = ", "Impuls 2 :  U2  ", z.polung2, z.U2abs,
+        formeln_schreiben(formeln, z.impulsform2, 15, text(Text::formel_titel_zeit, sprache, 2),
+                          text(Text::formel_titel_spektrum, sprache, 2), z.polung2, z.U2abs,
                           z.T2, z.dT2, z.einfluss2);
 
-    c.text_out(i == 2 ? 410 : 460, 295, SPEKTRUM_UNTERSCHRIFT[i]);
+    c.text_out(i == 2 ? 410 : 460, 295, std::string(text(SPEKTRUM_UNTERSCHRIFT[i], sprache)));
 
     zeitfunktion_zeichnen(c, z, bild.zeit, i + 1);
 
-    c.text_out(260, 35, ZEIT_UNTERSCHRIFT[i]);
+    const std::string zeit_unterschrift(text(ZEIT_UNTERSCHRIFT[i], sprache));
+    c.text_out(260, 35, zeit_unterschrift);
     zeitachsen_zeichnen(c, z, bild.zeit);
 
     bild.texte.push_back({"E_U1abs", std::string(1, ' ').append(format_exp4(z.U1abs))});
     bild.texte.push_back({"E_U2abs", std::string(1, ' ').append(format_exp4(z.U2abs))});
 
     amplituden_beschriften(c, bild.zeit);
-    spektrum_zeichnen(c, z, bild.spektrum);
+    spektrum_zeichnen(c, z, bild.spektrum, sprache);
     bild.texte.push_back({"l_wo", wo_text(bild.spektrum.wo)});
-    bild.text = bild_beschreiben(z, bild.zeit, bild.spektrum, ZEIT_UNTERSCHRIFT[i], formeln.texte, sprache);
+    bild.text = bild_beschreiben(z, bild.zeit, bild.spektrum, zeit_unterschrift, formeln.texte, sprache);
 }

@@ -2,6 +2,8 @@
 // selection controls, the buttons, the edits and the start-up live here, free of any toolkit.
 #include "steuerung.h"
 
+#include "texte.h"
+
 #include <cmath>
 
 #include "beispiel.h"
@@ -85,7 +87,7 @@ Antwort Steuerung::start(const Bildschirmangaben& bildschirm, int& position_x, i
 
     // The defaults. The edits show a blank in front of every number at start, E_Shift1 included.
     einstellungen_ = Einstellungen{};
-    a.texte.push_back({FENSTER, fenster_texte::titel});
+    a.texte.push_back({FENSTER, std::string(text(Text::fenster_titel, sprache_))});
     for (Eingabefeld f : ALLE_EINGABEN) {
         std::string text(1, ' ');
         text += format_exp4(feldwert(einstellungen_, f));

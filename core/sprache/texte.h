@@ -19,6 +19,11 @@ enum class Text {
     bild_name, bild_darstellung, bild_frequenzbereich, bild_minimum, bild_maximum, bild_kein_impuls,
     // titles of the spectrum diagrams
     titel_betrag, titel_winkel, titel_betrag_db, titel_winkel_db, titel_realteil, titel_imagteil,
+    // the picture's captions and the titles of its formula lines
+    zeit_unterschrift_u1, zeit_unterschrift_u2, zeit_unterschrift_uges, spektrum_unterschrift_u1,
+    spektrum_unterschrift_u2, spektrum_unterschrift_uges, formel_titel_zeit, formel_titel_spektrum,
+    // the window's title
+    fenster_titel,
     anzahl
 };
 

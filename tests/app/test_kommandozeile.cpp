@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "fenster_texte.h"
+#include "texte.h"
 #include "kommandozeile.h"
 
 namespace {
@@ -37,14 +37,16 @@ const std::string HILFE =
     "Ohne Optionen öffnet sich das Programmfenster.\n"
     "\n"
     "Optionen:\n"
-    "  -h, --help       Zeigt diese Hilfe und endet.\n"
-    "  -v, --version    Zeigt die Versionsnummer und endet.\n"
-    "  --export <Bild>  Schreibt das Bild des Beispiels (ohne Beispiel: der\n"
-    "                   Grundeinstellung) in die Datei <Bild> (.png, .svg oder .pdf),\n"
-    "                   ohne ein Fenster zu öffnen, und endet.\n"
+    "  -h, --help           Zeigt diese Hilfe und endet.\n"
+    "  -v, --version        Zeigt die Versionsnummer und endet.\n"
+    "  --export <Bild>      Schreibt das Bild des Beispiels (ohne Beispiel: der\n"
+    "                       Grundeinstellung) in die Datei <Bild> (.png, .svg oder\n"
+    "                       .pdf), ohne ein Fenster zu öffnen, und endet.\n"
+    "  --sprache <Sprache>  Sprache des Programms: de oder en (ohne die Option:\n"
+    "                       LANGUAGE, LANG).\n"
     "\n"
     "Argumente:\n"
-    "  beispiel         Ein SPEKTRON-Beispiel, das beim Start geöffnet wird.\n"
+    "  beispiel             Ein SPEKTRON-Beispiel, das beim Start geöffnet wird.\n"
     "\n"
     "Die Optionen von Qt gelten ebenso, etwa -platform <Name>, -style <Stil>,\n"
     "-display <Anzeige> (X11). Mehr in der Handbuchseite: man spektron\n";
@@ -82,6 +84,9 @@ const Fall FAELLE[] = {
     // Wrong calls: one line on standard error, nothing on standard output, exit status 2.
     {"unbekannte_Option", {"--gibtsnicht"}, false, 2, "", falsch("Unbekannte Option „gibtsnicht“.")},
     {"unbekannte_Optionen", {"-x", "-y"}, false, 2, "", falsch("Unbekannte Optionen: x, y.")},
+    {"sprache_en", {"--sprache", "en"}, true, 0, "", ""},
+    {"sprache_unbekannt", {"--sprache", "fr"}, false, 2, "", falsch("--sprache kennt de und en, nicht „fr“.")},
+    {"sprache_ohne_wert", {"--sprache"}, false, 2, "", falsch("Fehlender Wert nach „--sprache“.")},
     {"unbekannt_neben_help", {"--help", "--gibtsnicht"}, false, 2, "", falsch("Unbekannte Option „gibtsnicht“.")},
     {"fehlender_Wert", {"-platform"}, false, 2, "", falsch("Fehlender Wert nach „-platform“.")},
     {"Wert_an_version", {"--version=3"}, false, 2, "", falsch("Unerwarteter Wert nach „--version“.")},
@@ -131,6 +136,13 @@ TEST(Kommandozeile, BeispielUndExport) {
     EXPECT_FALSE(e.auftrag.exportieren) << "help answers first";
 }
 
+// The language asked for; none: the environment decides (main).
+TEST(Kommandozeile, Sprache) {
+    EXPECT_EQ(lesen({"--sprache", "en", "x.spektron"}).auftrag.sprache, "en");
+    EXPECT_EQ(lesen({"--sprache=de"}).auftrag.sprache, "de");
+    EXPECT_EQ(lesen({"x.spektron"}).auftrag.sprache, "");
+}
+
 // QApplication gets the same argv afterwards: its Qt options must still be there.
 TEST(Kommandozeile, LaesstArgvUnveraendert) {
     std::vector<std::string> texte = {"./build/spektron", "-platform", "offscreen", "-style", "fusion"};
@@ -145,15 +157,18 @@ TEST(Kommandozeile, LaesstArgvUnveraendert) {
     EXPECT_EQ(texte[2], "offscreen");
 }
 
-// The window title says "Version MM.mm"; it must name the package's version (5.1.0 is "05.01").
+// The window title says "Version MM.mm" (in every language); it must name the package's version
+// (5.1.0 is "05.01").
 TEST(Kommandozeile, FenstertitelNenntDiePaketversion) {
-    std::smatch titel, paket;
-    const std::string t = fenster_texte::titel;
-    const std::string v = programmversion();
-    ASSERT_TRUE(std::regex_search(t, titel, std::regex("Version (\\d\\d)\\.(\\d\\d) ")));
-    ASSERT_TRUE(std::regex_match(v, paket, std::regex("(\\d+)\\.(\\d+)\\.\\d+")));
-    EXPECT_EQ(std::stoi(titel[1]), std::stoi(paket[1]));
-    EXPECT_EQ(std::stoi(titel[2]), std::stoi(paket[2]));
+    for (const Sprache sprache : {Sprache::de, Sprache::en}) {
+        std::smatch titel, paket;
+        const std::string t(text(Text::fenster_titel, sprache));
+        const std::string v = programmversion();
+        ASSERT_TRUE(std::regex_search(t, titel, std::regex("Version (\\d\\d)\\.(\\d\\d) ")));
+        ASSERT_TRUE(std::regex_match(v, paket, std::regex("(\\d+)\\.(\\d+)\\.\\d+")));
+        EXPECT_EQ(std::stoi(titel[1]), std::stoi(paket[1]));
+        EXPECT_EQ(std::stoi(titel[2]), std::stoi(paket[2]));
+    }
 }
 
 }  // namespace
