@@ -17,7 +17,11 @@ import subprocess
 import sys
 import time
 
+import xsession
 from xsession import SKIP, Failure, Session, spawn, stop, tools_missing
+
+# The main window by its title in either language ("PROGRAMM", "PROGRAM").
+xsession.MAIN_WINDOW_NAME = "PROGRAMM? +SPEKTRON"
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
@@ -66,6 +70,10 @@ BILD_DB_ZEILEN = [
     "Auf des Maximum bezogener Betrag der gewählten Spektraldichte-Funktion: Minimum = ",
 ]
 ENGLISCH_BILD = ("Picture: time function and spectral density", "Display: Magnitude ( linear ) and angle")
+ENGLISCHER_TITEL = "    PROGRAM    SPEKTRON     Teaching program Signals and Systems    Version 05.01    As of 06.09.15"
+ENGLISCHE_ZEILEN = ["Time function examined: u1 ( t )",
+                    "Pulse 1 :  u1  ( t ) = + 1.000E+000    für  -5.000E-001 < t - 0.000E+000 < +5.000E-001        sonst 0",
+                    "Pulse 1 :  U1   ( j w ) = + 1.000E+000 · si ( w · 5.000E-001 )"]
 
 # Roles of controls that must never be nameless.
 BEDIENROLLEN = {"text", "combo box", "push button", "radio button", "check box"}
@@ -183,8 +191,17 @@ def englisch(pyatspi, GLib, app):
     knoten = baum(app)
     fehler = namen_pruefen(knoten, NAMEN_EN, "English")
     name, beschreibung = bild(knoten)
-    if name != ENGLISCH_BILD[0] or ENGLISCH_BILD[1] not in beschreibung.split("\n"):
+    if name != ENGLISCH_BILD[0] or ENGLISCH_BILD[1] not in beschreibung.split("\n") \
+            or beschreibung.split("\n")[:3] != ENGLISCHE_ZEILEN:
         fehler.append("English picture: %r %r" % (name, beschreibung))
+    titel = [n for r, n, _, _ in knoten if r == "filler"]
+    if not titel or titel[0] != ENGLISCHER_TITEL:
+        fehler.append("English window title: %r" % titel[:1])
+    gruppen = [n for r, n, _, _ in knoten if r == "radio button"]
+    for item in ("positive", "negative", "Rectangle, unipolar", "Triangle, unipolar", "Take pulse shape unchanged",
+                 "Differentiate by normalised time", "Real and imaginary part"):
+        if item not in gruppen:
+            fehler.append("English radio item %r missing" % item)
     return fehler
 
 

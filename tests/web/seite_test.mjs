@@ -763,7 +763,7 @@ function vergleichen(seite_json, kern_json, name) {
   else assert.equal(seite_json, kern_json, `${name}: byte for byte`);
 }
 
-for (const [sprache, trenner] of [['en-US', '.'], ['de-DE', ',']]) {
+for (const [sprache, trenner] of [['de-CH', '.'], ['de-DE', ',']]) {
   describe(`drawing operations equal the desktop core's (${sprache})`, () => {
     let browser;
     before(async () => { browser = await browser_starten({ sprache }); });
