@@ -50,6 +50,8 @@ async function box_lesen(seite) {
 async function box_mit_enter_schliessen(seite) {
   await seite.keyboard.press('Enter');
   await seite.waitForSelector('#box:not([open])', { timeout: 5000 });
+  // The page is free again only once the focus has gone back after the box (a task later).
+  await seite.waitForFunction(() => !window.spektron.box_offen(), { timeout: 5000 });
 }
 async function tippen(seite, id, text) {
   await seite.click(`#${id}`);
@@ -669,6 +671,24 @@ describe('the picture\'s context menu', () => {
     const b = BILDBEREICH;
     assert.deepEqual(gelesen.groesse, [`${b.breite}`, `${b.hoehe}`, `${b.x} ${b.y} ${b.breite} ${b.hoehe}`]);
     assert.ok(gelesen.breit.length >= 2 && gelesen.breit.every((n) => n >= 2), `${gelesen.breit}`);
+
+    // Shown by the browser, every text keeps its runs of blanks: as long as the canvas draws it.
+    const zu_schmal = await seite.evaluate(async (svg) => {
+      const halter = document.createElement('div');
+      halter.innerHTML = svg;
+      document.body.appendChild(halter);
+      await document.fonts.ready;
+      const mass = document.createElement('canvas').getContext('2d');
+      mass.font = `11px ${halter.querySelector('svg').getAttribute('font-family')}`;
+      const falsch = [];
+      for (const t of halter.querySelectorAll('text')) {
+        const soll = mass.measureText(t.textContent).width;
+        if (t.textContent.includes('  ') && Math.abs(t.getComputedTextLength() - soll) > 1) falsch.push([t.textContent, t.getComputedTextLength(), soll]);
+      }
+      halter.remove();
+      return falsch;
+    }, svg);
+    assert.deepEqual(zu_schmal, [], 'texts whose blanks the browser folded');
   });
 
   test('Escape leaves "Bild speichern …" without a file', async () => {
