@@ -42,9 +42,12 @@ const char* const ZEIT_UNTERSCHRIFT[3] = {
     "Betrachtet wird die Zeitfunktion       u2 ( t )",
     "Betrachtet wird die Zeitfuktion        u ges ( t ) = u1 ( t ) + u2 ( t )",
 };
+
+// Right of the time diagram, clear of its axes and labels.
+constexpr int VERGLEICH_X = 925, VERGLEICH_Y = 120;
 }  // namespace
 
-Bild neu_zeichnen(const Einstellungen& z, Canvas& c) {
+Bild neu_zeichnen(const Einstellungen& z, Canvas& c, const Einstellungen* vergleich, const Zeitachsen* fest) {
     Bild bild;
     const Farbschema farben = farbschema(z);
     const int i = (z.zeitfunktion >= 0 && z.zeitfunktion <= 2) ? z.zeitfunktion : 0;
@@ -59,6 +62,11 @@ Bild neu_zeichnen(const Einstellungen& z, Canvas& c) {
 
     zeitrahmen_zeichnen(c, z);
     zeitbereich_bestimmen(z, bild.zeit);
+    if (vergleich) zeitbereich_vereinen(*vergleich, bild.zeit);
+    if (fest) {
+        bild.zeit.t_min = fest->t_min;
+        bild.zeit.t_max = fest->t_max;
+    }
     zeitbereich_beschriften(c, z, bild.zeit);
 
     // Formula lines of the shown pulses; a pulse with peak value 0 gets none.
@@ -71,7 +79,7 @@ Bild neu_zeichnen(const Einstellungen& z, Canvas& c) {
 
     c.text_out(i == 2 ? 410 : 460, 295, SPEKTRUM_UNTERSCHRIFT[i]);
 
-    zeitfunktion_zeichnen(c, z, bild.zeit, i + 1);
+    zeitfunktion_zeichnen(c, z, bild.zeit, i + 1, vergleich, fest);
 
     c.text_out(260, 35, ZEIT_UNTERSCHRIFT[i]);
     zeitachsen_zeichnen(c, z, bild.zeit);
@@ -80,7 +88,12 @@ Bild neu_zeichnen(const Einstellungen& z, Canvas& c) {
     bild.texte.push_back({"E_U2abs", std::string(1, ' ').append(format_exp4(z.U2abs))});
 
     amplituden_beschriften(c, bild.zeit);
-    spektrum_zeichnen(c, z, bild.spektrum);
+    spektrum_zeichnen(c, z, bild.spektrum, vergleich);
     bild.texte.push_back({"l_wo", wo_text(bild.spektrum.wo)});
+    if (vergleich) {
+        c.set_font_color(farben.vergleich);
+        c.text_out(VERGLEICH_X, VERGLEICH_Y, VERGLEICH_UNTERSCHRIFT);
+        c.set_font_color(farben.text);
+    }
     return bild;
 }

@@ -526,10 +526,11 @@ describe('the picture\'s context menu', () => {
   after(() => browser.close());
   const menue_offen = () => seite.$eval('#menue', (m) => !m.hidden);
 
-  test('the right mouse button opens it with its two entries; Escape closes it', async () => {
+  test('the right mouse button opens it with its entries; Escape closes it', async () => {
     await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
     assert.equal(await menue_offen(), true);
-    assert.deepEqual(await seite.$$eval('#menue button', (k) => k.map((x) => x.textContent)), ['Link kopieren', 'Bild speichern …']);
+    assert.deepEqual(await seite.$$eval('#menue button', (k) => k.filter((x) => !x.hidden).map((x) => x.textContent)),
+      ['Link kopieren', 'Bild speichern …', 'Als Vergleich festhalten']);
     await seite.keyboard.press('Escape');
     assert.equal(await menue_offen(), false);
   });

@@ -1,14 +1,17 @@
 // The picture's context menu, its entries and their texts from the core: "Link kopieren" (the
 // current state as the page's address) and "Bild speichern" (in a format the page writes).
-import { lage, $, BREITE, HOEHE } from './lage.js';
+import { lage, $, json, BREITE, HOEHE } from './lage.js';
 import { vor_der_ausgabe } from './fokus.js';
 import { texte_im_bild } from './bild.js';
 import { als_svg } from './svg.js';
+import { ausfuehren } from './antwort.js';
 
 function menue_zeigen(ev) {
   ev.preventDefault();
   if (lage.box_offen || lage.beendet) return;
   const m = $('menue');
+  const angeboten = json(lage.kern.menuepunkte());
+  for (const k of m.children) k.hidden = !angeboten.includes(k.id.slice('menue_'.length));
   m.hidden = false;
   m.style.left = `${Math.min(ev.clientX, window.innerWidth - m.offsetWidth)}px`;
   m.style.top = `${Math.min(ev.clientY, window.innerHeight - m.offsetHeight)}px`;
@@ -65,6 +68,15 @@ async function bild_speichern() {
   $('speichern_knoepfe').querySelector('button').focus();
 }
 
+// The held reference: the core keeps it and redraws.
+function vergleich(was) {
+  return () => {
+    menue_schliessen();
+    if (lage.box_offen || lage.beendet) return;
+    ausfuehren(json(lage.kern[was]()));
+  };
+}
+
 function knopf(id, text, tun) {
   const k = document.createElement('button');
   k.type = 'button';
@@ -76,7 +88,10 @@ function knopf(id, text, tun) {
 
 export function menue_einrichten() {
   const texte = lage.texte;
-  const tun = { link_kopieren, bild_speichern };
+  const tun = {
+    link_kopieren, bild_speichern,
+    vergleich_festhalten: vergleich('vergleich_festhalten'), vergleich_entfernen: vergleich('vergleich_entfernen'),
+  };
   for (const e of texte.menue) {
     const k = knopf(`menue_${e.punkt}`, e.text, tun[e.punkt]);
     k.setAttribute('role', 'menuitem');
