@@ -1,5 +1,5 @@
 // Time of one redraw, whole and split into computing and drawing, for the start-up state and for
-// the heaviest state the controls can reach. Run: build/spektron_bench (mean, median and spread of
+// the heaviest settings the controls can reach. Run: build/spektron_bench (mean, median and spread of
 // 15 repetitions each).
 #include <benchmark/benchmark.h>
 
@@ -16,29 +16,31 @@
 namespace {
 
 void BM_Redraw(benchmark::State& st, int fall) {
-    zustand_setzen(fall);
+    const Einstellungen e = einstellungen_fuer(fall);
     ImageCanvas canvas(1024, 740);
-    NoControls controls;
+    Bild bild;  // redrawn into again and again, as a face does
     for (auto _ : st) {
-        neu_zeichnen(canvas, controls);
+        neu_zeichnen(e, canvas, bild);
+        benchmark::DoNotOptimize(bild);
         canvas.finish();
     }
 }
 
 // The arithmetic and text building of a redraw without any pixels.
 void BM_Compute(benchmark::State& st, int fall) {
-    zustand_setzen(fall);
+    const Einstellungen e = einstellungen_fuer(fall);
     NullCanvas canvas;
-    NoControls controls;
-    for (auto _ : st) neu_zeichnen(canvas, controls);
+    Bild bild;
+    for (auto _ : st) {
+        neu_zeichnen(e, canvas, bild);
+        benchmark::DoNotOptimize(bild);
+    }
 }
 
 // The pixels of a redraw without the arithmetic: the recorded operations replayed on the image.
 void BM_Draw(benchmark::State& st, int fall) {
-    zustand_setzen(fall);
     RecordingCanvas recorder;
-    NoControls controls;
-    neu_zeichnen(recorder, controls);
+    neu_zeichnen(einstellungen_fuer(fall), recorder);
     ImageCanvas canvas(1024, 740);
     for (auto _ : st) {
         RecordingCanvas::replay(recorder.ops(), canvas);

@@ -46,19 +46,18 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--json") == 0) json = true;
         else laeufe = std::max(1, std::atoi(argv[i]));
     }
-    NoControls controls;
     const char* const namen[] = {"default", "heaviest"};
     bool erstes = true;
     if (json) std::printf("[");
     for (const int fall : {start_up, worst}) {
-        zustand_setzen(fall);
+        const Einstellungen e = einstellungen_fuer(fall);
         NullCanvas leer;
-        const Ergebnis rechnen = messen(laeufe, [&] { neu_zeichnen(leer, controls); });
-        zustand_setzen(fall);
+        Bild bild;  // redrawn into again and again, as a face does
+        const Ergebnis rechnen = messen(laeufe, [&] { neu_zeichnen(e, leer, bild); });
         RecordingCanvas recorder;
         const Ergebnis aufzeichnen = messen(laeufe, [&] {
             recorder.clear();
-            neu_zeichnen(recorder, controls);
+            neu_zeichnen(e, recorder, bild);
         });
         for (const auto& [art, e] : {std::pair{"rechnen", rechnen}, std::pair{"aufzeichnen", aufzeichnen}}) {
             if (json)

@@ -2,33 +2,27 @@
 #include <string>
 
 #include "canvas.h"
-#include "oberflaeche.h"
-#include "zustand.h"
+#include "einstellungen.h"
 
-// The two states every redraw benchmark measures: the start-up state and the heaviest state the
+// The two settings every redraw benchmark measures: the start-up settings and the heaviest the
 // controls can reach (both bells cover the whole time range, u ges, the widest frequency range,
 // magnitude and angle).
 enum Zustandsfall { start_up = 0, worst = 1 };
 
-inline void zustand_setzen(int fall) {
-    zustand = Zustand{};
+inline Einstellungen einstellungen_fuer(int fall) {
+    Einstellungen e;
     if (fall == worst) {
-        zustand.impulsform1 = zustand.impulsform2 = FORM_COS2;
-        zustand.T1 = zustand.T2 = 10;
-        zustand.dT1 = -1;
-        zustand.dT2 = 1;
-        zustand.zeitfunktion = 2;
-        zustand.wmin_faktor = -5;
-        zustand.wmax_faktor = 10;
-        zustand.darstellung = 0;
+        e.impulsform1 = e.impulsform2 = FORM_COS2;
+        e.T1 = e.T2 = 10;
+        e.dT1 = -1;
+        e.dT2 = 1;
+        e.zeitfunktion = 2;
+        e.wmin_faktor = -5;
+        e.wmax_faktor = 10;
+        e.darstellung = 0;
     }
+    return e;
 }
-
-// The redraw's control texts, dropped.
-class NoControls : public ControlTexts {
-public:
-    void set_control_text(const std::string&, const std::string&) override {}
-};
 
 // Draws nothing: a redraw on it costs only the arithmetic and the texts' building.
 class NullCanvas : public Canvas {

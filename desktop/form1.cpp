@@ -70,7 +70,7 @@ void TForm1::create_form() {
 // One complete picture into the off-screen image, which the paint event then shows.
 void TForm1::neu_zeichnen() {
     bild_anpassen();
-    const Bild gezeichnet = steuerung_.zeichnen(bild_);
+    const Bild& gezeichnet = steuerung_.zeichnen(bild_);
     bild_.finish();
     for (const Textaenderung& t : gezeichnet.texte) set_control_text(t.control, t.text);
     ++neuzeichnungen_;

@@ -150,7 +150,7 @@ void trenner_setzen(const std::string& trenner) { set_dezimaltrenner(dezimaltren
 // the operations themselves are read through ops().
 std::string zeichnen() {
     aufnahme.clear();
-    const Bild bild = steuerung.zeichnen(aufnahme);
+    const Bild& bild = steuerung.zeichnen(aufnahme);
     letzte = flach(aufnahme.ops());
     for (const Textaenderung& t : bild.texte) letzte.controls.emplace_back(t.control, t.text);
     std::string aus = "{\"controls\":[";

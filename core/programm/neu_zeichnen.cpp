@@ -47,8 +47,21 @@ const char* const ZEIT_UNTERSCHRIFT[3] = {
 constexpr int VERGLEICH_X = 925, VERGLEICH_Y = 120;
 }  // namespace
 
-Bild neu_zeichnen(const Einstellungen& z, Canvas& c, const Einstellungen* vergleich, const Zeitachsen* fest) {
+Bild neu_zeichnen(const Einstellungen& e, Canvas& c, const Einstellungen* vergleich, const Zeitachsen* fest) {
     Bild bild;
+    neu_zeichnen(e, c, bild, vergleich, fest);
+    return bild;
+}
+
+void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellungen* vergleich,
+                  const Zeitachsen* fest) {
+    // Only the storage of the samples stays; all the rest starts as a fresh Bild's.
+    Zeitdiagramm zeit;
+    for (int k = 0; k < 3; ++k) zeit.u_werte[k] = std::move(bild.zeit.u_werte[k]);
+    bild.zeit = std::move(zeit);
+    bild.spektrum.wo1 = bild.spektrum.wo2 = bild.spektrum.wo = 0;  // the diagrams' places are set anew
+    bild.texte.clear();
+
     const Farbschema farben = farbschema(z);
     const int i = (z.zeitfunktion >= 0 && z.zeitfunktion <= 2) ? z.zeitfunktion : 0;
 
@@ -95,5 +108,4 @@ Bild neu_zeichnen(const Einstellungen& z, Canvas& c, const Einstellungen* vergle
         c.text_out(VERGLEICH_X, VERGLEICH_Y, VERGLEICH_UNTERSCHRIFT);
         c.set_font_color(farben.text);
     }
-    return bild;
 }

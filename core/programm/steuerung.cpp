@@ -218,27 +218,27 @@ Antwort Steuerung::vergleich_entfernen() {
     return a;
 }
 
-Bild Steuerung::zeichnen(Canvas& c) const {
-    Bild bild = neu_zeichnen(einstellungen_, c, vergleich_ ? &*vergleich_ : nullptr, ziehen_ ? &ziehen_->achsen : nullptr);
-    gezeichnet_.emplace(einstellungen_, bild);
-    return bild;
+const Bild& Steuerung::zeichnen(Canvas& c) {
+    neu_zeichnen(einstellungen_, c, bild_, vergleich_ ? &*vergleich_ : nullptr, ziehen_ ? &ziehen_->achsen : nullptr);
+    gezeichnet_ = einstellungen_;
+    return bild_;
 }
 
 Zeigeranzeige Steuerung::zeiger(int x, int y) const {
     if (!gezeichnet_) return {};
-    return zeiger_lesen(gezeichnet_->first, gezeichnet_->second, x, y);
+    return zeiger_lesen(*gezeichnet_, bild_, x, y);
 }
 
 Griff Steuerung::griff(int x, int y) const {
     if (!gezeichnet_ || ziehen_) return {};
-    return griff_finden(gezeichnet_->first, gezeichnet_->second.zeit, x, y);
+    return griff_finden(*gezeichnet_, bild_.zeit, x, y);
 }
 
 Antwort Steuerung::ziehen_beginnen(int x, int y) {
     Antwort a;
     const Griff g = griff(x, y);
     if (g.art == Griffart::keiner) return a;
-    ziehen_ = ziehen_anfangen(gezeichnet_->first, gezeichnet_->second.zeit, g, x, y);
+    ziehen_ = ziehen_anfangen(*gezeichnet_, bild_.zeit, g, x, y);
     return a;
 }
 

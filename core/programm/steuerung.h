@@ -73,9 +73,9 @@ public:
     // The example file (and the page's link) of the current settings and the held reference.
     std::string beispiel_text() const { return beispiel_schreiben(einstellungen_, vergleich_ ? &*vergleich_ : nullptr); }
 
-    // The picture of the current settings (and the held reference) on the face's canvas. Its data is
-    // kept for the readout under the pointer.
-    Bild zeichnen(Canvas& c) const;
+    // The picture of the current settings (and the held reference) on the face's canvas; what the
+    // redraw computed stays readable until the next one (the readout under the pointer reads it).
+    const Bild& zeichnen(Canvas& c);
 
     // Values under the pointer at picture point (x, y), from the last picture drawn.
     Zeigeranzeige zeiger(int x, int y) const;
@@ -95,9 +95,9 @@ public:
 private:
     Einstellungen einstellungen_;
     std::optional<Einstellungen> vergleich_;  // the held reference, drawn behind the current picture
-    // The last picture's settings and data: what the pointer reads (a readout is no redraw).
-    mutable std::optional<std::pair<Einstellungen, Bild>> gezeichnet_;
-    std::optional<Ziehen> ziehen_;  // a drag in progress
+    Bild bild_;
+    std::optional<Einstellungen> gezeichnet_;  // the settings bild_ was drawn for (none before the first)
+    std::optional<Ziehen> ziehen_;             // a drag in progress
 };
 
 // The item a radio group or list shows for the settings e; -1: not a selection control.

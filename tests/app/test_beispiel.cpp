@@ -1,5 +1,5 @@
-// Example files: the exact text the writer produces, states through a file and back (bit for bit),
-// broken files with their box texts, each leaving the state as it was.
+// Example files: the exact text the writer produces, settings through a file and back (bit for bit),
+// broken files with their box texts, each leaving the settings as they were.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -11,15 +11,16 @@
 
 #include "beispiel.h"
 #include "eingabe.h"
+#include "einstellungen_oeffnen.h"
 #include "farben.h"
+#include "steuerung.h"
 #include "zahlformat.h"
-#include "zustand.h"
 
 namespace {
 bool bitgleich(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
 // Every setting of an example, compared exactly (long doubles bit for bit).
-testing::AssertionResult gleiche_einstellungen(const Zustand& a, const Zustand& b) {
+testing::AssertionResult gleiche_einstellungen(const Einstellungen& a, const Einstellungen& b) {
     std::string abweichend;
 #define SPEKTRON_FELD(f) \
     if (!(a.f == b.f)) abweichend += " " #f;
@@ -29,13 +30,12 @@ testing::AssertionResult gleiche_einstellungen(const Zustand& a, const Zustand& 
     SPEKTRON_ZAHL(U1abs) SPEKTRON_ZAHL(U2abs) SPEKTRON_ZAHL(T1) SPEKTRON_ZAHL(T2) SPEKTRON_ZAHL(dT1)
     SPEKTRON_ZAHL(dT2) SPEKTRON_FELD(einfluss1) SPEKTRON_FELD(einfluss2) SPEKTRON_FELD(zeitfunktion)
     SPEKTRON_FELD(darstellung) SPEKTRON_FELD(wmin_faktor) SPEKTRON_FELD(wmax_faktor)
-    SPEKTRON_FELD(weiss_hintergrund) SPEKTRON_FELD(farbig) SPEKTRON_FELD(farbe_u1) SPEKTRON_FELD(farbe_u2)
-    SPEKTRON_FELD(farbe_uges) SPEKTRON_FELD(farbe_text) SPEKTRON_FELD(farbe_rahmen) SPEKTRON_FELD(fenster_farbe)
-    SPEKTRON_ZAHL(U1) SPEKTRON_ZAHL(U2)
+    SPEKTRON_FELD(weiss_hintergrund) SPEKTRON_FELD(farbig) SPEKTRON_ZAHL(U1()) SPEKTRON_ZAHL(U2())
 #undef SPEKTRON_FELD
 #undef SPEKTRON_ZAHL
+    if (abweichend.empty() && !(a == b)) abweichend = " (a field this comparison does not name)";
     if (abweichend.empty()) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "state differs in" << abweichend;
+    return testing::AssertionFailure() << "settings differ in" << abweichend;
 }
 
 const std::string STANDARD_DATEI =
@@ -72,57 +72,56 @@ std::string mit(const std::string& alt, const std::string& neu, std::string text
 
 class BeispielTest : public testing::Test {
 protected:
-    void SetUp() override {
-        set_dezimaltrenner('.');
-        zustand = Zustand{};
-        farbschema_setzen();
-    }
-    void TearDown() override {
-        zustand = Zustand{};
-        set_dezimaltrenner('.');
-    }
+    void SetUp() override { set_dezimaltrenner('.'); }
+    void TearDown() override { set_dezimaltrenner('.'); }
+    const Einstellungen& e() const { return s.einstellungen(); }
+
+    Steuerung s;  // the settings a face shows
 };
 
-TEST_F(BeispielTest, StandardzustandGibtGenauDieseDatei) { EXPECT_EQ(beispiel_text(), STANDARD_DATEI); }
+TEST_F(BeispielTest, StandardeinstellungenGebenGenauDieseDatei) {
+    EXPECT_EQ(beispiel_schreiben(Einstellungen{}), STANDARD_DATEI);
+    EXPECT_EQ(beispiel_schreiben(e()), STANDARD_DATEI) << "what a new window shows";
+}
 
 // ---------------------------------------------------------------------------------------------
-// States -> file -> state
+// Settings -> file -> settings
 
 struct Fall {
     const char* name;
-    void (*setzen)(Zustand&);
+    void (*setzen)(Einstellungen&);
 };
 
 const Fall RUNDREISEN[] = {
-    {"standard", [](Zustand&) {}},
+    {"standard", [](Einstellungen&) {}},
     {"grenzen_genau",
-     [](Zustand& z) {
+     [](Einstellungen& z) {
          z.T1 = 1e-10L, z.T2 = 10, z.dT1 = -50, z.dT2 = 50, z.U1abs = 100, z.U2abs = 0;
      }},
     {"knapp_innen",
-     [](Zustand& z) {
+     [](Einstellungen& z) {
          z.T1 = std::nextafter(1e-10L, 1.0L), z.T2 = std::nextafter(10.0L, 0.0L);
          z.dT1 = std::nextafter(-50.0L, 0.0L), z.dT2 = std::nextafter(50.0L, 0.0L);
          z.U1abs = std::nextafter(100.0L, 0.0L), z.U2abs = LDBL_MIN;
      }},
     {"krumme_zahlen",
-     [](Zustand& z) {
+     [](Einstellungen& z) {
          z.T1 = 1.0L / 3, z.T2 = 0.1L, z.dT1 = -1e-10L, z.dT2 = 3.14159265358979323846264L;
          z.U1abs = 1.23456L, z.U2abs = 1.235L;
      }},
     {"kleinste_schritte",
-     [](Zustand& z) {
+     [](Einstellungen& z) {
          z.dT1 = LDBL_MIN, z.dT2 = -LDBL_MIN;  // the smallest normal numbers
          z.T1 = std::nextafter(1.0L, 2.0L), z.T2 = std::nextafter(1.0L, 0.0L);
      }},
     {"alle_wahlen_anders",
-     [](Zustand& z) {
+     [](Einstellungen& z) {
          z.impulsform1 = FORM_DREIECK, z.impulsform2 = FORM_COS2, z.einfluss1 = 1, z.einfluss2 = 1;
          z.polung1 = -1, z.polung2 = +1, z.zeitfunktion = 2, z.darstellung = 2;
          z.wmin_faktor = -5, z.wmax_faktor = 10, z.weiss_hintergrund = false, z.farbig = true;
      }},
     {"rechteck_abgeleitet_mono",
-     [](Zustand& z) {
+     [](Einstellungen& z) {
          z.impulsform1 = FORM_RECHTECK, z.einfluss1 = 1, z.impulsform2 = FORM_COS2, z.zeitfunktion = 1;
          z.darstellung = 1, z.wmin_faktor = 0, z.wmax_faktor = 1, z.weiss_hintergrund = false, z.farbig = false;
      }},
@@ -130,30 +129,24 @@ const Fall RUNDREISEN[] = {
 
 class Rundreise : public BeispielTest, public testing::WithParamInterface<Fall> {};
 
-TEST_P(Rundreise, ZustandKommtBitgenauZurueck) {
+TEST_P(Rundreise, EinstellungenKommenBitgenauZurueck) {
     for (const char trenner : {'.', ','}) {
         SCOPED_TRACE(std::string("separator ") + trenner);
         set_dezimaltrenner(trenner);
-        zustand = Zustand{};
-        GetParam().setzen(zustand);
-        zustand.U1 = zustand.polung1 * zustand.U1abs;
-        zustand.U2 = zustand.polung2 * zustand.U2abs;
-        farbschema_setzen();
-        const Zustand erwartet = zustand;
-        const std::string text = beispiel_text();
+        Einstellungen erwartet;
+        GetParam().setzen(erwartet);
+        const std::string text = beispiel_schreiben(erwartet);
 
-        zustand = Zustand{};
-        farbschema_setzen();
-        const Antwort a = beispiel_oeffnen("x.spektron", text);
+        Steuerung neu;
+        const Antwort a = neu.beispiel_oeffnen("x.spektron", text);
         EXPECT_TRUE(a.boxen.empty()) << a.boxen.front().text;
         EXPECT_EQ(a.redraws, 1);
-        EXPECT_TRUE(gleiche_einstellungen(zustand, erwartet)) << text;
-        EXPECT_EQ(beispiel_text(), text);
-
+        EXPECT_TRUE(gleiche_einstellungen(neu.einstellungen(), erwartet)) << text;
+        EXPECT_EQ(beispiel_schreiben(neu.einstellungen()), text);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Zustaende, Rundreise, testing::ValuesIn(RUNDREISEN),
+INSTANTIATE_TEST_SUITE_P(Einstellungen, Rundreise, testing::ValuesIn(RUNDREISEN),
                          [](const testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
 #ifndef __EMSCRIPTEN__
@@ -207,14 +200,14 @@ TEST_F(BeispielTest, ZahlenMitPunktAuchUnterKommaLocale) {
 
 TEST_F(BeispielTest, EingabenWieImEdit) {
     // Values are taken as the edit takes them: comma, sign, exponent; stored and shown like an entry.
-    const Antwort a = beispiel_oeffnen(
+    const Antwort a = s.beispiel_oeffnen(
         "a.spektron", mit("U1abs = 1\nT1 = 1\ndT1 = 0\n", "U1abs = -0\nT1 =   2,5\ndT1 = -0\n",
                           mit("dT2 = 2\n", "dT2 = +1.235E+000\n")));
     ASSERT_TRUE(a.boxen.empty()) << a.boxen.front().text;
-    EXPECT_TRUE(bitgleich(zustand.U1abs, 0.0L));
-    EXPECT_TRUE(bitgleich(zustand.dT1, 0.0L));
-    EXPECT_EQ(zustand.T1, 2.5L);
-    EXPECT_EQ(zustand.dT2, 1.235L);
+    EXPECT_TRUE(bitgleich(e().U1abs, 0.0L));
+    EXPECT_TRUE(bitgleich(e().dT1, 0.0L));
+    EXPECT_EQ(e().T1, 2.5L);
+    EXPECT_EQ(e().dT2, 1.235L);
     auto text = [&](const std::string& control) {
         for (const Textaenderung& t : a.texte)
             if (t.control == control) return t.text;
@@ -225,7 +218,7 @@ TEST_F(BeispielTest, EingabenWieImEdit) {
     EXPECT_EQ(text("E_Shift1"), "+0.000E+000");
     EXPECT_EQ(text("E_Shift2"), " 1.235E+000");
     EXPECT_EQ(text("E_U2abs"), " 1.000E+000");
-    EXPECT_NE(beispiel_text().find("\nU1abs = 0\n"), std::string::npos);
+    EXPECT_NE(beispiel_schreiben(e()).find("\nU1abs = 0\n"), std::string::npos);
 }
 
 TEST_F(BeispielTest, FreieFormDerDatei) {
@@ -234,22 +227,22 @@ TEST_F(BeispielTest, FreieFormDerDatei) {
     std::string rest = mit("impulsform1 = RECHTECK", "  impulsform1\t=  DREIECK  ").substr(22);
     for (std::size_t p = 0; (p = rest.find('\n', p)) != std::string::npos; p += 2) rest.insert(p, "\r");
     text += "farbig = nein\r\n" + mit("farbig = ja\r\n", "", rest);
-    const Antwort a = beispiel_oeffnen("b.spektron", text);
+    const Antwort a = s.beispiel_oeffnen("b.spektron", text);
     ASSERT_TRUE(a.boxen.empty()) << a.boxen.front().text;
-    EXPECT_EQ(zustand.impulsform1, FORM_DREIECK);
-    EXPECT_FALSE(zustand.farbig);
-    EXPECT_EQ(zustand.farbe_u1, farben::schwarz);
+    EXPECT_EQ(e().impulsform1, FORM_DREIECK);
+    EXPECT_FALSE(e().farbig);
+    EXPECT_EQ(farbschema(e()).u1, farben::schwarz);
 }
 
 TEST_F(BeispielTest, NeuereUnterversionUeberspringtUnbekannteAngaben) {
-    const Antwort a = beispiel_oeffnen(
+    const Antwort a = s.beispiel_oeffnen(
         "c.spektron", mit("SPEKTRON-Beispiel 1.0\n", "SPEKTRON-Beispiel 1.3\nraster = fein\n") + "notiz = x\n");
     EXPECT_TRUE(a.boxen.empty());
     EXPECT_EQ(a.redraws, 1);
 }
 
 TEST_F(BeispielTest, AntwortZeigtAllesAn) {
-    const Antwort a = beispiel_oeffnen(
+    const Antwort a = s.beispiel_oeffnen(
         "d.spektron", mit("zeitfunktion = u1\ndarstellung = Betrag und Winkel\nwmin_faktor = -3\nwmax_faktor = 3\n"
                           "weiss_hintergrund = ja",
                           "zeitfunktion = u ges\ndarstellung = Realteil und Imaginärteil\nwmin_faktor = 0\n"
@@ -265,7 +258,7 @@ TEST_F(BeispielTest, AntwortZeigtAllesAn) {
     EXPECT_EQ(item("CB_wmin"), 0);
     EXPECT_EQ(item("CB_wmax"), 9);
     EXPECT_EQ(item("RG_polung2"), 1);
-    EXPECT_EQ(zustand.fenster_farbe, farben::schwarz);
+    EXPECT_EQ(farbschema(e()).fenster, farben::schwarz);
     bool mono_gezeigt = true;
     for (const Sichtbarkeit& v : a.sichtbar)
         if (v.control == "B_mono") mono_gezeigt = v.sichtbar;
@@ -334,21 +327,21 @@ const Kaputt KAPUTTE[] = {
 class KaputteDatei : public BeispielTest, public testing::WithParamInterface<Kaputt> {};
 
 TEST_P(KaputteDatei, BoxUndNichtsGeaendert) {
-    // A state other than the default, so that a half-applied file would show.
-    zustand.impulsform1 = FORM_COS2;
-    zustand.T1 = 0.25L;
-    zustand.dT2 = -7;
-    zustand.farbig = false;
-    farbschema_setzen();
-    const Zustand vorher = zustand;
+    // Settings other than the defaults, so that a half-applied file would show.
+    Einstellungen vorher;
+    vorher.impulsform1 = FORM_COS2;
+    vorher.T1 = 0.25L;
+    vorher.dT2 = -7;
+    vorher.farbig = false;
+    einstellungen_oeffnen(s, vorher);
 
-    const Antwort a = beispiel_oeffnen("k.spektron", GetParam().inhalt);
+    const Antwort a = s.beispiel_oeffnen("k.spektron", GetParam().inhalt);
     ASSERT_EQ(a.boxen.size(), 1u);
     EXPECT_EQ(a.boxen[0].art, BoxKind::error);
     EXPECT_EQ(a.boxen[0].text, "Das Beispiel „k.spektron“ lässt sich nicht öffnen.\n" + GetParam().box);
     EXPECT_EQ(a.redraws, 0);
     EXPECT_TRUE(a.texte.empty() && a.auswahlen.empty() && a.farben.empty());
-    EXPECT_TRUE(gleiche_einstellungen(zustand, vorher));
+    EXPECT_TRUE(gleiche_einstellungen(e(), vorher));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dateien, KaputteDatei, testing::ValuesIn(KAPUTTE),
@@ -356,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(Dateien, KaputteDatei, testing::ValuesIn(KAPUTTE),
 
 TEST_F(BeispielTest, GrenzenImFehlertextFolgenDemTrenner) {
     set_dezimaltrenner(',');
-    const Antwort a = beispiel_oeffnen("k.spektron", mit("dT1 = 0", "dT1 = 51"));
+    const Antwort a = s.beispiel_oeffnen("k.spektron", mit("dT1 = 0", "dT1 = 51"));
     ASSERT_EQ(a.boxen.size(), 1u);
     EXPECT_NE(a.boxen[0].text.find("„51“ liegt ausserhalb des zulässigen Wertebereiches -50,00000 <= Zahl <= 50,00000."),
               std::string::npos)
@@ -367,23 +360,24 @@ TEST_F(BeispielTest, JedeAbgeschnitteneDateiWirdAbgelehntOderIstVollstaendig) {
     // Every prefix of a valid file: refused with a box and no change, or (only the whole file, or the
     // file without its last line break) accepted.
     const std::string text = mit("T1 = 1", "T1 = 2.5");
-    const Zustand vorher = zustand;
+    const Einstellungen vorher = e();
     for (std::size_t n = 0; n <= text.size(); ++n) {
-        const Antwort a = beispiel_oeffnen("p.spektron", text.substr(0, n));
+        const Antwort a = s.beispiel_oeffnen("p.spektron", text.substr(0, n));
         const bool ganz = n + 1 >= text.size();
         ASSERT_EQ(a.boxen.empty(), ganz) << n;
         if (!ganz) {
-            ASSERT_TRUE(gleiche_einstellungen(zustand, vorher)) << n;
+            ASSERT_TRUE(gleiche_einstellungen(e(), vorher)) << n;
         }
     }
 }
 
 TEST_F(BeispielTest, BeideScheitelwerteNullWirdNichtGespeichert) {
-    EXPECT_EQ(beispiel_nicht_speicherbar(), std::nullopt);
-    zustand.U1abs = 0;
-    EXPECT_EQ(beispiel_nicht_speicherbar(), std::nullopt);
-    zustand.U2abs = 0;
-    EXPECT_EQ(beispiel_nicht_speicherbar(), beide_null_text());
+    Einstellungen z;
+    EXPECT_EQ(beispiel_nicht_speicherbar(z), std::nullopt);
+    z.U1abs = 0;
+    EXPECT_EQ(beispiel_nicht_speicherbar(z), std::nullopt);
+    z.U2abs = 0;
+    EXPECT_EQ(beispiel_nicht_speicherbar(z), beide_null_text());
 }
 
 TEST_F(BeispielTest, FehlertexteDerOberflaechen) {

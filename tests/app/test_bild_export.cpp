@@ -22,55 +22,48 @@
 #include "beispiel.h"
 #include "bild_export.h"
 #include "datei.h"
+#include "einstellungen.h"
 #include "farben.h"
 #include "image_canvas.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
 #include "vector_canvas.h"
 #include "zahlformat.h"
-#include "zustand.h"
 
 namespace {
-class OhneControls : public ControlTexts {
-public:
-    void set_control_text(const std::string&, const std::string&) override {}
-};
-
-struct Zustandsfall {
+struct Einstellungsfall {
     const char* name;
-    void (*setzen)(Zustand&);
+    void (*setzen)(Einstellungen&);
 };
 
-const Zustandsfall ZUSTAENDE[] = {
-    {"standard", [](Zustand&) {}},
+const Einstellungsfall FAELLE[] = {
+    {"standard", [](Einstellungen&) {}},
     {"summe_cos2_abgeleitet_schwarz",
-     [](Zustand& z) {
+     [](Einstellungen& z) {
          z.impulsform1 = FORM_COS2, z.einfluss1 = 1, z.impulsform2 = FORM_DREIECK, z.zeitfunktion = 2;
          z.darstellung = 1, z.weiss_hintergrund = false, z.dT2 = -1.5L, z.T1 = 2.5L;
      }},
     {"real_imag_mono",
-     [](Zustand& z) {
+     [](Einstellungen& z) {
          z.darstellung = 2, z.farbig = false, z.zeitfunktion = 1, z.impulsform2 = FORM_DREIECK, z.einfluss2 = 1;
          z.wmin_faktor = 0, z.wmax_faktor = 10;
      }},
 };
 
-class BildExport : public testing::TestWithParam<Zustandsfall> {
+class BildExport : public testing::TestWithParam<Einstellungsfall> {
 protected:
     void SetUp() override {
         set_dezimaltrenner('.');
-        zustand = Zustand{};
-        GetParam().setzen(zustand);
-        farbschema_setzen();
+        GetParam().setzen(e);
     }
-    void TearDown() override { zustand = Zustand{}; }
 
-    RecordingCanvas aufgezeichnet() {
+    RecordingCanvas aufgezeichnet() const {
         RecordingCanvas c;
-        OhneControls controls;
-        neu_zeichnen(c, controls);
+        neu_zeichnen(e, c);
         return c;
     }
+
+    Einstellungen e;
 };
 
 struct SvgText {
@@ -113,7 +106,7 @@ SvgInhalt svg_lesen(const QByteArray& daten) {
 
 TEST_P(BildExport, SvgHaeltJedenTextAnSeinerStelleUndJedeLinieAlsLinie) {
     const RecordingCanvas soll = aufgezeichnet();
-    const SvgInhalt svg = svg_lesen(bild_daten(Bildformat::svg, bild_standardgroesse()));
+    const SvgInhalt svg = svg_lesen(bild_daten(e, Bildformat::svg, bild_standardgroesse()));
     const int ascent = VectorCanvas::text_ascent();
 
     // Every text once, at its top-left corner (SVG places the baseline).
@@ -154,7 +147,7 @@ TEST_P(BildExport, PdfTextHaeltDieFormelzeilen) {
     QTemporaryDir ordner;
     const QString pdf = ordner.filePath(QStringLiteral("bild.pdf"));
     QString grund;
-    ASSERT_TRUE(datei_schreiben(pdf, bild_daten(Bildformat::pdf, bild_standardgroesse()), grund));
+    ASSERT_TRUE(datei_schreiben(pdf, bild_daten(e, Bildformat::pdf, bild_standardgroesse()), grund));
 
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
@@ -175,20 +168,19 @@ TEST_P(BildExport, PngIstDasBildDesFenstersBeiSeinemPixelverhaeltnis) {
     for (const qreal dpr : {1.0, 2.0}) {
         SCOPED_TRACE(dpr);
         ImageCanvas fenster(1010, 712, dpr);
-        OhneControls controls;
-        neu_zeichnen(fenster, controls);
+        neu_zeichnen(e, fenster);
         fenster.finish();
         const QImage soll = fenster.image().convertToFormat(QImage::Format_RGB32);
 
         QImage gelesen;
-        ASSERT_TRUE(gelesen.loadFromData(bild_daten(Bildformat::png, QSize(1010, 712), dpr), "PNG"));
+        ASSERT_TRUE(gelesen.loadFromData(bild_daten(e, Bildformat::png, QSize(1010, 712), dpr), "PNG"));
         EXPECT_EQ(gelesen.convertToFormat(QImage::Format_RGB32), soll);
         EXPECT_NEAR(gelesen.dotsPerMeterX() * 0.0254, 96 * dpr, 0.5);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Zustaende, BildExport, testing::ValuesIn(ZUSTAENDE),
-                         [](const testing::TestParamInfo<Zustandsfall>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Einstellungen, BildExport, testing::ValuesIn(FAELLE),
+                         [](const testing::TestParamInfo<Einstellungsfall>& i) { return std::string(i.param.name); });
 
 TEST(Bildformat, NachDerEndung) {
     EXPECT_EQ(bildformat_fuer(std::string_view("a/b.png")), Bildformat::png);

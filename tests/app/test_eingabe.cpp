@@ -6,8 +6,8 @@
 #include <string>
 
 #include "eingabe.h"
+#include "einstellungen.h"
 #include "zahlformat.h"
-#include "zustand.h"
 
 namespace {
 using F = Eingabefeld;
@@ -29,7 +29,7 @@ std::string box_D(const std::string& t) { return ausserhalb(t) + "           -50
 std::string box_E(const std::string& t) { return ausserhalb(t) + "           0 <= Zahl <= +100"; }
 const std::string BOX_F = "Beide Scheitelwerte dürfen   NICHT  GLEICHZEITIG   NULL  sein !\n           ";
 
-long double& variable(Zustand& z, Eingabefeld feld) {
+long double& variable(Einstellungen& z, Eingabefeld feld) {
     switch (feld) {
         case F::E_U1abs: return z.U1abs;
         case F::E_U2abs: return z.U2abs;
@@ -41,41 +41,37 @@ long double& variable(Zustand& z, Eingabefeld feld) {
     return z.U1abs;
 }
 
-// Whole-state comparison; names every field that differs.
-testing::AssertionResult gleicher_zustand(const Zustand& a, const Zustand& b) {
+// Whole-settings comparison; names every field that differs.
+testing::AssertionResult gleiche_einstellungen(const Einstellungen& a, const Einstellungen& b) {
     std::string abweichend;
 #define SPEKTRON_FELD(f) \
     if (!(a.f == b.f)) abweichend += " " #f;
     SPEKTRON_FELD(impulsform1) SPEKTRON_FELD(impulsform2) SPEKTRON_FELD(polung1) SPEKTRON_FELD(polung2)
-    SPEKTRON_FELD(U1abs) SPEKTRON_FELD(U2abs) SPEKTRON_FELD(U1) SPEKTRON_FELD(U2) SPEKTRON_FELD(T1)
+    SPEKTRON_FELD(U1abs) SPEKTRON_FELD(U2abs) SPEKTRON_FELD(U1()) SPEKTRON_FELD(U2()) SPEKTRON_FELD(T1)
     SPEKTRON_FELD(T2) SPEKTRON_FELD(dT1) SPEKTRON_FELD(dT2) SPEKTRON_FELD(einfluss1) SPEKTRON_FELD(einfluss2)
     SPEKTRON_FELD(zeitfunktion) SPEKTRON_FELD(darstellung) SPEKTRON_FELD(wmin_faktor)
-    SPEKTRON_FELD(wmax_faktor) SPEKTRON_FELD(weiss_hintergrund) SPEKTRON_FELD(farbig) SPEKTRON_FELD(farbe_u1)
-    SPEKTRON_FELD(farbe_u2) SPEKTRON_FELD(farbe_uges) SPEKTRON_FELD(farbe_text) SPEKTRON_FELD(farbe_rahmen)
-    SPEKTRON_FELD(fenster_farbe) SPEKTRON_FELD(t_min) SPEKTRON_FELD(t_max) SPEKTRON_FELD(u_min)
-    SPEKTRON_FELD(u_max) SPEKTRON_FELD(x_null) SPEKTRON_FELD(y_null)
+    SPEKTRON_FELD(wmax_faktor) SPEKTRON_FELD(weiss_hintergrund) SPEKTRON_FELD(farbig)
 #undef SPEKTRON_FELD
+    if (abweichend.empty() && !(a == b)) abweichend = " (a field this comparison does not name)";
     if (abweichend.empty()) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "state differs in" << abweichend;
+    return testing::AssertionFailure() << "settings differ in" << abweichend;
 }
 
-// A state unlike the defaults in every entry variable, so that a stray store shows.
-Zustand ausgangszustand() {
-    Zustand z;
+// Settings unlike the defaults in every entry variable, so that a stray store shows.
+Einstellungen ausgangswerte() {
+    Einstellungen z;
     z.U1abs = 3.0L;
     z.U2abs = 4.0L;
     z.T1 = 0.25L;
     z.T2 = 0.75L;
     z.dT1 = -1.5L;
     z.dT2 = 2.5L;
-    z.t_min = -2.0L;
-    z.u_max = 7.0L;
     return z;
 }
 
-void U2abs_null(Zustand& z) { z.U2abs = 0.0L; }
-void U1abs_null(Zustand& z) { z.U1abs = 0.0L; }
-void beide_null(Zustand& z) { z.U1abs = z.U2abs = 0.0L; }
+void U2abs_null(Einstellungen& z) { z.U2abs = 0.0L; }
+void U1abs_null(Einstellungen& z) { z.U1abs = 0.0L; }
+void beide_null(Einstellungen& z) { z.U1abs = z.U2abs = 0.0L; }
 
 struct Fall {
     const char* name;
@@ -86,7 +82,7 @@ struct Fall {
     std::string neuer_text;  // '#' = separator
     std::string box;         // empty: no box; '#' = separator
     bool neu_zeichnen;
-    void (*vorbereiten)(Zustand&) = nullptr;
+    void (*vorbereiten)(Einstellungen&) = nullptr;
 };
 
 const Fall FAELLE[] = {
@@ -145,28 +141,25 @@ const Fall FAELLE[] = {
 class Eingabe : public testing::TestWithParam<char> {
 protected:
     void SetUp() override { set_dezimaltrenner(GetParam()); }
-    void TearDown() override {
-        set_dezimaltrenner('.');
-        zustand = Zustand{};
-    }
+    void TearDown() override { set_dezimaltrenner('.'); }
 };
 
 TEST_P(Eingabe, EinTextJeFeld) {
     const char t = GetParam();
     for (const Fall& f : FAELLE) {
         SCOPED_TRACE(std::string(f.name) + ": " + feldname(f.feld) + " «" + f.text + "»");
-        zustand = ausgangszustand();
-        if (f.vorbereiten) f.vorbereiten(zustand);
-        Zustand erwartet = zustand;
+        Einstellungen einst = ausgangswerte();
+        if (f.vorbereiten) f.vorbereiten(einst);
+        Einstellungen erwartet = einst;
         if (f.gespeichert) variable(erwartet, f.feld) = f.wert;
 
-        const Eingabeergebnis e = eingabe_bewerten(f.feld, f.text);
+        const Eingabeergebnis e = eingabe_bewerten(einst, f.feld, f.text);
 
         EXPECT_EQ(e.gespeichert, f.gespeichert);
         EXPECT_EQ(e.neu_zeichnen, f.neu_zeichnen);
         if (f.gespeichert) {
             EXPECT_EQ(e.neuer_text, lokal(f.neuer_text, t));
-            EXPECT_EQ(std::signbit(variable(zustand, f.feld)), std::signbit(f.wert));  // no negative zero
+            EXPECT_EQ(std::signbit(variable(einst, f.feld)), std::signbit(f.wert));  // no negative zero
         }
         if (f.box.empty()) {
             EXPECT_FALSE(e.fehlertext.has_value()) << *e.fehlertext;
@@ -174,7 +167,8 @@ TEST_P(Eingabe, EinTextJeFeld) {
             ASSERT_TRUE(e.fehlertext.has_value());
             EXPECT_EQ(*e.fehlertext, lokal(f.box, t));
         }
-        EXPECT_TRUE(gleicher_zustand(zustand, erwartet));
+        EXPECT_TRUE(gleiche_einstellungen(einst, erwartet));
+        EXPECT_EQ(feldwert(einst, f.feld), variable(einst, f.feld));
     }
 }
 
@@ -194,14 +188,14 @@ TEST_P(Eingabe, GezeigterTextGiltWieder) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(feldname(f.feld)) + " «" + f.text + "»");
-        zustand = ausgangszustand();
-        const Eingabeergebnis erst = eingabe_bewerten(f.feld, f.text);
+        Einstellungen einst = ausgangswerte();
+        const Eingabeergebnis erst = eingabe_bewerten(einst, f.feld, f.text);
         ASSERT_TRUE(erst.gespeichert);
-        const Eingabeergebnis wieder = eingabe_bewerten(f.feld, erst.neuer_text);
+        const Eingabeergebnis wieder = eingabe_bewerten(einst, f.feld, erst.neuer_text);
         ASSERT_TRUE(wieder.gespeichert);
         EXPECT_FALSE(wieder.fehlertext.has_value());
         EXPECT_EQ(wieder.neuer_text, erst.neuer_text);
-        EXPECT_EQ(variable(zustand, f.feld), f.gezeigt);
+        EXPECT_EQ(variable(einst, f.feld), f.gezeigt);
     }
 }
 

@@ -1,4 +1,4 @@
-// Selection controls and colour buttons: state effects, one redraw per change, the colour schemes.
+// Selection controls and colour buttons: effects on the settings, one redraw per change, the colour schemes.
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -38,15 +38,15 @@ const AuswahlFall AUSWAHL_FAELLE[] = {
     {"Dreieck_laesst_Ableitung_stehen", [](Form1Test& t) { klick(t, "RG_einfluss1", 1); },
      [](Form1Test& t) { klick(t, "RG_form1", 1); }, 1,
      [](Form1Test& t) {
-         EXPECT_EQ(zustand.impulsform1, FORM_DREIECK);
+         EXPECT_EQ(t.einst().impulsform1, FORM_DREIECK);
          EXPECT_EQ(item(t, "RG_einfluss1"), 1);
-         EXPECT_EQ(zustand.einfluss1, 1);
-         EXPECT_EQ(zustand.impulsform2, FORM_RECHTECK);
+         EXPECT_EQ(t.einst().einfluss1, 1);
+         EXPECT_EQ(t.einst().impulsform2, FORM_RECHTECK);
      }},
     {"cos2_Impuls_2", nichts, [](Form1Test& t) { klick(t, "RG_form2", 2); }, 1,
-     [](Form1Test&) {
-         EXPECT_EQ(zustand.impulsform2, FORM_COS2);
-         EXPECT_EQ(zustand.impulsform1, FORM_RECHTECK);
+     [](Form1Test& t) {
+         EXPECT_EQ(t.einst().impulsform2, FORM_COS2);
+         EXPECT_EQ(t.einst().impulsform1, FORM_RECHTECK);
      }},
     {"Rechteck_setzt_Ableitung_zurueck_und_zeichnet_zweimal",
      [](Form1Test& t) {
@@ -55,61 +55,61 @@ const AuswahlFall AUSWAHL_FAELLE[] = {
      },
      [](Form1Test& t) { klick(t, "RG_form2", 0); }, 2,
      [](Form1Test& t) {
-         EXPECT_EQ(zustand.impulsform2, FORM_RECHTECK);
+         EXPECT_EQ(t.einst().impulsform2, FORM_RECHTECK);
          EXPECT_EQ(item(t, "RG_einfluss2"), 0);
-         EXPECT_EQ(zustand.einfluss2, 0);
+         EXPECT_EQ(t.einst().einfluss2, 0);
          EXPECT_EQ(item(t, "RG_einfluss1"), 0);
      }},
     {"Rechteck_ohne_Ableitung_zeichnet_einmal", [](Form1Test& t) { klick(t, "RG_form1", 2); },
      [](Form1Test& t) { klick(t, "RG_form1", 0); }, 1,
      [](Form1Test& t) {
-         EXPECT_EQ(zustand.impulsform1, FORM_RECHTECK);
+         EXPECT_EQ(t.einst().impulsform1, FORM_RECHTECK);
          EXPECT_EQ(item(t, "RG_einfluss1"), 0);
      }},
     {"Ableitung_waehlen_auch_beim_Rechteck", nichts, [](Form1Test& t) { klick(t, "RG_einfluss1", 1); }, 1,
-     [](Form1Test&) {
-         EXPECT_EQ(zustand.einfluss1, 1);
-         EXPECT_EQ(zustand.impulsform1, FORM_RECHTECK);
+     [](Form1Test& t) {
+         EXPECT_EQ(t.einst().einfluss1, 1);
+         EXPECT_EQ(t.einst().impulsform1, FORM_RECHTECK);
      }},
     {"gewaehltes_Item_nochmals_anklicken", nichts, [](Form1Test& t) { klick(t, "RG_form1", 0); }, 0,
-     [](Form1Test&) { EXPECT_EQ(zustand.impulsform1, FORM_RECHTECK); }},
+     [](Form1Test& t) { EXPECT_EQ(t.einst().impulsform1, FORM_RECHTECK); }},
     {"Polung_1_negativ", nichts, [](Form1Test& t) { klick(t, "RG_polung1", 1); }, 1,
-     [](Form1Test&) {
-         EXPECT_EQ(zustand.polung1, -1);
-         EXPECT_EQ(zustand.U1abs, 1.0L);
-         EXPECT_EQ(zustand.U1, -1.0L);
+     [](Form1Test& t) {
+         EXPECT_EQ(t.einst().polung1, -1);
+         EXPECT_EQ(t.einst().U1abs, 1.0L);
+         EXPECT_EQ(t.einst().U1(), -1.0L);
      }},
     {"Polung_2_positiv", nichts, [](Form1Test& t) { klick(t, "RG_polung2", 0); }, 1,
-     [](Form1Test&) {
-         EXPECT_EQ(zustand.polung2, +1);
-         EXPECT_EQ(zustand.U2, 1.0L);
+     [](Form1Test& t) {
+         EXPECT_EQ(t.einst().polung2, +1);
+         EXPECT_EQ(t.einst().U2(), 1.0L);
      }},
     {"Zeitfunktion_u_ges", nichts, [](Form1Test& t) { klick(t, "RG_zeitfunktion", 2); }, 1,
-     [](Form1Test&) { EXPECT_EQ(zustand.zeitfunktion, 2); }},
+     [](Form1Test& t) { EXPECT_EQ(t.einst().zeitfunktion, 2); }},
     {"Darstellung_dB", nichts, [](Form1Test& t) { klick(t, "RG_spektrum", 1); }, 1,
-     [](Form1Test&) { EXPECT_EQ(zustand.darstellung, 1); }},
+     [](Form1Test& t) { EXPECT_EQ(t.einst().darstellung, 1); }},
     {"wmin_Pfeil_runter", nichts, [](Form1Test& t) { taste(t, "CB_wmin", Qt::Key_Down); }, 1,
-     [](Form1Test&) { EXPECT_EQ(zustand.wmin_faktor, -4); }},
+     [](Form1Test& t) { EXPECT_EQ(t.einst().wmin_faktor, -4); }},
     {"wmin_minus_5", nichts, [](Form1Test& t) { liste(t, "CB_wmin")->setCurrentIndex(5); }, 1,
-     [](Form1Test&) { EXPECT_EQ(zustand.wmin_faktor, -5); }},
+     [](Form1Test& t) { EXPECT_EQ(t.einst().wmin_faktor, -5); }},
     {"wmin_null", nichts, [](Form1Test& t) { liste(t, "CB_wmin")->setCurrentIndex(0); }, 1,
-     [](Form1Test&) {
-         EXPECT_EQ(zustand.wmin_faktor, 0);
-         EXPECT_EQ(zustand.wmax_faktor, 3);
+     [](Form1Test& t) {
+         EXPECT_EQ(t.einst().wmin_faktor, 0);
+         EXPECT_EQ(t.einst().wmax_faktor, 3);
      }},
     {"wmax_10", nichts, [](Form1Test& t) { liste(t, "CB_wmax")->setCurrentIndex(9); }, 1,
-     [](Form1Test&) {
-         EXPECT_EQ(zustand.wmax_faktor, 10);
-         EXPECT_EQ(zustand.wmin_faktor, -3);
+     [](Form1Test& t) {
+         EXPECT_EQ(t.einst().wmax_faktor, 10);
+         EXPECT_EQ(t.einst().wmin_faktor, -3);
      }},
     {"wmax_Pfeil_hoch", nichts, [](Form1Test& t) { taste(t, "CB_wmax", Qt::Key_Up); }, 1,
-     [](Form1Test&) { EXPECT_EQ(zustand.wmax_faktor, 2); }},
+     [](Form1Test& t) { EXPECT_EQ(t.einst().wmax_faktor, 2); }},
     {"wmax_gleiche_Zeile", nichts, [](Form1Test& t) { liste(t, "CB_wmax")->setCurrentIndex(2); }, 0,
-     [](Form1Test&) { EXPECT_EQ(zustand.wmax_faktor, 3); }},
+     [](Form1Test& t) { EXPECT_EQ(t.einst().wmax_faktor, 3); }},
 };
 }  // namespace
 
-TEST_P(AuswahlTest, ZustandUndNeuzeichnungen) {
+TEST_P(AuswahlTest, EinstellungenUndNeuzeichnungen) {
     const AuswahlFall& fall = GetParam();
     starten();
     fall.vorher(*this);
@@ -127,14 +127,14 @@ TEST_F(Form1Test, DoppeltesNeuzeichnenSiehtDieZurueckgesetzteWahl) {
     starten();
     radio("RG_form2", 1)->click();
     radio("RG_einfluss2", 1)->click();
-    // Every redraw writes the peak-value edit; note what the state says at that moment.
+    // Every redraw writes the peak-value edit; note what the settings say at that moment.
     auto* e = ctl<QLineEdit>("E_U1abs");
     const QString merker = QStringLiteral("x");
     e->setText(merker);
     std::vector<std::pair<std::string, int>> gesehen;
     QObject::connect(e, &QLineEdit::textChanged, e, [&](const QString& t) {
         if (t == merker) return;
-        gesehen.emplace_back(zustand.impulsform2, zustand.einfluss2);
+        gesehen.emplace_back(einst().impulsform2, einst().einfluss2);
         e->setText(merker);
     });
     radio("RG_form2", 0)->click();
@@ -152,7 +152,7 @@ TEST_F(Form1Test, StartzeilenUndProgrammWahl) {
     EXPECT_EQ(liste(*this, "CB_wmin")->currentIndex(), 3);
     EXPECT_EQ(liste(*this, "CB_wmax")->currentIndex(), 2);
     radio("RG_zeitfunktion", 1)->setChecked(true);
-    EXPECT_EQ(zustand.zeitfunktion, 1);
+    EXPECT_EQ(einst().zeitfunktion, 1);
     EXPECT_EQ(redraws(), 2);
     // The tab stop moves with the selection.
     EXPECT_TRUE(radio("RG_zeitfunktion", 1)->focusPolicy() & Qt::TabFocus);
@@ -194,13 +194,13 @@ TEST_P(FarbTest, SchemaNachDenKnoepfen) {
     for (const char* k : s.knoepfe) QTest::mouseClick(ctl(k), Qt::LeftButton);
     EXPECT_EQ(redraws(), 1 + static_cast<int>(s.knoepfe.size()));
 
-    const Zustand& z = zustand;
-    EXPECT_EQ(z.farbe_u1, s.u1);
-    EXPECT_EQ(z.farbe_u2, s.u2);
-    EXPECT_EQ(z.farbe_uges, s.uges);
-    EXPECT_EQ(z.farbe_text, s.text);
-    EXPECT_EQ(z.farbe_rahmen, s.rahmen);
-    EXPECT_EQ(z.fenster_farbe, s.fenster);
+    const Farbschema z = farbschema(einst());
+    EXPECT_EQ(z.u1, s.u1);
+    EXPECT_EQ(z.u2, s.u2);
+    EXPECT_EQ(z.uges, s.uges);
+    EXPECT_EQ(z.text, s.text);
+    EXPECT_EQ(z.rahmen, s.rahmen);
+    EXPECT_EQ(z.fenster, s.fenster);
     EXPECT_EQ(ctl("B_mono")->isVisible(), s.mono_sichtbar);
 
     EXPECT_EQ(f.palette().color(QPalette::Window), qf(s.fenster));

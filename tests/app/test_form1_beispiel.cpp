@@ -75,7 +75,7 @@ public:
 
 TEST_F(Form1Beispiel, SpeichernUndOeffnenMitDenTasten) {
     TForm1& f = starten();
-    // A state that differs from the default in a selection, a list, an edit and the colours.
+    // Settings that differ from the defaults in a selection, a list, an edit and the colours.
     QTest::mouseClick(radio("RG_form1", 1), Qt::LeftButton, {}, QPoint(8, 8));
     ctl<QComboBox>("CB_wmax")->setCurrentIndex(6);
     QTest::mouseClick(ctl("B_hinter"), Qt::LeftButton);
@@ -84,14 +84,14 @@ TEST_F(Form1Beispiel, SpeichernUndOeffnenMitDenTasten) {
     breite->selectAll();
     QTest::keyClicks(breite, QStringLiteral("1.23456"));
     QTest::keyClick(breite, Qt::Key_Tab);
-    ASSERT_EQ(zustand.T1, 1.23456L);
-    const Zustand gespeichert = zustand;
+    ASSERT_EQ(einst().T1, 1.23456L);
+    const Einstellungen gespeichert = einst();
 
     wahl.antwort = pfad("dreieck.spektron");
     QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(wahl.titel, std::vector<QString>{QStringLiteral("Beispiel speichern")});
-    EXPECT_EQ(lesen(wahl.antwort).toStdString(), beispiel_text());
-    EXPECT_NE(beispiel_text().find("\nT1 = 1.23456\n"), std::string::npos);
+    EXPECT_EQ(lesen(wahl.antwort).toStdString(), beispiel_schreiben(einst()));
+    EXPECT_NE(beispiel_schreiben(einst()).find("\nT1 = 1.23456\n"), std::string::npos);
 
     // Back to the default, then open the file again.
     QTest::mouseClick(radio("RG_form1", 0), Qt::LeftButton, {}, QPoint(8, 8));
@@ -101,26 +101,27 @@ TEST_F(Form1Beispiel, SpeichernUndOeffnenMitDenTasten) {
     QTest::keyClick(&f, Qt::Key_O, Qt::ControlModifier);
     EXPECT_TRUE(boxen.boxen.empty());
     EXPECT_EQ(redraws(), vorher + 1) << "opening redraws once";
-    EXPECT_EQ(zustand.impulsform1, FORM_DREIECK);
-    EXPECT_EQ(zustand.T1, 1.23456L) << "the exact value, not the shown one";
-    EXPECT_EQ(zustand.wmax_faktor, 7);
-    EXPECT_FALSE(zustand.weiss_hintergrund);
-    EXPECT_EQ(zustand.fenster_farbe, gespeichert.fenster_farbe);
+    EXPECT_EQ(einst().impulsform1, FORM_DREIECK);
+    EXPECT_EQ(einst().T1, 1.23456L) << "the exact value, not the shown one";
+    EXPECT_EQ(einst().wmax_faktor, 7);
+    EXPECT_FALSE(einst().weiss_hintergrund);
+    EXPECT_EQ(farbschema(einst()).fenster, farbschema(gespeichert).fenster);
+    EXPECT_TRUE(einst() == gespeichert);
     EXPECT_EQ(ausgewaehlt("RG_form1"), 1);
     EXPECT_EQ(ctl<QComboBox>("CB_wmax")->currentIndex(), 6);
     EXPECT_EQ(breite->text(), QStringLiteral(" 1.235E+000"));
     EXPECT_FALSE(ctl("B_mono")->isVisible());
 
-    // The selections still work as before: the mirrored state follows the controls.
+    // The selections still work as before: the settings follow the controls.
     QTest::mouseClick(radio("RG_form1", 2), Qt::LeftButton, {}, QPoint(8, 8));
-    EXPECT_EQ(zustand.impulsform1, FORM_COS2);
+    EXPECT_EQ(einst().impulsform1, FORM_COS2);
 }
 
 TEST_F(Form1Beispiel, EinKaputtesBeispielAendertNichts) {
     starten();
-    schreiben(pfad("kaputt.spektron"), QByteArray::fromStdString(beispiel_text()).replace("T2 = 1", "T2 = 0"));
+    schreiben(pfad("kaputt.spektron"), QByteArray::fromStdString(beispiel_schreiben(einst())).replace("T2 = 1", "T2 = 0"));
     QTest::mouseClick(radio("RG_polung1", 1), Qt::LeftButton, {}, QPoint(8, 8));
-    const Zustand vorher = zustand;
+    const Einstellungen vorher = einst();
     const int bilder = redraws();
     wahl.antwort = pfad("kaputt.spektron");
     QTest::keyClick(form_.get(), Qt::Key_O, Qt::ControlModifier);
@@ -130,7 +131,8 @@ TEST_F(Form1Beispiel, EinKaputtesBeispielAendertNichts) {
                                        "“ lässt sich nicht öffnen.\nZeile 12: T2 = „0“ liegt ausserhalb des "
                                        "zulässigen Wertebereiches 1.00E-010 <= Zahl <= 10.00000.");
     EXPECT_EQ(redraws(), bilder);
-    EXPECT_EQ(zustand.polung1, vorher.polung1);
+    EXPECT_EQ(einst().polung1, vorher.polung1);
+    EXPECT_TRUE(einst() == vorher);
     EXPECT_EQ(ausgewaehlt("RG_polung1"), 1);
     EXPECT_EQ(ctl<QLineEdit>("E_Breite2")->text(), QStringLiteral(" 1.000E+000"));
 
@@ -164,7 +166,7 @@ TEST_F(Form1Beispiel, GetippterWertZaehltBeimSpeichernDerGezeigteNicht) {
     QTest::keyClick(scheitel, Qt::Key_Tab);
     scheitel->setFocus(Qt::TabFocusReason);
     QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(zustand.U1abs, 1.23456L);
+    EXPECT_EQ(einst().U1abs, 1.23456L);
     EXPECT_NE(lesen(wahl.antwort).indexOf("\nU1abs = 1.23456\n"), -1);
 
     // Typed text the edit refuses: its box, and nothing is saved.
@@ -187,7 +189,7 @@ TEST_F(Form1Beispiel, GetippterWertZaehltBeimSpeichernDerGezeigteNicht) {
     QTest::keyClicks(zweiter, QStringLiteral("0"));
     QTest::keyClick(zweiter, Qt::Key_Tab);  // stored, box F, focus held
     ASSERT_EQ(boxen.boxen.size(), 1u);
-    ASSERT_EQ(zustand.U2abs, 0.0L);
+    ASSERT_EQ(einst().U2abs, 0.0L);
     QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(boxen.boxen.size(), 2u);
     EXPECT_EQ(boxen.boxen[1].text, boxen.boxen[0].text);
@@ -255,14 +257,10 @@ TEST_F(Form1Beispiel, KontextmenueAufDemBild) {
 
 TEST_F(Form1Beispiel, FallengelasseneDateiWirdGeoeffnet) {
     TForm1& f = starten();
-    Zustand z;
+    Einstellungen z;
     z.impulsform2 = FORM_COS2;
     z.zeitfunktion = 1;
-    const Zustand vorher = zustand;
-    zustand = z;
-    const std::string text = beispiel_text();
-    zustand = vorher;
-    schreiben(pfad("cos.spektron"), QByteArray::fromStdString(text));
+    schreiben(pfad("cos.spektron"), QByteArray::fromStdString(beispiel_schreiben(z)));
     schreiben(pfad("notiz.txt"), "x");
 
     // A file manager offers the file as a URL and as its path in plain text.
@@ -281,7 +279,8 @@ TEST_F(Form1Beispiel, FallengelasseneDateiWirdGeoeffnet) {
     };
     EXPECT_FALSE(ziehen(&f, pfad("notiz.txt"))) << "only .spektron files are taken";
     EXPECT_TRUE(ziehen(&f, pfad("cos.spektron")));
-    EXPECT_EQ(zustand.impulsform2, FORM_COS2);
+    EXPECT_EQ(einst().impulsform2, FORM_COS2);
+    EXPECT_TRUE(einst() == z);
     EXPECT_EQ(ausgewaehlt("RG_zeitfunktion"), 1);
     EXPECT_EQ(ausgewaehlt("RG_form2"), 2);
     EXPECT_TRUE(boxen.boxen.empty());
@@ -291,6 +290,6 @@ TEST_F(Form1Beispiel, FallengelasseneDateiWirdGeoeffnet) {
     QLineEdit* e = ctl<QLineEdit>("E_Breite2");
     const QString vorher_text = e->text();
     EXPECT_TRUE(ziehen(e, pfad("cos.spektron")));
-    EXPECT_EQ(zustand.impulsform2, FORM_COS2);
+    EXPECT_EQ(einst().impulsform2, FORM_COS2);
     EXPECT_EQ(e->text(), vorher_text);
 }

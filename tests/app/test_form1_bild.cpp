@@ -42,15 +42,31 @@ TEST_F(Form1Test, DasBildUeberstehtJedesNeuMalen) {
     EXPECT_EQ(f.neuzeichnungen(), 1) << "showing again needs no redraw";
 }
 
+// The redraw writes the caption of l_wo, which grows to show it whole, and the peak-value edits.
 TEST_F(Form1Test, LabelWoWaechstMitSeinemText) {
-    TForm1& f = starten();
-    f.set_control_text("l_wo", "1. Nullstelle im Spektrum bei   wo = 6.283E+000");
+    starten();
     auto* l = ctl<QLabel>("l_wo");
     EXPECT_EQ(l->text(), QStringLiteral("1. Nullstelle im Spektrum bei   wo = 6.283E+000"));
     EXPECT_EQ(l->pos(), QPoint(768, 672));
     EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()));
-    f.set_control_text("E_U2abs", " 5.000E-001");
-    EXPECT_EQ(ctl<QLineEdit>("E_U2abs")->text(), QStringLiteral(" 5.000E-001"));
+
+    // Half the width, twice the first zero.
+    auto* breite = ctl<QLineEdit>("E_Breite1");
+    breite->setFocus(Qt::TabFocusReason);
+    breite->selectAll();
+    QTest::keyClicks(breite, QStringLiteral("0.5"));
+    QTest::keyClick(breite, Qt::Key_Tab);
+    EXPECT_EQ(l->text(), QStringLiteral("1. Nullstelle im Spektrum bei   wo = 1.257E+001"));
+    EXPECT_EQ(l->pos(), QPoint(768, 672));
+    EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()));
+
+    // A text shown in a peak-value edit but never committed is replaced by the next redraw.
+    auto* scheitel = ctl<QLineEdit>("E_U2abs");
+    scheitel->setText(QStringLiteral(" 5.000E-001"));
+    const int vorher = redraws();
+    radio("RG_zeitfunktion", 1)->click();
+    EXPECT_EQ(redraws(), vorher + 1);
+    EXPECT_EQ(scheitel->text(), QStringLiteral(" 1.000E+000"));
 }
 
 // The canvas follows the drawing conventions: right and bottom edges of a rectangle one pixel

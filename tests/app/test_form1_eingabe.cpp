@@ -9,7 +9,9 @@
 #include <functional>
 
 #include "naehe.h"
+#include "neu_zeichnen.h"
 #include "qt_message_boxes.h"
+#include "recording_canvas.h"
 #include "test_form1_hilfen.h"
 
 namespace {
@@ -61,23 +63,23 @@ struct Angenommen {
     const char* edit;
     const char* eingabe;
     Weg weg;
-    long double Zustand::*wert;
+    long double Einstellungen::*wert;
     long double erwartet;
     const char* text;      // written back, with a point for the separator
     const char* fokus;     // where the focus went
 };
 
 const Angenommen ANGENOMMEN[] = {
-    {"Breite_Komma_Enter", "E_Breite1", "2,5", Weg::enter, &Zustand::T1, 2.5L, " 2.500E+000", "E_Shift1"},
-    {"Breite_Punkt_Tab", "E_Breite2", "2.5", Weg::tab, &Zustand::T2, 2.5L, " 2.500E+000", "E_Shift2"},
-    {"Breite_untere_Grenze", "E_Breite2", "1e-10", Weg::enter, &Zustand::T2, 1e-10L, " 1.000E-010", "E_Shift2"},
-    {"Shift1_null_mit_Plus", "E_Shift1", "0", Weg::enter, &Zustand::dT1, 0.0L, "+0.000E+000", "RG_form1"},
-    {"Shift2_null_mit_Blank", "E_Shift2", "0", Weg::tab, &Zustand::dT2, 0.0L, " 0.000E+000", "RG_form2"},
-    {"Shift1_minus_50", "E_Shift1", "-50", Weg::enter, &Zustand::dT1, -50.0L, " -5.000E+001", "RG_form1"},
-    {"Scheitel_minus_null", "E_U1abs", "-0", Weg::enter, &Zustand::U1abs, 0.0L, " 0.000E+000", "E_Breite1"},
-    {"Scheitel_gerundet_angezeigt", "E_U1abs", "1.23456", Weg::enter, &Zustand::U1abs, 1.23456L, " 1.235E+000",
+    {"Breite_Komma_Enter", "E_Breite1", "2,5", Weg::enter, &Einstellungen::T1, 2.5L, " 2.500E+000", "E_Shift1"},
+    {"Breite_Punkt_Tab", "E_Breite2", "2.5", Weg::tab, &Einstellungen::T2, 2.5L, " 2.500E+000", "E_Shift2"},
+    {"Breite_untere_Grenze", "E_Breite2", "1e-10", Weg::enter, &Einstellungen::T2, 1e-10L, " 1.000E-010", "E_Shift2"},
+    {"Shift1_null_mit_Plus", "E_Shift1", "0", Weg::enter, &Einstellungen::dT1, 0.0L, "+0.000E+000", "RG_form1"},
+    {"Shift2_null_mit_Blank", "E_Shift2", "0", Weg::tab, &Einstellungen::dT2, 0.0L, " 0.000E+000", "RG_form2"},
+    {"Shift1_minus_50", "E_Shift1", "-50", Weg::enter, &Einstellungen::dT1, -50.0L, " -5.000E+001", "RG_form1"},
+    {"Scheitel_minus_null", "E_U1abs", "-0", Weg::enter, &Einstellungen::U1abs, 0.0L, " 0.000E+000", "E_Breite1"},
+    {"Scheitel_gerundet_angezeigt", "E_U1abs", "1.23456", Weg::enter, &Einstellungen::U1abs, 1.23456L, " 1.235E+000",
      "E_Breite1"},
-    {"Klick_auf_Knopf_uebernimmt", "E_Breite1", "3", Weg::klick_knopf, &Zustand::T1, 3.0L, " 3.000E+000", "B_hinter"},
+    {"Klick_auf_Knopf_uebernimmt", "E_Breite1", "3", Weg::klick_knopf, &Einstellungen::T1, 3.0L, " 3.000E+000", "B_hinter"},
 };
 
 void PrintTo(const Angenommen& f, std::ostream* os) { *os << f.name; }
@@ -89,7 +91,6 @@ TEST_P(AngenommenTest, SpeichertSchreibtZurueckUndZeichnetEinmal) {
     const Angenommen& fall = GetParam();
     for (char trenner : {'.', ','}) {
         SCOPED_TRACE(trenner);
-        zustand = Zustand{};
         set_dezimaltrenner(trenner);
         starten();
         auto* e = ctl<QLineEdit>(fall.edit);
@@ -97,7 +98,7 @@ TEST_P(AngenommenTest, SpeichertSchreibtZurueckUndZeichnetEinmal) {
         const int vorher = redraws();
         verlassen(*this, e, fall.weg);
         EXPECT_TRUE(boxen.boxen.empty());
-        EXPECT_TRUE(nahe(zustand.*fall.wert, fall.erwartet));
+        EXPECT_TRUE(nahe(einst().*fall.wert, fall.erwartet));
         EXPECT_EQ(e->text().toStdString(), mit_trenner(fall.text, trenner));
         EXPECT_EQ(fokus(), fall.fokus);
         // The button under the click acts as well once the entry is taken.
@@ -137,7 +138,7 @@ TEST_P(AbgelehntTest, EineBoxFokusZurueckTextBleibt) {
     auto* e = ctl<QLineEdit>(fall.edit);
     const QString alt = e->text();
     eintippen(e, fall.eingabe);
-    const Zustand vorher = zustand;
+    const Einstellungen vorher = einst();
     const int redraws_vorher = redraws();
 
     verlassen(*this, e, fall.weg);
@@ -149,15 +150,16 @@ TEST_P(AbgelehntTest, EineBoxFokusZurueckTextBleibt) {
     EXPECT_EQ(e->text(), QString::fromUtf8(fall.eingabe)) << "the typed text stays";
     EXPECT_EQ(e->selectedText(), e->text()) << "ready to be typed over";
     EXPECT_EQ(redraws(), redraws_vorher);
-    EXPECT_EQ(zustand.T1, vorher.T1);
-    EXPECT_EQ(zustand.T2, vorher.T2);
-    EXPECT_EQ(zustand.dT1, vorher.dT1);
-    EXPECT_EQ(zustand.dT2, vorher.dT2);
-    EXPECT_EQ(zustand.U1abs, vorher.U1abs);
+    EXPECT_EQ(einst().T1, vorher.T1);
+    EXPECT_EQ(einst().T2, vorher.T2);
+    EXPECT_EQ(einst().dT1, vorher.dT1);
+    EXPECT_EQ(einst().dT2, vorher.dT2);
+    EXPECT_EQ(einst().U1abs, vorher.U1abs);
     // The click that tried to leave did nothing else.
-    EXPECT_TRUE(zustand.weiss_hintergrund);
+    EXPECT_TRUE(einst().weiss_hintergrund);
     EXPECT_EQ(ausgewaehlt("RG_form2"), 0);
-    EXPECT_EQ(zustand.impulsform2, FORM_RECHTECK);
+    EXPECT_EQ(einst().impulsform2, FORM_RECHTECK);
+    EXPECT_TRUE(einst() == vorher);
     EXPECT_EQ(ctl<QLineEdit>("E_U2abs")->text(), QStringLiteral(" 1.000E+000"));
 
     // Leaving again without editing checks again: one more box, still held.
@@ -186,10 +188,10 @@ TEST_F(Form1Test, KlickInEinAnderesEditUebernimmtZuerstDasVerlassene) {
     const int vorher = redraws();
     QTest::mouseClick(shift, Qt::LeftButton);
     EXPECT_TRUE(boxen.boxen.empty());
-    EXPECT_EQ(zustand.T1, 3.0L);
+    EXPECT_EQ(einst().T1, 3.0L);
     EXPECT_EQ(breite->text(), QStringLiteral(" 3.000E+000"));
     // Then the clicked edit commits what it shows, and the focus is back in it, all selected.
-    EXPECT_EQ(zustand.dT2, 4.0L);
+    EXPECT_EQ(einst().dT2, 4.0L);
     EXPECT_EQ(shift->text(), QStringLiteral(" 4.000E+000"));
     EXPECT_EQ(redraws() - vorher, 2);
     EXPECT_EQ(fokus(), "E_Shift2");
@@ -202,13 +204,13 @@ TEST_F(Form1Test, KlickInsGleicheEditUebernimmtDenAngezeigtenText) {
     eintippen(e, "1.23456");
     const int vorher = redraws();
     QTest::mouseClick(e, Qt::LeftButton);
-    EXPECT_TRUE(nahe(zustand.dT2, 1.23456L));
+    EXPECT_TRUE(nahe(einst().dT2, 1.23456L));
     EXPECT_EQ(e->text(), QStringLiteral(" 1.235E+000"));
     EXPECT_EQ(fokus(), "E_Shift2");
     EXPECT_EQ(e->selectedText(), e->text());
     // A later click commits the shown, rounded text.
     QTest::mouseClick(e, Qt::LeftButton);
-    EXPECT_TRUE(nahe(zustand.dT2, 1.235L));
+    EXPECT_TRUE(nahe(einst().dT2, 1.235L));
     EXPECT_EQ(redraws() - vorher, 2);
     // Typing now replaces the whole text.
     QTest::keyClicks(e, QStringLiteral("7"));
@@ -222,11 +224,11 @@ TEST_F(Form1Test, KlickHopUebernimmtAuchDasNaechsteEdit) {
     auto* shift = ctl<QLineEdit>("E_Shift1");
     eintippen(shift, "1.23456");
     QTest::keyClick(shift, Qt::Key_Return);
-    ASSERT_TRUE(nahe(zustand.dT1, 1.23456L));
+    ASSERT_TRUE(nahe(einst().dT1, 1.23456L));
     const int vorher = redraws();
     QTest::mouseClick(ctl("E_Breite1"), Qt::LeftButton);
     EXPECT_EQ(fokus(), "E_Breite1");
-    EXPECT_TRUE(nahe(zustand.dT1, 1.235L));
+    EXPECT_TRUE(nahe(einst().dT1, 1.235L));
     EXPECT_EQ(shift->text(), QStringLiteral("+1.235E+000"));
     EXPECT_EQ(redraws() - vorher, 2);
     EXPECT_TRUE(boxen.boxen.empty());
@@ -240,7 +242,7 @@ TEST_F(Form1Test, EnterErreichtDasEditNicht) {
     eintippen(e, "2");
     QTest::keyClick(e, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_FALSE(zurueck);
-    EXPECT_EQ(zustand.T1, 2.0L);
+    EXPECT_EQ(einst().T1, 2.0L);
     EXPECT_EQ(fokus(), "E_Shift1");
 }
 
@@ -279,14 +281,14 @@ TEST_F(Form1Test, BeideScheitelwerteNull) {
     eintippen(e2, "0");
     QTest::keyClick(e2, Qt::Key_Return);
     ASSERT_TRUE(boxen.boxen.empty());
-    EXPECT_EQ(zustand.U2abs, 0.0L);
+    EXPECT_EQ(einst().U2abs, 0.0L);
 
     eintippen(e1, "0");
     const int vorher = redraws();
     QTest::keyClick(e1, Qt::Key_Return);
     ASSERT_EQ(boxen.boxen.size(), 1u);
     EXPECT_EQ(boxen.boxen[0].text, F);
-    EXPECT_EQ(zustand.U1abs, 0.0L) << "the zero stays stored";
+    EXPECT_EQ(einst().U1abs, 0.0L) << "the zero stays stored";
     EXPECT_EQ(e1->text(), QStringLiteral(" 0.000E+000"));
     EXPECT_EQ(fokus(), "E_U1abs");
     EXPECT_EQ(redraws(), vorher);
@@ -299,25 +301,31 @@ TEST_F(Form1Test, BeideScheitelwerteNull) {
     ASSERT_EQ(boxen.boxen.size(), 5u);
     for (const auto& b : boxen.boxen) EXPECT_EQ(b.text, F);
     EXPECT_EQ(fokus(), "E_U1abs");
-    EXPECT_TRUE(zustand.farbig) << "the click on the colour button was swallowed";
+    EXPECT_TRUE(einst().farbig) << "the click on the colour button was swallowed";
     EXPECT_EQ(redraws(), vorher);
 
     // A redraw that still comes (here by program, without a focus change) must not break.
     ctl<QPushButton>("B_hinter")->click();
     ctl<QComboBox>("CB_wmax")->setCurrentIndex(9);
     EXPECT_EQ(redraws(), vorher + 2);
-    EXPECT_TRUE(std::isfinite(static_cast<double>(zustand.t_min)));
-    EXPECT_TRUE(std::isfinite(static_cast<double>(zustand.t_max)));
-    EXPECT_LT(zustand.t_min, zustand.t_max);
-    EXPECT_LE(zustand.t_min, 0.0L);
-    EXPECT_GE(zustand.t_max, 0.0L);
-    EXPECT_GE(zustand.x_null, 400);
-    EXPECT_LE(zustand.x_null, 900);
+    // The redraw is a function of the settings: drawing the window's settings once more gives the
+    // time diagram it computed.
+    ASSERT_EQ(einst().U1abs, 0.0L);
+    ASSERT_EQ(einst().U2abs, 0.0L);
+    RecordingCanvas aufnahme;
+    const Zeitdiagramm d = neu_zeichnen(einst(), aufnahme).zeit;
+    EXPECT_TRUE(std::isfinite(static_cast<double>(d.t_min)));
+    EXPECT_TRUE(std::isfinite(static_cast<double>(d.t_max)));
+    EXPECT_LT(d.t_min, d.t_max);
+    EXPECT_LE(d.t_min, 0.0L);
+    EXPECT_GE(d.t_max, 0.0L);
+    EXPECT_GE(d.x_null, 400);
+    EXPECT_LE(d.x_null, 900);
 
     eintippen(e1, "2");
     QTest::keyClick(e1, Qt::Key_Return);
     EXPECT_EQ(boxen.boxen.size(), 5u);
-    EXPECT_EQ(zustand.U1abs, 2.0L);
+    EXPECT_EQ(einst().U1abs, 2.0L);
     EXPECT_EQ(fokus(), "E_Breite1");
 }
 
@@ -436,7 +444,7 @@ TEST_P(EchteBoxTest, GenauEineBoxJeAblehnung) {
     }
     EXPECT_EQ(fokus(), fall.fokus);
     EXPECT_EQ(redraws() - vorher, fall.redraws);
-    EXPECT_TRUE(zustand.weiss_hintergrund) << "the refused click must not reach the button";
+    EXPECT_TRUE(einst().weiss_hintergrund) << "the refused click must not reach the button";
     if (std::string(fall.name) == "Infos") {
         EXPECT_EQ(zeilen(beantworter.boxen[0].text.toStdString()).size(), 17u);
     }

@@ -13,10 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "einstellungen.h"
+#include "farben.h"
 #include "form1.h"
 #include "oberflaeche.h"
 #include "zahlformat.h"
-#include "zustand.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -65,10 +66,7 @@ inline std::vector<std::string> zeilen(const std::string& text) {
 // Public so that tables of cases can drive the window through it.
 class Form1Test : public ::testing::Test {
 public:
-    void SetUp() override {
-        zustand = Zustand{};
-        set_dezimaltrenner('.');
-    }
+    void SetUp() override { set_dezimaltrenner('.'); }
     void TearDown() override {
         form_.reset();
         QCoreApplication::processEvents();
@@ -107,6 +105,7 @@ public:
     }
     std::string fokus() { return steuerelement(form_->focusWidget()); }
     int redraws() { return form_->neuzeichnungen(); }
+    const Einstellungen& einst() const { return form_->einstellungen(); }  // the settings the window shows
 
     FakeBildschirm bildschirm;
     FakeBoxen boxen;

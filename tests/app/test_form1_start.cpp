@@ -1,9 +1,12 @@
 // Start-up: display warnings, window position, default values, the first picture; "Infos" and "Beenden".
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
+#include "beispiel.h"
 #include "test_form1_hilfen.h"
 
 namespace {
@@ -90,25 +93,36 @@ TEST_F(Form1Test, StartwerteMitDemDezimaltrennerDesSystems) {
     const char* edits[6] = {"E_U1abs", "E_Breite1", "E_Shift1", "E_U2abs", "E_Breite2", "E_Shift2"};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.trenner);
-        zustand = Zustand{};
-        // Leftovers of an earlier run must not survive create_form.
-        zustand.T1 = 7;
-        zustand.dT2 = -3;
-        zustand.polung1 = -1;
-        zustand.wmin_faktor = 0;
+        // What an earlier window showed must not reach a new one.
+        {
+            Einstellungen frueher;
+            frueher.T1 = 7;
+            frueher.dT2 = -3;
+            frueher.polung1 = -1;
+            frueher.wmin_faktor = 0;
+            QTemporaryDir ordner;
+            const QString datei = ordner.filePath(QStringLiteral("frueher.spektron"));
+            QFile f(datei);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray::fromStdString(beispiel_schreiben(frueher)));
+            f.close();
+            ASSERT_TRUE(starten().beispiel_datei_oeffnen(datei));
+            ASSERT_TRUE(einst() == frueher);
+            form_.reset();
+        }
         set_dezimaltrenner(fall.trenner);
         starten();
         for (int i = 0; i < 6; ++i) EXPECT_EQ(ctl<QLineEdit>(edits[i])->text().toStdString(), fall.texte[i]) << edits[i];
 
-        const Zustand& z = zustand;
+        const Einstellungen& z = einst();
         EXPECT_EQ(z.impulsform1, FORM_RECHTECK);
         EXPECT_EQ(z.impulsform2, FORM_RECHTECK);
         EXPECT_EQ(z.polung1, +1);
         EXPECT_EQ(z.polung2, -1);
         EXPECT_EQ(z.U1abs, 1.0L);
         EXPECT_EQ(z.U2abs, 1.0L);
-        EXPECT_EQ(z.U1, 1.0L);
-        EXPECT_EQ(z.U2, -1.0L);
+        EXPECT_EQ(z.U1(), 1.0L);
+        EXPECT_EQ(z.U2(), -1.0L);
         EXPECT_EQ(z.T1, 1.0L);
         EXPECT_EQ(z.T2, 1.0L);
         EXPECT_EQ(z.dT1, 0.0L);
@@ -119,7 +133,8 @@ TEST_F(Form1Test, StartwerteMitDemDezimaltrennerDesSystems) {
         EXPECT_EQ(z.einfluss2, 0);
         EXPECT_EQ(z.zeitfunktion, 0);
         EXPECT_EQ(z.darstellung, 0);
-        EXPECT_EQ(z.fenster_farbe, farben::weiss);
+        EXPECT_EQ(farbschema(z).fenster, farben::weiss);
+        EXPECT_TRUE(z == Einstellungen{});
         EXPECT_EQ(redraws(), 1);
         form_.reset();
     }
@@ -146,7 +161,7 @@ TEST_F(Form1Test, InfosZeigtDieSiebzehnZeilen) {
         "",
         "",
     };
-    const Zustand vorher = zustand;
+    const Einstellungen vorher = einst();
     QTest::mouseClick(ctl("B_info"), Qt::LeftButton);
     ASSERT_EQ(boxen.boxen.size(), 1u);
     EXPECT_EQ(boxen.boxen[0].art, BoxKind::information);
@@ -154,7 +169,8 @@ TEST_F(Form1Test, InfosZeigtDieSiebzehnZeilen) {
     ASSERT_EQ(z.size(), 17u);
     for (size_t i = 0; i < z.size(); ++i) EXPECT_EQ(z[i], erwartet[i]) << "line " << i + 1;
     EXPECT_EQ(redraws(), 1) << "the box changes nothing";
-    EXPECT_EQ(zustand.T1, vorher.T1);
+    EXPECT_EQ(einst().T1, vorher.T1);
+    EXPECT_TRUE(einst() == vorher);
 }
 
 TEST_F(Form1Test, BeendenSchliesstDasFensterUndDieSchleifeEndetMitNull) {

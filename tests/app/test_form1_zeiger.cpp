@@ -84,11 +84,11 @@ TEST_F(Form1Zeiger, ZiehenAendertFeldUndBildEscStelltHer) {
     QTest::mouseMove(&f, QPoint(490, 100));
     QCoreApplication::processEvents();
     EXPECT_EQ(shift->text(), QStringLiteral("+3.000E-001"));
-    EXPECT_EQ(zustand.dT1, 0.3L);
+    EXPECT_EQ(einst().dT1, 0.3L);
     EXPECT_NE(f.bild(), bild);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Escape);
     EXPECT_EQ(shift->text(), QStringLiteral("+0.000E+000"));
-    EXPECT_EQ(zustand.dT1, 0.0L);
+    EXPECT_EQ(einst().dT1, 0.0L);
     EXPECT_EQ(f.bild(), bild);
     QTest::mouseRelease(&f, Qt::LeftButton, {}, QPoint(490, 100));
 
@@ -100,7 +100,7 @@ TEST_F(Form1Zeiger, ZiehenAendertFeldUndBildEscStelltHer) {
     QTest::mouseRelease(&f, Qt::LeftButton, {}, QPoint(533, 100));
     QCoreApplication::processEvents();
     EXPECT_EQ(ctl<QLineEdit>("E_Breite1")->text(), QStringLiteral(" 1.600E+000"));
-    EXPECT_EQ(zustand.T1, 1.6L);
+    EXPECT_EQ(einst().T1, 1.6L);
 }
 
 TEST_F(Form1Zeiger, VergleichKommtUndGehtUndReistImBeispiel) {

@@ -1,4 +1,4 @@
-// The core's answers to user actions: what changes in the state and what the face must show, in
+// The core's answers to user actions: what changes in the settings and what the face must show, in
 // tables of action -> answer. No toolkit is involved; the window's tests drive the same through
 // real widgets.
 #include <gtest/gtest.h>
@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "einstellungen_oeffnen.h"
+#include "farben.h"
 #include "steuerung.h"
 #include "zahlformat.h"
-#include "zustand.h"
 
 namespace {
 using R = Farbaenderung::Rolle;
@@ -48,11 +49,13 @@ std::vector<std::string> boxtexte(const Antwort& a, BoxKind art) {
 class SteuerungTest : public testing::Test {
 protected:
     void SetUp() override {
-        zustand = Zustand{};
         set_dezimaltrenner('.');
         int x, y;
-        start({1280, 1024, 96, 1280, 1024}, x, y);
+        s.start({1280, 1024, 96, 1280, 1024}, x, y);
     }
+    const Einstellungen& e() const { return s.einstellungen(); }
+
+    Steuerung s;
 };
 
 // ---------------------------------------------------------------- selections
@@ -64,62 +67,62 @@ struct AuswahlFall {
     int item;
     int redraws;
     std::vector<std::pair<std::string, int>> gesetzt;  // selections the core sets by program
-    std::function<void()> pruefen;
+    std::function<void(const Einstellungen&)> pruefen;
 };
 
 const AuswahlFall AUSWAHL_FAELLE[] = {
     {"Rechteck_setzt_Ableitung_zurueck_zweimal_zeichnen", {{"RG_form2", 1}, {"RG_einfluss2", 1}}, "RG_form2", 0, 2,
      {{"RG_einfluss2", 0}},
-     [] {
-         EXPECT_EQ(zustand.impulsform2, FORM_RECHTECK);
-         EXPECT_EQ(zustand.einfluss2, 0);
-         EXPECT_EQ(zustand.einfluss1, 0);
+     [](const Einstellungen& e) {
+         EXPECT_EQ(e.impulsform2, FORM_RECHTECK);
+         EXPECT_EQ(e.einfluss2, 0);
+         EXPECT_EQ(e.einfluss1, 0);
      }},
     {"Rechteck_ohne_Ableitung_einmal", {{"RG_form1", 2}}, "RG_form1", 0, 1, {},
-     [] { EXPECT_EQ(zustand.impulsform1, FORM_RECHTECK); }},
+     [](const Einstellungen& e) { EXPECT_EQ(e.impulsform1, FORM_RECHTECK); }},
     {"Rechteck_setzt_nur_den_eigenen_Impuls_zurueck", {{"RG_form1", 1}, {"RG_einfluss1", 1}, {"RG_einfluss2", 1}},
-     "RG_form1", 0, 2, {{"RG_einfluss1", 0}}, [] { EXPECT_EQ(zustand.einfluss2, 1); }},
+     "RG_form1", 0, 2, {{"RG_einfluss1", 0}}, [](const Einstellungen& e) { EXPECT_EQ(e.einfluss2, 1); }},
     {"Dreieck_laesst_Ableitung_stehen", {{"RG_einfluss1", 1}}, "RG_form1", 1, 1, {},
-     [] {
-         EXPECT_EQ(zustand.impulsform1, FORM_DREIECK);
-         EXPECT_EQ(zustand.einfluss1, 1);
+     [](const Einstellungen& e) {
+         EXPECT_EQ(e.impulsform1, FORM_DREIECK);
+         EXPECT_EQ(e.einfluss1, 1);
      }},
-    {"cos2", {}, "RG_form2", 2, 1, {}, [] { EXPECT_EQ(zustand.impulsform2, FORM_COS2); }},
+    {"cos2", {}, "RG_form2", 2, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.impulsform2, FORM_COS2); }},
     {"Ableitung_auch_beim_Rechteck", {}, "RG_einfluss1", 1, 1, {},
-     [] {
-         EXPECT_EQ(zustand.einfluss1, 1);
-         EXPECT_EQ(zustand.impulsform1, FORM_RECHTECK);
+     [](const Einstellungen& e) {
+         EXPECT_EQ(e.einfluss1, 1);
+         EXPECT_EQ(e.impulsform1, FORM_RECHTECK);
      }},
-    {"gleiches_Item_nochmals", {}, "RG_form1", 0, 0, {}, [] { EXPECT_EQ(zustand.impulsform1, FORM_RECHTECK); }},
+    {"gleiches_Item_nochmals", {}, "RG_form1", 0, 0, {}, [](const Einstellungen& e) { EXPECT_EQ(e.impulsform1, FORM_RECHTECK); }},
     {"Polung_1_negativ", {}, "RG_polung1", 1, 1, {},
-     [] {
-         EXPECT_EQ(zustand.polung1, -1);
-         EXPECT_EQ(zustand.U1abs, 1.0L);
+     [](const Einstellungen& e) {
+         EXPECT_EQ(e.polung1, -1);
+         EXPECT_EQ(e.U1abs, 1.0L);
      }},
-    {"Polung_2_positiv", {}, "RG_polung2", 0, 1, {}, [] { EXPECT_EQ(zustand.polung2, +1); }},
-    {"Polung_2_bleibt_negativ", {}, "RG_polung2", 1, 0, {}, [] { EXPECT_EQ(zustand.polung2, -1); }},
-    {"Zeitfunktion_u_ges", {}, "RG_zeitfunktion", 2, 1, {}, [] { EXPECT_EQ(zustand.zeitfunktion, 2); }},
-    {"Darstellung_Real_Imaginaer", {}, "RG_spektrum", 2, 1, {}, [] { EXPECT_EQ(zustand.darstellung, 2); }},
-    {"wmin_minus_5", {}, "CB_wmin", 5, 1, {}, [] { EXPECT_EQ(zustand.wmin_faktor, -5); }},
+    {"Polung_2_positiv", {}, "RG_polung2", 0, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.polung2, +1); }},
+    {"Polung_2_bleibt_negativ", {}, "RG_polung2", 1, 0, {}, [](const Einstellungen& e) { EXPECT_EQ(e.polung2, -1); }},
+    {"Zeitfunktion_u_ges", {}, "RG_zeitfunktion", 2, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.zeitfunktion, 2); }},
+    {"Darstellung_Real_Imaginaer", {}, "RG_spektrum", 2, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.darstellung, 2); }},
+    {"wmin_minus_5", {}, "CB_wmin", 5, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.wmin_faktor, -5); }},
     {"wmin_null", {}, "CB_wmin", 0, 1, {},
-     [] {
-         EXPECT_EQ(zustand.wmin_faktor, 0);
-         EXPECT_EQ(zustand.wmax_faktor, 3);
+     [](const Einstellungen& e) {
+         EXPECT_EQ(e.wmin_faktor, 0);
+         EXPECT_EQ(e.wmax_faktor, 3);
      }},
-    {"wmax_10", {}, "CB_wmax", 9, 1, {}, [] { EXPECT_EQ(zustand.wmax_faktor, 10); }},
-    {"wmax_gleiche_Zeile", {}, "CB_wmax", 2, 0, {}, [] { EXPECT_EQ(zustand.wmax_faktor, 3); }},
-    {"Item_ausserhalb", {}, "RG_einfluss1", 2, 0, {}, [] { EXPECT_EQ(zustand.einfluss1, 0); }},
-    {"kein_Auswahlelement", {}, "B_hinter", 1, 0, {}, [] { EXPECT_TRUE(zustand.weiss_hintergrund); }},
+    {"wmax_10", {}, "CB_wmax", 9, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.wmax_faktor, 10); }},
+    {"wmax_gleiche_Zeile", {}, "CB_wmax", 2, 0, {}, [](const Einstellungen& e) { EXPECT_EQ(e.wmax_faktor, 3); }},
+    {"Item_ausserhalb", {}, "RG_einfluss1", 2, 0, {}, [](const Einstellungen& e) { EXPECT_EQ(e.einfluss1, 0); }},
+    {"kein_Auswahlelement", {}, "B_hinter", 1, 0, {}, [](const Einstellungen& e) { EXPECT_TRUE(e.weiss_hintergrund); }},
 };
 
 void PrintTo(const AuswahlFall& f, std::ostream* os) { *os << f.name; }
 class AuswahlTest : public SteuerungTest, public testing::WithParamInterface<AuswahlFall> {};
 }  // namespace
 
-TEST_P(AuswahlTest, ZustandUndAntwort) {
+TEST_P(AuswahlTest, EinstellungenUndAntwort) {
     const AuswahlFall& f = GetParam();
-    for (const auto& [control, item] : f.vorher) auswahl(control, item);
-    const Antwort a = auswahl(f.control, f.item);
+    for (const auto& [control, item] : f.vorher) s.auswahl(control, item);
+    const Antwort a = s.auswahl(f.control, f.item);
     EXPECT_EQ(a.redraws, f.redraws);
     EXPECT_EQ(auswahlen(a), f.gesetzt);
     EXPECT_TRUE(a.texte.empty());
@@ -127,7 +130,7 @@ TEST_P(AuswahlTest, ZustandUndAntwort) {
     EXPECT_TRUE(a.farben.empty());
     EXPECT_EQ(a.fokus, Fokus::bleibt);
     EXPECT_FALSE(a.beenden);
-    f.pruefen();
+    f.pruefen(e());
 }
 
 INSTANTIATE_TEST_SUITE_P(Steuerung, AuswahlTest, testing::ValuesIn(AUSWAHL_FAELLE),
@@ -168,19 +171,21 @@ void farben_pruefen(const Antwort& a, Farbe fenster, Farbe text, bool mono_sicht
 }  // namespace
 
 TEST_P(SchemaTest, FarbenNachDenKnoepfen) {
-    const Schema& s = GetParam();
+    const Schema& schema = GetParam();
     Antwort a;
-    for (const char* k : s.knoepfe) {
-        a = knopf(k);
+    for (const char* k : schema.knoepfe) {
+        a = s.knopf(k);
         EXPECT_EQ(a.redraws, 1) << k;
     }
-    EXPECT_EQ(zustand.farbe_u1, s.u1);
-    EXPECT_EQ(zustand.farbe_u2, s.u2);
-    EXPECT_EQ(zustand.farbe_uges, s.uges);
-    EXPECT_EQ(zustand.farbe_text, s.text);
-    EXPECT_EQ(zustand.farbe_rahmen, s.rahmen);
-    EXPECT_EQ(zustand.fenster_farbe, s.fenster);
-    farben_pruefen(a, s.fenster, s.text, s.mono_sichtbar);
+    const Farbschema ist = farbschema(e());
+    EXPECT_EQ(ist.u1, schema.u1);
+    EXPECT_EQ(ist.u2, schema.u2);
+    EXPECT_EQ(ist.uges, schema.uges);
+    EXPECT_EQ(ist.text, schema.text);
+    EXPECT_EQ(ist.rahmen, schema.rahmen);
+    EXPECT_EQ(ist.fenster, schema.fenster);
+    EXPECT_EQ(ist.mono_knopf_sichtbar, schema.mono_sichtbar);
+    farben_pruefen(a, schema.fenster, schema.text, schema.mono_sichtbar);
     EXPECT_TRUE(a.boxen.empty());
     EXPECT_TRUE(a.auswahlen.empty());
 }
@@ -189,8 +194,8 @@ INSTANTIATE_TEST_SUITE_P(Steuerung, SchemaTest, testing::ValuesIn(SCHEMATA),
                          [](const testing::TestParamInfo<Schema>& i) { return std::string(i.param.name); });
 
 TEST_F(SteuerungTest, InfosUndBeenden) {
-    const Zustand vorher = zustand;
-    const Antwort info = knopf("B_info");
+    const Einstellungen vorher = e();
+    const Antwort info = s.knopf("B_info");
     const auto boxen = boxtexte(info, BoxKind::information);
     ASSERT_EQ(boxen.size(), 1u);
     const std::string& t = boxen[0];
@@ -200,15 +205,16 @@ TEST_F(SteuerungTest, InfosUndBeenden) {
     EXPECT_NE(t.find("Zeitbereich                                      d t \n"), std::string::npos);
     EXPECT_EQ(info.redraws, 0) << "the box changes nothing";
     EXPECT_FALSE(info.beenden);
-    EXPECT_EQ(zustand.T1, vorher.T1);
-    EXPECT_EQ(zustand.weiss_hintergrund, vorher.weiss_hintergrund);
+    EXPECT_EQ(e().T1, vorher.T1);
+    EXPECT_EQ(e().weiss_hintergrund, vorher.weiss_hintergrund);
+    EXPECT_TRUE(e() == vorher);
 
-    const Antwort ende = knopf("Bende");
+    const Antwort ende = s.knopf("Bende");
     EXPECT_TRUE(ende.beenden);
     EXPECT_EQ(ende.redraws, 0);
     EXPECT_TRUE(ende.boxen.empty());
 
-    const Antwort nichts = knopf("E_U1abs");
+    const Antwort nichts = s.knopf("E_U1abs");
     EXPECT_FALSE(nichts.beenden);
     EXPECT_EQ(nichts.redraws, 0);
 }
@@ -226,28 +232,28 @@ struct EingabeFall {
     std::string box;                                          // error box, "" none
     Fokus fokus;
     int redraws;
-    std::function<void()> pruefen;
+    std::function<void(const Einstellungen&)> pruefen;
 };
 const std::string BOX_F = "Beide Scheitelwerte dürfen   NICHT  GLEICHZEITIG   NULL  sein !\n           ";
 
 const EingabeFall EINGABE_FAELLE[] = {
     {"Komma_angenommen", 1, F::E_Breite1, "2,5", {{"E_Breite1", " 2.500E+000"}}, "", Fokus::bleibt, 1,
-     [] { EXPECT_EQ(zustand.T1, 2.5L); }},
+     [](const Einstellungen& e) { EXPECT_EQ(e.T1, 2.5L); }},
     {"Shift1_Plus_vor_Null", 1, F::E_Shift1, "0", {{"E_Shift1", "+0.000E+000"}}, "", Fokus::bleibt, 1,
-     [] { EXPECT_EQ(zustand.dT1, 0.0L); }},
+     [](const Einstellungen& e) { EXPECT_EQ(e.dT1, 0.0L); }},
     {"Shift2_Blank_vor_Null", 1, F::E_Shift2, "0", {{"E_Shift2", " 0.000E+000"}}, "", Fokus::bleibt, 1,
-     [] { EXPECT_EQ(zustand.dT2, 0.0L); }},
+     [](const Einstellungen& e) { EXPECT_EQ(e.dT2, 0.0L); }},
     {"Scheitelwert_ohne_Vorzeichen", 1, F::E_U2abs, "-0.5", {}, "Ihre Eingabe   -0.5   liegt ausserhalb des zulässigen Wertebereiches!\n           0 <= Zahl <= +100",
-     Fokus::zurueck_ins_feld, 0, [] { EXPECT_EQ(zustand.U2abs, 1.0L); }},
+     Fokus::zurueck_ins_feld, 0, [](const Einstellungen& e) { EXPECT_EQ(e.U2abs, 1.0L); }},
     {"unzulaessige_Zeichen", 1, F::E_Breite1, "abc", {}, "Ihre Eingabe   abc\nenthält unzulässige Zeichen !",
-     Fokus::zurueck_ins_feld, 0, [] { EXPECT_EQ(zustand.T1, 1.0L); }},
+     Fokus::zurueck_ins_feld, 0, [](const Einstellungen& e) { EXPECT_EQ(e.T1, 1.0L); }},
     {"Breite_Null", 1, F::E_Breite2, " 0",  {},
      "Ihre Eingabe   0   liegt ausserhalb des zulässigen Wertebereiches!\n           1.00E-010 <= Zahl <= 10.00000",
-     Fokus::zurueck_ins_feld, 0, [] { EXPECT_EQ(zustand.T2, 1.0L); }},
+     Fokus::zurueck_ins_feld, 0, [](const Einstellungen& e) { EXPECT_EQ(e.T2, 1.0L); }},
     {"beide_Scheitelwerte_Null", 0, F::E_U1abs, "0", {{"E_U1abs", " 0.000E+000"}}, BOX_F, Fokus::zurueck_ins_feld, 0,
-     [] { EXPECT_EQ(zustand.U1abs, 0.0L) << "the zero stays stored"; }},
+     [](const Einstellungen& e) { EXPECT_EQ(e.U1abs, 0.0L) << "the zero stays stored"; }},
     {"Null_neben_anderem_Scheitelwert", 1, F::E_U1abs, "-0", {{"E_U1abs", " 0.000E+000"}}, "", Fokus::bleibt, 1,
-     [] { EXPECT_EQ(zustand.U1abs, 0.0L); }},
+     [](const Einstellungen& e) { EXPECT_EQ(e.U1abs, 0.0L); }},
 };
 void PrintTo(const EingabeFall& f, std::ostream* os) { *os << f.name; }
 class EingabeTest : public SteuerungTest, public testing::WithParamInterface<EingabeFall> {};
@@ -255,15 +261,17 @@ class EingabeTest : public SteuerungTest, public testing::WithParamInterface<Ein
 
 TEST_P(EingabeTest, VerlassenPrueftUndAntwortet) {
     const EingabeFall& f = GetParam();
-    zustand.U2abs = f.U2abs_vorher;
-    const Antwort a = eingabe_verlassen(f.feld, f.text);
+    Einstellungen vorher;
+    vorher.U2abs = f.U2abs_vorher;
+    einstellungen_oeffnen(s, vorher);
+    const Antwort a = s.eingabe_verlassen(f.feld, f.text);
     EXPECT_EQ(texte(a), f.texte);
     const auto boxen = boxtexte(a, BoxKind::error);
     EXPECT_EQ(boxen, f.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.box});
     EXPECT_EQ(a.fokus, f.fokus);
     EXPECT_EQ(a.redraws, f.redraws);
     EXPECT_TRUE(a.auswahlen.empty());
-    f.pruefen();
+    f.pruefen(e());
 }
 
 INSTANTIATE_TEST_SUITE_P(Steuerung, EingabeTest, testing::ValuesIn(EINGABE_FAELLE),
@@ -272,20 +280,21 @@ INSTANTIATE_TEST_SUITE_P(Steuerung, EingabeTest, testing::ValuesIn(EINGABE_FAELL
 // Enter moves on (leaving the edit commits); a click commits by going out and back. Neither
 // decides about the entry itself: that happens when the face reports the edit left.
 TEST_F(SteuerungTest, EnterUndKlickBewegenNurDenFokus) {
-    const Zustand vorher = zustand;
+    const Einstellungen vorher = e();
     struct Fall {
         Antwort a;
         Fokus fokus;
-    } faelle[] = {{taste(F::E_Breite1, Taste::enter), Fokus::weiter},
-                  {taste(F::E_Shift2, Taste::andere), Fokus::bleibt},
-                  {eingabe_geklickt(F::E_U1abs), Fokus::hin_und_zurueck}};
+    } faelle[] = {{s.taste(F::E_Breite1, Taste::enter), Fokus::weiter},
+                  {s.taste(F::E_Shift2, Taste::andere), Fokus::bleibt},
+                  {s.eingabe_geklickt(F::E_U1abs), Fokus::hin_und_zurueck}};
     for (const Fall& f : faelle) {
         EXPECT_EQ(f.a.fokus, f.fokus);
         EXPECT_EQ(f.a.redraws, 0);
         EXPECT_TRUE(f.a.texte.empty());
         EXPECT_TRUE(f.a.boxen.empty());
     }
-    EXPECT_EQ(zustand.T1, vorher.T1);
+    EXPECT_EQ(e().T1, vorher.T1);
+    EXPECT_TRUE(e() == vorher);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -317,9 +326,9 @@ class StartTest : public testing::TestWithParam<StartFall> {};
 
 TEST_P(StartTest, BoxenUndPosition) {
     const StartFall& f = GetParam();
-    zustand = Zustand{};
+    Steuerung s;
     int x = 12345, y = 12345;
-    const Antwort a = start(f.bildschirm, x, y);
+    const Antwort a = s.start(f.bildschirm, x, y);
     EXPECT_EQ(boxtexte(a, BoxKind::information), f.boxen);
     EXPECT_EQ(x, f.x);
     EXPECT_EQ(y, f.y);
@@ -334,18 +343,20 @@ TEST(Start, DefaultsTexteAuswahlenUndFarben) {
     for (char trenner : {'.', ','}) {
         SCOPED_TRACE(trenner);
         set_dezimaltrenner(trenner);
-        zustand = Zustand{};
-        // Leftovers of an earlier run must not survive the start.
-        zustand.T1 = 7;
-        zustand.dT2 = -3;
-        zustand.polung1 = -1;
-        zustand.wmin_faktor = 0;
-        zustand.einfluss2 = 1;
-        zustand.darstellung = 2;
-        zustand.weiss_hintergrund = false;
-        zustand.impulsform1 = FORM_COS2;
+        // Settings made before the start must not survive it.
+        Einstellungen vorher;
+        vorher.T1 = 7;
+        vorher.dT2 = -3;
+        vorher.polung1 = -1;
+        vorher.wmin_faktor = 0;
+        vorher.einfluss2 = 1;
+        vorher.darstellung = 2;
+        vorher.weiss_hintergrund = false;
+        vorher.impulsform1 = FORM_COS2;
+        Steuerung st;
+        einstellungen_oeffnen(st, vorher);
         int x, y;
-        const Antwort a = start({1280, 1024, 96, 1280, 1024}, x, y);
+        const Antwort a = st.start({1280, 1024, 96, 1280, 1024}, x, y);
 
         const std::string e = trenner == ',' ? "1,000E+000" : "1.000E+000";
         const std::string n = trenner == ',' ? "0,000E+000" : "0.000E+000";
@@ -361,13 +372,13 @@ TEST(Start, DefaultsTexteAuswahlenUndFarben) {
         EXPECT_EQ(auswahlen(a), soll_wahl);
         farben_pruefen(a, farben::weiss, farben::schwarz, true);
 
-        const Zustand& s = zustand;
+        const Einstellungen& s = st.einstellungen();
         EXPECT_EQ(s.impulsform1, FORM_RECHTECK);
         EXPECT_EQ(s.impulsform2, FORM_RECHTECK);
         EXPECT_EQ(s.polung1, +1);
         EXPECT_EQ(s.polung2, -1);
-        EXPECT_EQ(s.U1, 1.0L);
-        EXPECT_EQ(s.U2, -1.0L);
+        EXPECT_EQ(s.U1(), 1.0L);
+        EXPECT_EQ(s.U2(), -1.0L);
         EXPECT_EQ(s.T1, 1.0L);
         EXPECT_EQ(s.dT2, 2.0L);
         EXPECT_EQ(s.wmin_faktor, -3);
@@ -375,7 +386,8 @@ TEST(Start, DefaultsTexteAuswahlenUndFarben) {
         EXPECT_EQ(s.einfluss2, 0);
         EXPECT_EQ(s.darstellung, 0);
         EXPECT_TRUE(s.weiss_hintergrund);
-        EXPECT_EQ(s.farbe_u1, farben::blau);
+        EXPECT_EQ(farbschema(s).u1, farben::blau);
+        EXPECT_TRUE(s == Einstellungen{});
     }
     set_dezimaltrenner('.');
 }
@@ -412,18 +424,20 @@ TEST(Start, BildschirmangabenAusSkaliertenMeldungen) {
     }
 }
 
-// After the state changed behind the controls' back, one answer brings every control up to it.
-TEST_F(SteuerungTest, AllesAnzeigenFolgtDemZustand) {
-    zustand.dT1 = 0.5L;
-    zustand.dT2 = 0.5L;
-    zustand.T2 = 1e-10L;
-    zustand.impulsform2 = FORM_COS2;
-    zustand.einfluss1 = 1;
-    zustand.polung1 = -1;
-    zustand.wmin_faktor = -5;
-    zustand.wmax_faktor = 10;
-    zustand.farbig = false;
-    const Antwort a = alles_anzeigen();
+// After the settings changed at once (an example opened), one answer brings every control up to them.
+TEST_F(SteuerungTest, AllesAnzeigenFolgtDenEinstellungen) {
+    Einstellungen neu;
+    neu.dT1 = 0.5L;
+    neu.dT2 = 0.5L;
+    neu.T2 = 1e-10L;
+    neu.impulsform2 = FORM_COS2;
+    neu.einfluss1 = 1;
+    neu.polung1 = -1;
+    neu.wmin_faktor = -5;
+    neu.wmax_faktor = 10;
+    neu.farbig = false;
+    einstellungen_oeffnen(s, neu);
+    const Antwort a = s.alles_anzeigen();
     const std::vector<std::pair<std::string, std::string>> soll_texte = {
         {"E_U1abs", " 1.000E+000"}, {"E_Breite1", " 1.000E+000"}, {"E_Shift1", "+5.000E-001"},
         {"E_U2abs", " 1.000E+000"}, {"E_Breite2", " 1.000E-010"}, {"E_Shift2", " 5.000E-001"}};
@@ -433,6 +447,6 @@ TEST_F(SteuerungTest, AllesAnzeigenFolgtDemZustand) {
         {"RG_einfluss2", 0}, {"RG_spektrum", 0}, {"RG_zeitfunktion", 0}, {"CB_wmin", 5},    {"CB_wmax", 9}};
     EXPECT_EQ(auswahlen(a), soll_wahl);
     farben_pruefen(a, farben::weiss, farben::schwarz, true);
-    EXPECT_EQ(zustand.farbe_u1, farben::schwarz);
+    EXPECT_EQ(farbschema(e()).u1, farben::schwarz);
     EXPECT_EQ(a.redraws, 1);
 }

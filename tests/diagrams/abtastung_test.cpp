@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -11,22 +12,26 @@ namespace {
 constexpr long double PI = 3.14159265358979323846264338327950288L;
 constexpr long double ALT = 12345;  // a value no sweep stores
 
-Abtastwerte* const ALLE[] = {&realteil, &imagteil, &betrag, &betrag_db, &winkel};
+// The five sample arrays of a spectrum.
+std::array<Abtastwerte*, 5> alle(Spektrum& s) {
+    return {&s.realteil, &s.imagteil, &s.betrag, &s.betrag_db, &s.winkel};
+}
 
 class AbtastungTest : public DiagrammTest {
 protected:
     void abtasten() {
-        AufzeichnendeTexte texte;
-        nullstelle_bestimmen(texte);
-        spektrum_abtasten(wo);
+        nullstelle_bestimmen(e, d);
+        spektrum_abtasten(e, d.spektrum, d.wo);
     }
-    static int erstes_n() { return 100 * zustand.wmin_faktor; }
-    static int letztes_n() { return 100 * zustand.wmax_faktor + 99; }
-    static long double kleinster_betrag() {
-        long double m = betrag[erstes_n()];
-        for (int n = erstes_n(); n <= letztes_n(); ++n) m = std::min(m, betrag[n]);
+    int erstes_n() const { return 100 * e.wmin_faktor; }
+    int letztes_n() const { return 100 * e.wmax_faktor + 99; }
+    long double kleinster_betrag() const {
+        long double m = s.betrag[erstes_n()];
+        for (int n = erstes_n(); n <= letztes_n(); ++n) m = std::min(m, s.betrag[n]);
         return m;
     }
+
+    Spektrum& s = d.spektrum;
 };
 
 TEST_F(AbtastungTest, SweepsFromWminTo99SamplesBeyondWmax) {
@@ -35,13 +40,13 @@ TEST_F(AbtastungTest, SweepsFromWminTo99SamplesBeyondWmax) {
     };
     for (const Fall f : {Fall{-3, 3}, Fall{0, 1}, Fall{-5, 10}}) {
         SCOPED_TRACE(testing::Message() << f.wmin << " .. " << f.wmax);
-        zustand.wmin_faktor = f.wmin;
-        zustand.wmax_faktor = f.wmax;
-        for (Abtastwerte* a : ALLE) a->fill(ALT);
+        e.wmin_faktor = f.wmin;
+        e.wmax_faktor = f.wmax;
+        for (Abtastwerte* a : alle(s)) a->fill(ALT);
         ASSERT_NO_THROW(abtasten());
         for (int n = Abtastwerte::N_MIN; n <= Abtastwerte::N_MAX; ++n) {
             const bool abgetastet = n >= 100 * f.wmin && n <= 100 * f.wmax + 99;
-            for (Abtastwerte* a : ALLE)
+            for (Abtastwerte* a : alle(s))
                 if (((*a)[n] != ALT) != abgetastet) {
                     ADD_FAILURE() << "element " << n << (abgetastet ? " not written" : " written");
                     break;
@@ -54,35 +59,35 @@ TEST_F(AbtastungTest, SweepsFromWminTo99SamplesBeyondWmax) {
 // rectangle, whose spectrum is si(w / 2).
 TEST_F(AbtastungTest, SampleIndexStandsForItsFrequency) {
     abtasten();
-    EXPECT_EQ(realteil[0], 1);
+    EXPECT_EQ(s.realteil[0], 1);
     for (const int n : {-300, -250, -1, 1, 50, 100, 137, 399}) {
         const long double w = n / 100.0L * 2 * PI * 1.0001L;
-        EXPECT_TRUE(nahe(realteil[n], std::sin(w / 2) / (w / 2), 1e-12L)) << "n = " << n;
+        EXPECT_TRUE(nahe(s.realteil[n], std::sin(w / 2) / (w / 2), 1e-12L)) << "n = " << n;
     }
 }
 
 TEST_F(AbtastungTest, DefaultRangesAndDecibels) {
     abtasten();
     // Every magnitude of the unit rectangle's samples is at least 1e-10: the scale starts at the smallest.
-    EXPECT_GT(betrag_min, 1e-10L);
-    EXPECT_EQ(betrag_min, kleinster_betrag());
-    EXPECT_EQ(betrag_max, 1);
-    EXPECT_EQ(winkel_min, -180);
-    EXPECT_EQ(winkel_max, 180);
-    EXPECT_EQ(real_max, 1);
-    EXPECT_LT(real_min, -0.2L);  // the first side lobe of si
+    EXPECT_GT(s.betrag_min, 1e-10L);
+    EXPECT_EQ(s.betrag_min, kleinster_betrag());
+    EXPECT_EQ(s.betrag_max, 1);
+    EXPECT_EQ(s.winkel_min, -180);
+    EXPECT_EQ(s.winkel_max, 180);
+    EXPECT_EQ(s.real_max, 1);
+    EXPECT_LT(s.real_min, -0.2L);  // the first side lobe of si
     // Every imaginary part is zero: the scale is the least one around 0.
-    EXPECT_EQ(imag_min, -1e-10L);
-    EXPECT_EQ(imag_max, 1e-10L);
+    EXPECT_EQ(s.imag_min, -1e-10L);
+    EXPECT_EQ(s.imag_max, 1e-10L);
 
-    EXPECT_EQ(db_min, -60);
-    EXPECT_EQ(db_max, 0);
-    EXPECT_EQ(betrag_db[0], 0);
-    EXPECT_EQ(betrag_db[100], -60);  // about -80 dB near the first zero, held at the floor
+    EXPECT_EQ(s.db_min, -60);
+    EXPECT_EQ(s.db_max, 0);
+    EXPECT_EQ(s.betrag_db[0], 0);
+    EXPECT_EQ(s.betrag_db[100], -60);  // about -80 dB near the first zero, held at the floor
     for (int n = erstes_n(); n <= letztes_n(); ++n) {
-        const long double erwartet = std::max(20 * std::log10(betrag[n]), -60.0L);
-        if (!nahe(betrag_db[n], erwartet, 1e-15L, 1e-15L)) {
-            ADD_FAILURE() << "n = " << n << ": " << nahe(betrag_db[n], erwartet, 1e-15L, 1e-15L).message();
+        const long double erwartet = std::max(20 * std::log10(s.betrag[n]), -60.0L);
+        if (!nahe(s.betrag_db[n], erwartet, 1e-15L, 1e-15L)) {
+            ADD_FAILURE() << "n = " << n << ": " << nahe(s.betrag_db[n], erwartet, 1e-15L, 1e-15L).message();
             break;
         }
     }
@@ -96,28 +101,27 @@ TEST_F(AbtastungTest, MagnitudeScaleStartsAtZeroBelow1e10) {
     };
     for (const Fall f : {Fall{"u1 abgeleitet", 1, 0}, Fall{"u ges aus gleichen Flaechen", 0, 2}}) {
         SCOPED_TRACE(f.name);
-        zustand.einfluss1 = f.einfluss1;
-        zustand.zeitfunktion = f.zeitfunktion;
+        e.einfluss1 = f.einfluss1;
+        e.zeitfunktion = f.zeitfunktion;
         abtasten();
-        EXPECT_EQ(betrag_min, 0);
+        EXPECT_EQ(s.betrag_min, 0);
         EXPECT_LT(kleinster_betrag(), 1e-10L);
-        EXPECT_EQ(betrag_db[0], -60);
+        EXPECT_EQ(s.betrag_db[0], -60);
     }
 }
 
 TEST_F(AbtastungTest, ExaminedPulseWithoutPeakValue) {
-    zustand.U1abs = 0;
-    amplituden_setzen();
+    e.U1abs = 0;
     abtasten();
-    EXPECT_EQ(betrag_min, 0);
-    EXPECT_EQ(betrag_max, 1e-100L + 1e-10L);
-    EXPECT_EQ(real_min, -1e-10L);
-    EXPECT_EQ(real_max, 1e-10L);
-    EXPECT_EQ(imag_min, -1e-10L);
-    EXPECT_EQ(imag_max, 1e-10L);
+    EXPECT_EQ(s.betrag_min, 0);
+    EXPECT_EQ(s.betrag_max, 1e-100L + 1e-10L);
+    EXPECT_EQ(s.real_min, -1e-10L);
+    EXPECT_EQ(s.real_max, 1e-10L);
+    EXPECT_EQ(s.imag_min, -1e-10L);
+    EXPECT_EQ(s.imag_max, 1e-10L);
     for (int n = erstes_n(); n <= letztes_n(); ++n)
-        if (betrag_db[n] != 0) {
-            ADD_FAILURE() << "n = " << n << ": " << static_cast<double>(betrag_db[n]) << " dB";
+        if (s.betrag_db[n] != 0) {
+            ADD_FAILURE() << "n = " << n << ": " << static_cast<double>(s.betrag_db[n]) << " dB";
             break;
         }
 }
@@ -125,19 +129,20 @@ TEST_F(AbtastungTest, ExaminedPulseWithoutPeakValue) {
 // Two differentiated rectangles of opposite polarity a third apart: the magnitude
 // 4 |sin(w / 2) sin(w / 6)| peaks at 1.5 wo, among the samples beyond w max, which set the scale.
 TEST_F(AbtastungTest, LargestMagnitudeBeyondWmaxSetsTheScale) {
-    zustand.wmin_faktor = 0;
-    zustand.wmax_faktor = 1;
-    zustand.einfluss1 = zustand.einfluss2 = 1;
-    zustand.dT2 = 1.0L / 3;
-    zustand.zeitfunktion = 2;
+    e.wmin_faktor = 0;
+    e.wmax_faktor = 1;
+    e.einfluss1 = e.einfluss2 = 1;
+    e.dT2 = 1.0L / 3;
+    e.zeitfunktion = 2;
     abtasten();
-    EXPECT_TRUE(nahe(betrag_max, 4, 1e-6L));
-    EXPECT_TRUE(nahe(betrag_db[150], 0, 0, 1e-6L));
-    for (int n = 0; n <= 100; ++n) EXPECT_LT(betrag_db[n], -3) << "n = " << n;
+    EXPECT_TRUE(nahe(s.betrag_max, 4, 1e-6L));
+    EXPECT_TRUE(nahe(s.betrag_db[150], 0, 0, 1e-6L));
+    for (int n = 0; n <= 100; ++n) EXPECT_LT(s.betrag_db[n], -3) << "n = " << n;
 }
 
 // The last step of the sweep on hand-set extremes.
 TEST_F(DiagrammTest, DisplayRangesFromExtremes) {
+    Spektrum& s = d.spektrum;
     struct Fall {
         const char* name;
         long double min, max;        // the extremes as the sweep left them
@@ -155,24 +160,25 @@ TEST_F(DiagrammTest, DisplayRangesFromExtremes) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        betrag_min = real_min = imag_min = f.min;
-        betrag_max = real_max = imag_max = f.max;
-        winkel_min = -3;
-        winkel_max = 17;
-        anzeigebereiche_bestimmen();
-        EXPECT_EQ(betrag_min, f.betrag_lo);
-        EXPECT_EQ(betrag_max, f.betrag_hi);
-        EXPECT_EQ(real_min, f.teil_lo);
-        EXPECT_EQ(real_max, f.teil_hi);
-        EXPECT_EQ(imag_min, f.teil_lo);
-        EXPECT_EQ(imag_max, f.teil_hi);
-        EXPECT_EQ(winkel_min, -180);
-        EXPECT_EQ(winkel_max, 180);
+        s.betrag_min = s.real_min = s.imag_min = f.min;
+        s.betrag_max = s.real_max = s.imag_max = f.max;
+        s.winkel_min = -3;
+        s.winkel_max = 17;
+        anzeigebereiche_bestimmen(s);
+        EXPECT_EQ(s.betrag_min, f.betrag_lo);
+        EXPECT_EQ(s.betrag_max, f.betrag_hi);
+        EXPECT_EQ(s.real_min, f.teil_lo);
+        EXPECT_EQ(s.real_max, f.teil_hi);
+        EXPECT_EQ(s.imag_min, f.teil_lo);
+        EXPECT_EQ(s.imag_max, f.teil_hi);
+        EXPECT_EQ(s.winkel_min, -180);
+        EXPECT_EQ(s.winkel_max, 180);
     }
 }
 
 // Real and imaginary scales always contain 0, with ends at the extremes, not made symmetric.
 TEST_F(DiagrammTest, RealAndImaginaryRangesContainZero) {
+    Spektrum& s = d.spektrum;
     struct Fall {
         long double min, max, lo, hi;
     };
@@ -182,17 +188,17 @@ TEST_F(DiagrammTest, RealAndImaginaryRangesContainZero) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << static_cast<double>(f.min) << " .. " << static_cast<double>(f.max));
-        betrag_min = 0;
-        betrag_max = 1;
-        real_min = f.min;
-        real_max = f.max;
-        imag_min = -f.max;
-        imag_max = -f.min;
-        anzeigebereiche_bestimmen();
-        EXPECT_EQ(real_min, f.lo);
-        EXPECT_EQ(real_max, f.hi);
-        EXPECT_EQ(imag_min, -f.hi);
-        EXPECT_EQ(imag_max, -f.lo);
+        s.betrag_min = 0;
+        s.betrag_max = 1;
+        s.real_min = f.min;
+        s.real_max = f.max;
+        s.imag_min = -f.max;
+        s.imag_max = -f.min;
+        anzeigebereiche_bestimmen(s);
+        EXPECT_EQ(s.real_min, f.lo);
+        EXPECT_EQ(s.real_max, f.hi);
+        EXPECT_EQ(s.imag_min, -f.hi);
+        EXPECT_EQ(s.imag_max, -f.lo);
     }
 }
 }  // namespace

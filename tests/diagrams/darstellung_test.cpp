@@ -39,13 +39,13 @@ const int WINKEL_ZEILEN[] = {310, 271, 232, 194, 155, 116, 78, 39, 0};  // -180 
 const int DB_ZEILEN[] = {258, 207, 155, 103, 52, 0};                     // -50 .. 0 dB
 
 // The angle grid and zero line of the right diagram as the picture shows them.
-void winkelachse_erwarten(std::vector<std::string>& e) {
+void winkelachse_erwarten(std::vector<std::string>& soll) {
     for (int i = -4; i <= 4; ++i) {
         const int y = Y_OBEN + WINKEL_ZEILEN[i + 4];
-        e.push_back(linie(697, y, 1000, y, "rahmen"));
-        e.push_back(text(665, y - 7, std::to_string(45 * i) + " \u00B0"));
+        soll.push_back(linie(697, y, 1000, y, "rahmen"));
+        soll.push_back(text(665, y - 7, std::to_string(45 * i) + " \u00B0"));
     }
-    e.push_back(linie(692, 490, 1010, 490, "text"));
+    soll.push_back(linie(692, 490, 1010, 490, "text"));
 }
 
 class DarstellungTest : public DiagrammTest {
@@ -55,7 +55,7 @@ protected:
         c.set_brush_clear();
         c.set_pen_color(TEXT);
         c.clear();
-        spektrum_zeichnen(c, texte);
+        spektrum_zeichnen(c, e, d);
     }
 
     // What follows the two frequency axes, one entry per text and per line; a run of curve segments
@@ -107,7 +107,6 @@ protected:
     }
 
     RecordingCanvas c;
-    AufzeichnendeTexte texte;
 };
 
 void vergleichen(const std::vector<std::string>& ist, const std::vector<std::string>& soll) {
@@ -123,32 +122,32 @@ void vergleichen(const std::vector<std::string>& ist, const std::vector<std::str
 
 TEST_F(DarstellungTest, MagnitudeLinearAndAngle) {
     zeichnen();
-    EXPECT_EQ(texte.texte["l_wo"], "1. Nullstelle im Spektrum bei   wo = 6.283E+000");
+    EXPECT_EQ(wo_text(d.wo), "1. Nullstelle im Spektrum bei   wo = 6.283E+000");
     // The unit rectangle: every magnitude sample is at least 1e-10, so the scale starts at the smallest.
-    ASSERT_GT(betrag_min, 1e-10L);
-    ASSERT_LT(betrag_min, 1e-3L);
-    std::vector<std::string> e = {
+    ASSERT_GT(d.spektrum.betrag_min, 1e-10L);
+    ASSERT_LT(d.spektrum.betrag_min, 1e-3L);
+    std::vector<std::string> soll = {
         text(320, 316, "Betrag der gew\u00E4hlten Spektraldichtefunktion"),
         text(710, 316, "Winkel der gew\u00E4hlten Spektraldichtefunktion"),
         kurve("u1"),
         linie(305, Y_OBEN, 315, Y_OBEN, "text"),
         text(245, 328, "1.000E+000"),
         linie(305, UNTEN, 315, UNTEN, "text"),
-        text(245, 638, format_exp4(betrag_min)),
+        text(245, 638, format_exp4(d.spektrum.betrag_min)),
         linie(305, UNTEN, 620, UNTEN, "text"),  // the zero lies a fraction of a pixel below the lower end
         kurve("u1"),
     };
-    winkelachse_erwarten(e);
-    vergleichen(nach_frequenzachsen(), e);
+    winkelachse_erwarten(soll);
+    vergleichen(nach_frequenzachsen(), soll);
     expect_kurve(310, 0, Y_OBEN);    // the maximum 1 at w = 0 touches the top edge
     expect_kurve(700, 0, 490);       // angle 0 at mid-height
     EXPECT_EQ(c.ops().back().pen_width, 1);
 }
 
 TEST_F(DarstellungTest, MagnitudeInDecibelsAndAngle) {
-    zustand.darstellung = 1;
+    e.darstellung = 1;
     zeichnen();
-    std::vector<std::string> e = {
+    std::vector<std::string> soll = {
         text(260, 316, "Auf des Maximum bezogener Betrag der gew\u00E4hlten Spektraldichte-Funktion"),
         text(710, 316, "Winkel der gew\u00E4hlten Spektraldichte-Funktion"),
         kurve("u1"),
@@ -156,8 +155,8 @@ TEST_F(DarstellungTest, MagnitudeInDecibelsAndAngle) {
     const char* const db_texte[] = {"-50.0 dB", "-40.0 dB", "-30.0 dB", "-20.0 dB", "-10.0 dB", "  0.0 dB"};
     for (int i = 0; i < 6; ++i) {
         const int y = Y_OBEN + DB_ZEILEN[i];
-        e.push_back(linie(307, y, 610, y, "rahmen"));
-        e.push_back(text(260, y - 7, db_texte[i]));
+        soll.push_back(linie(307, y, 610, y, "rahmen"));
+        soll.push_back(text(260, y - 7, db_texte[i]));
     }
     const std::vector<std::string> rest = {
         text(495, Y_OBEN, "Maximum = 1.000E+000"),
@@ -168,30 +167,30 @@ TEST_F(DarstellungTest, MagnitudeInDecibelsAndAngle) {
         text(260, 638, "-60.0 dB"),
         kurve("u1"),
     };
-    e.insert(e.end(), rest.begin(), rest.end());
-    winkelachse_erwarten(e);
-    vergleichen(nach_frequenzachsen(), e);
+    soll.insert(soll.end(), rest.begin(), rest.end());
+    winkelachse_erwarten(soll);
+    vergleichen(nach_frequenzachsen(), soll);
     expect_kurve(310, 0, Y_OBEN);  // 0 dB
     expect_kurve(310, 100, UNTEN);  // about -80 dB near the first zero: on the floor
     EXPECT_EQ(c.ops().back().pen_width, 1);
 }
 
 TEST_F(DarstellungTest, RealAndImaginaryPart) {
-    zustand.darstellung = 2;
+    e.darstellung = 2;
     zeichnen();
     // The unit rectangle's spectrum is real: from its first side lobe up to 1.
-    ASSERT_LT(real_min, -0.2L);
-    const int y_null_links = spektrum_y(0, real_min, real_max);
+    ASSERT_LT(d.spektrum.real_min, -0.2L);
+    const int y_null_links = spektrum_y(d, 0, d.spektrum.real_min, d.spektrum.real_max);
     ASSERT_LT(y_null_links, UNTEN);
     ASSERT_GT(y_null_links, Y_OBEN);
-    std::vector<std::string> e = {
+    std::vector<std::string> soll = {
         text(320, 316, "Realteil der gew\u00E4hlten Spektraldichte-Funktion"),
         text(710, 316, "Imagin\u00E4rteil der gew\u00E4hlten Spektraldichte-Funktion"),
         kurve("u1"),
         linie(305, Y_OBEN, 315, Y_OBEN, "text"),
         text(245, 328, "1.000E+000"),
         linie(305, UNTEN, 315, UNTEN, "text"),
-        text(245, 638, format_exp4(real_min)),
+        text(245, 638, format_exp4(d.spektrum.real_min)),
         linie(305, y_null_links, 620, y_null_links, "text"),
         kurve("u1"),
         linie(695, Y_OBEN, 705, Y_OBEN, "text"),
@@ -201,7 +200,7 @@ TEST_F(DarstellungTest, RealAndImaginaryPart) {
         linie(695, 490, 1010, 490, "text"),
         text(635, 483, "0.000E+000"),  // only the imaginary diagram names its zero line
     };
-    vergleichen(nach_frequenzachsen(), e);
+    vergleichen(nach_frequenzachsen(), soll);
     expect_kurve(310, 0, Y_OBEN);
     expect_kurve(700, 0, 490);
     EXPECT_EQ(c.ops().back().pen_width, 1);
@@ -210,14 +209,13 @@ TEST_F(DarstellungTest, RealAndImaginaryPart) {
 // A zero spectrum (the examined pulse has peak value 0) lies on the bottom edge as a linear magnitude,
 // on the top edge in dB, and at mid-height as angle, real and imaginary part.
 TEST_F(DarstellungTest, ZeroSpectrumInEveryMode) {
-    zustand.U1abs = 0;
-    amplituden_setzen();
+    e.U1abs = 0;
     struct Fall {
         int darstellung, y_links, y_rechts;
     };
     for (const Fall f : {Fall{0, UNTEN, 490}, Fall{1, Y_OBEN, 490}, Fall{2, 490, 490}}) {
         SCOPED_TRACE(testing::Message() << "mode " << f.darstellung);
-        zustand.darstellung = f.darstellung;
+        e.darstellung = f.darstellung;
         zeichnen();
         for (const auto& [X, y] : {std::pair{310, f.y_links}, std::pair{700, f.y_rechts}}) {
             const std::vector<std::pair<int, int>> p = kurvenpunkte(X);
@@ -229,7 +227,7 @@ TEST_F(DarstellungTest, ZeroSpectrumInEveryMode) {
                 }
         }
     }
-    zustand.darstellung = 0;
+    e.darstellung = 0;
     zeichnen();
     EXPECT_GE(c.find_text("0.000E+000"), 0) << "the magnitude scale starts at 0";
 }
@@ -240,8 +238,8 @@ TEST_F(DarstellungTest, CurveColourFollowsTheExaminedFunction) {
     for (int darstellung = 0; darstellung <= 2; ++darstellung)
         for (int zf = 0; zf <= 2; ++zf) {
             SCOPED_TRACE(testing::Message() << "mode " << darstellung << ", function " << zf);
-            zustand.darstellung = darstellung;
-            zustand.zeitfunktion = zf;
+            e.darstellung = darstellung;
+            e.zeitfunktion = zf;
             zeichnen();
             int kurvenstriche = 0;
             for (const Op& op : c.lines()) {
@@ -260,9 +258,9 @@ TEST_F(DarstellungTest, CurveColourFollowsTheExaminedFunction) {
 // An angle that jumps from +180 to -180 degrees between two samples is joined across the diagram,
 // and the curve leaves the pen at width 1 for whatever is drawn next.
 TEST_F(DarstellungTest, AngleJumpIsAVerticalLine) {
-    for (int n = -300; n <= 300; ++n) winkel[n] = n < 40 ? 180 : -180;
+    for (int n = -300; n <= 300; ++n) d.spektrum.winkel[n] = n < 40 ? 180 : -180;
     c.clear();
-    kurve_zeichnen(c, winkel, -180, 180, 700);
+    kurve_zeichnen(c, e, d, d.spektrum.winkel, -180, 180, 700);
     const std::vector<Op> zuege = c.of_kind(Kind::move_to);
     ASSERT_EQ(zuege.size(), 1u);
     EXPECT_EQ(zuege[0].x1, 700);

@@ -45,15 +45,15 @@ class FrequenzachseTest : public DiagrammTest, public testing::WithParamInterfac
 
 TEST_P(FrequenzachseTest, FrameGridTicksLabelsAndZeroLine) {
     const AchsenFall& f = GetParam();
-    zustand.wmin_faktor = f.wmin;
-    zustand.wmax_faktor = f.wmax;
+    e.wmin_faktor = f.wmin;
+    e.wmax_faktor = f.wmax;
     for (const int X : {310, 700}) {
         SCOPED_TRACE("X = " + std::to_string(X));
         RecordingCanvas c;
         c.set_font_color(TEXT);  // as the redraw cycle leaves it
         c.set_pen_width(5);      // a stray width must not survive into the axis
         c.clear();
-        frequenzachse_zeichnen(c, X);
+        frequenzachse_zeichnen(c, e, d, X);
 
         // The frame, an outline in the frame colour whose second corner is exclusive.
         const std::vector<Op> rechtecke = c.rectangles();
@@ -96,8 +96,8 @@ TEST_P(FrequenzachseTest, FrameGridTicksLabelsAndZeroLine) {
 
         // The sample mapping meets the grid at every multiple of wo.
         for (int k = f.wmin; k <= f.wmax; ++k) {
-            EXPECT_EQ(vielfache_x(X, k), X + f.dx_k[k - f.wmin]) << "k = " << k;
-            EXPECT_EQ(frequenz_x(X, 100 * k), X + f.dx_k[k - f.wmin]) << "k = " << k;
+            EXPECT_EQ(vielfache_x(e, X, k), X + f.dx_k[k - f.wmin]) << "k = " << k;
+            EXPECT_EQ(frequenz_x(e, X, 100 * k), X + f.dx_k[k - f.wmin]) << "k = " << k;
         }
     }
 }
@@ -106,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Bereiche, FrequenzachseTest, testing::ValuesIn(ACHSEN_F
                          [](const testing::TestParamInfo<AchsenFall>& info) { return info.param.name; });
 
 TEST_F(DiagrammTest, SamplesBetweenGridLinesRoundHalvesToEven) {
-    zustand.wmin_faktor = -3;
-    zustand.wmax_faktor = 5;  // 800 samples on 300 pixels: 3/8 pixel a sample
+    e.wmin_faktor = -3;
+    e.wmax_faktor = 5;  // 800 samples on 300 pixels: 3/8 pixel a sample
     struct Fall {
         int n, dx;
     };
@@ -117,7 +117,7 @@ TEST_F(DiagrammTest, SamplesBetweenGridLinesRoundHalvesToEven) {
         // first would give 32, 80, 160 and 178.
         {-216, 31}, {-88, 79}, {128, 161}, {176, 179},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(frequenz_x(310, f.n), 310 + f.dx) << "n = " << f.n;
+    for (const Fall& f : faelle) EXPECT_EQ(frequenz_x(e, 310, f.n), 310 + f.dx) << "n = " << f.n;
 }
 
 TEST_F(DiagrammTest, ValueMapping) {
@@ -137,7 +137,7 @@ TEST_F(DiagrammTest, ValueMapping) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "v = " << static_cast<double>(f.v));
-        EXPECT_EQ(spektrum_y(f.v, f.lo, f.hi), f.y);
+        EXPECT_EQ(spektrum_y(d, f.v, f.lo, f.hi), f.y);
     }
 }
 }  // namespace

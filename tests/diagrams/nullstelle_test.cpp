@@ -40,22 +40,19 @@ class NullstelleTest : public DiagrammTest, public testing::WithParamInterface<N
 
 TEST_P(NullstelleTest, ReferenceFrequencyAndCaption) {
     const NullstellenFall& f = GetParam();
-    zustand.impulsform1 = f.form1;
-    zustand.T1 = f.T1;
-    zustand.impulsform2 = f.form2;
-    zustand.T2 = f.T2;
-    zustand.zeitfunktion = f.zeitfunktion;
-    zustand.einfluss1 = f.einfluss1;
-    zustand.U2abs = f.U2abs;
-    amplituden_setzen();
+    e.impulsform1 = f.form1;
+    e.T1 = f.T1;
+    e.impulsform2 = f.form2;
+    e.T2 = f.T2;
+    e.zeitfunktion = f.zeitfunktion;
+    e.einfluss1 = f.einfluss1;
+    e.U2abs = f.U2abs;
 
-    AufzeichnendeTexte texte;
-    nullstelle_bestimmen(texte);
-    EXPECT_TRUE(nahe(wo1, f.wo1));
-    EXPECT_TRUE(nahe(wo2, f.wo2));
-    EXPECT_TRUE(nahe(wo, f.wo));
-    EXPECT_EQ(texte.aufrufe, 1);
-    EXPECT_EQ(texte.texte["l_wo"], TITEL + f.beschriftung);
+    nullstelle_bestimmen(e, d);
+    EXPECT_TRUE(nahe(d.wo1, f.wo1));
+    EXPECT_TRUE(nahe(d.wo2, f.wo2));
+    EXPECT_TRUE(nahe(d.wo, f.wo));
+    EXPECT_EQ(wo_text(d.wo), TITEL + f.beschriftung);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, NullstelleTest, testing::ValuesIn(FAELLE),
@@ -63,17 +60,30 @@ INSTANTIATE_TEST_SUITE_P(Faelle, NullstelleTest, testing::ValuesIn(FAELLE),
 
 TEST_F(DiagrammTest, CaptionUsesTheLocaleSeparatorAndFollowsEveryChange) {
     set_dezimaltrenner(',');
-    AufzeichnendeTexte texte;
-    nullstelle_bestimmen(texte);
-    EXPECT_EQ(texte.texte["l_wo"], TITEL + "6,283E+000");
+    nullstelle_bestimmen(e, d);
+    EXPECT_EQ(wo_text(d.wo), TITEL + "6,283E+000");
 
-    // Values kept from the last redraw do not linger: a wider pulse lowers wo again.
-    zustand.T1 = zustand.T2 = 0.5L;
-    nullstelle_bestimmen(texte);
-    EXPECT_EQ(texte.texte["l_wo"], TITEL + "1,257E+001");
-    zustand.T1 = zustand.T2 = 2;
-    nullstelle_bestimmen(texte);
-    EXPECT_EQ(texte.texte["l_wo"], TITEL + "3,142E+000");
-    EXPECT_TRUE(nahe(wo, PI));
+    // Values left in the diagrams' data by an earlier call do not linger: a wider pulse lowers wo again.
+    e.T1 = e.T2 = 0.5L;
+    nullstelle_bestimmen(e, d);
+    EXPECT_EQ(wo_text(d.wo), TITEL + "1,257E+001");
+    e.T1 = e.T2 = 2;
+    nullstelle_bestimmen(e, d);
+    EXPECT_EQ(wo_text(d.wo), TITEL + "3,142E+000");
+    EXPECT_TRUE(nahe(d.wo, PI));
+}
+
+// No control offers another shape text; should one arrive all the same, its pulse leaves the value in
+// the diagrams' data as it is: nothing in a redraw's fresh data, so the other pulse alone sets wo.
+TEST_F(DiagrammTest, UnknownShapeLeavesItsValueAsItIs) {
+    e.impulsform1 = "Rechteck";  // the shape texts are compared exactly
+    nullstelle_bestimmen(e, d);
+    EXPECT_EQ(d.wo1, 0);
+    EXPECT_TRUE(nahe(d.wo, 2 * PI));
+
+    d.wo1 = 100;
+    nullstelle_bestimmen(e, d);
+    EXPECT_EQ(d.wo1, 100);
+    EXPECT_EQ(d.wo, 100);
 }
 }  // namespace

@@ -21,13 +21,13 @@ struct Abschnitt {
 
 struct WinkelFall {
     const char* name;
-    void (*setzen)(Zustand&);
+    void (*setzen)(Einstellungen&);
     std::vector<Abschnitt> erwartet;
 };
 
 void PrintTo(const WinkelFall& f, std::ostream* os) { *os << f.name; }
 
-void zwei_negative_rechtecke(Zustand& z) {
+void zwei_negative_rechtecke(Einstellungen& z) {
     z.polung1 = z.polung2 = -1;
     z.dT1 = z.dT2 = 0;
     z.zeitfunktion = 2;
@@ -39,10 +39,10 @@ const WinkelFall FAELLE[] = {
     {"u ges of two negative rectangles at the same place", zwei_negative_rechtecke,
      {{-99, -1, UNTEN}, {0, 0, OBEN}, {1, 99, OBEN}, {-100, -100, MITTE}, {-199, -101, MITTE}, {-299, -201, UNTEN}}},
     // With u1 alone the part of pulse 2 is +0, and -0 + +0 is +0.
-    {"u1 alone of a negative rectangle", [](Zustand& z) { zwei_negative_rechtecke(z), z.zeitfunktion = 0; },
+    {"u1 alone of a negative rectangle", [](Einstellungen& z) { zwei_negative_rechtecke(z), z.zeitfunktion = 0; },
      {{-99, -1, OBEN}, {0, 99, OBEN}}},
     // At w = 0 both shifts are negative, so sin(0 · dT) is -0 for each bell.
-    {"u ges of two negative bells shifted by -0.0006 and -1", [](Zustand& z) {
+    {"u ges of two negative bells shifted by -0.0006 and -1", [](Einstellungen& z) {
          z.impulsform1 = z.impulsform2 = FORM_COS2;
          z.polung1 = z.polung2 = -1;
          z.dT1 = -0.0006L, z.dT2 = -1;
@@ -50,31 +50,29 @@ const WinkelFall FAELLE[] = {
      },
      {{0, 0, UNTEN}}},
     // Parts of opposite sign cancel at w = 0: both zero, the angle 0.
-    {"u ges of the defaults at w = 0", [](Zustand& z) { z.zeitfunktion = 2; }, {{0, 0, MITTE}}},
+    {"u ges of the defaults at w = 0", [](Einstellungen& z) { z.zeitfunktion = 2; }, {{0, 0, MITTE}}},
     // A negative pulse of peak value 0 has parts -0 and +0 everywhere: a zero density.
-    {"negative pulse of peak value 0", [](Zustand& z) { z.polung1 = -1, z.U1abs = 0; }, {{-300, 300, MITTE}}},
+    {"negative pulse of peak value 0", [](Einstellungen& z) { z.polung1 = -1, z.U1abs = 0; }, {{-300, 300, MITTE}}},
     // A differentiated negative rectangle at w = 0: G = 2 U sin(0) = -0, both parts zero.
-    {"differentiated negative rectangle at w = 0", [](Zustand& z) { z.polung1 = -1, z.einfluss1 = 1; },
+    {"differentiated negative rectangle at w = 0", [](Einstellungen& z) { z.polung1 = -1, z.einfluss1 = 1; },
      {{0, 0, MITTE}}},
 };
 
 class WinkelVorzeichenTest : public DiagrammTest, public testing::WithParamInterface<WinkelFall> {};
 
 TEST_P(WinkelVorzeichenTest, AngleCurveFollowsTheSignedParts) {
-    GetParam().setzen(zustand);
-    amplituden_setzen();
+    GetParam().setzen(e);
     RecordingCanvas c;
-    AufzeichnendeTexte texte;
     c.set_brush_clear();
-    spektrum_zeichnen(c, texte);
+    spektrum_zeichnen(c, e, d);
     std::vector<std::pair<int, int>> punkte;  // end points of the angle curve's segments
     for (const auto& op : c.lines())
         if (op.pen_width == 3 && op.x2 >= 700) punkte.emplace_back(op.x2, op.y2);
     ASSERT_EQ(punkte.size(), 601u);
     for (const Abschnitt& a : GetParam().erwartet)
         for (int n = a.n_von; n <= a.n_bis; ++n) {
-            EXPECT_EQ(punkte[n + 300].first, frequenz_x(700, n));
-            EXPECT_EQ(punkte[n + 300].second, a.y) << "n = " << n << ", angle " << winkel[n];
+            EXPECT_EQ(punkte[n + 300].first, frequenz_x(e, 700, n));
+            EXPECT_EQ(punkte[n + 300].second, a.y) << "n = " << n << ", angle " << d.spektrum.winkel[n];
         }
 }
 

@@ -28,14 +28,17 @@ baue() {  # <target> <sources...>
   shift
   "$cxx" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -Wall -Wextra \
-    -I"$root/core/programm" -I"$root/core/platform" \
-    "$@" "$root/core/programm/zustand.cpp" "$root/core/platform/zahlformat.cpp" "$root/core/platform/zahl_lesen.cpp" \
+    -I"$root/core/programm" -I"$root/core/einstellungen" -I"$root/core/platform" \
+    -I"$root/core/time" -I"$root/core/spectrum" -I"$root/core/diagrams" \
+    "$@" "$root/core/platform/zahlformat.cpp" "$root/core/platform/zahl_lesen.cpp" \
     -o "$ziel/$name"
 }
 baue fuzz_eingabe "$root/tests/fuzz/fuzz_eingabe.cpp" "$root/core/programm/eingabe.cpp"
-baue fuzz_beispiel "$root/tests/fuzz/fuzz_beispiel.cpp" "$root/core/programm/beispiel.cpp" "$root/core/programm/eingabe.cpp" \
+baue fuzz_beispiel "$root/tests/fuzz/fuzz_beispiel.cpp" "$root/core/programm/beispiel_texthilfen.cpp" \
+  "$root/core/programm/beispiel_felder.cpp" "$root/core/programm/beispiel_lesen.cpp" \
+  "$root/core/programm/beispiel_schreiben.cpp" "$root/core/programm/eingabe.cpp" \
   "$root/core/programm/steuerung.cpp" "$root/core/programm/steuerelemente.cpp" \
-  "$root/core/programm/farben.cpp"
+  "$root/core/einstellungen/farben.cpp"
 
 # Each target runs for the given time on a copy of its seed corpus.
 lauf() {  # <target> <seed folder> <dictionary> <max length>

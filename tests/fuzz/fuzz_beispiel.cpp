@@ -1,7 +1,7 @@
 // Arbitrary bytes as an example file.
-// Properties: nothing crashes; a refused file changes no state, redraws nothing and names the file in
+// Properties: nothing crashes; a refused file changes no setting, redraws nothing and names the file in
 // its box; an accepted file sets values inside the edits' ranges, not both peak values 0, and the file
-// saved again opens to the very same state and is written again letter for letter.
+// saved again opens to the very same settings and is written again letter for letter.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -10,8 +10,8 @@
 #include <string>
 
 #include "beispiel.h"
-#include "farben.h"
-#include "zustand.h"
+#include "einstellungen.h"
+#include "steuerung.h"
 
 namespace {
 [[noreturn]] void fehler(const char* was, const std::string& text) {
@@ -27,31 +27,35 @@ void pruefe(bool ok, const char* was, const std::string& text) {
 
 bool bitgleich(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
-bool gleicher_zustand(const Zustand& a, const Zustand& b) {
+// Every setting, the numbers bit for bit (so that -0 and +0 differ).
+bool gleiche_einstellungen(const Einstellungen& a, const Einstellungen& b) {
     return a.impulsform1 == b.impulsform1 && a.impulsform2 == b.impulsform2 && a.polung1 == b.polung1 &&
            a.polung2 == b.polung2 && bitgleich(a.U1abs, b.U1abs) && bitgleich(a.U2abs, b.U2abs) &&
-           bitgleich(a.U1, b.U1) && bitgleich(a.U2, b.U2) && bitgleich(a.T1, b.T1) && bitgleich(a.T2, b.T2) &&
-           bitgleich(a.dT1, b.dT1) && bitgleich(a.dT2, b.dT2) && a.einfluss1 == b.einfluss1 &&
-           a.einfluss2 == b.einfluss2 && a.zeitfunktion == b.zeitfunktion && a.darstellung == b.darstellung &&
-           a.wmin_faktor == b.wmin_faktor && a.wmax_faktor == b.wmax_faktor &&
-           a.weiss_hintergrund == b.weiss_hintergrund && a.farbig == b.farbig && a.farbe_u1 == b.farbe_u1 &&
-           a.farbe_u2 == b.farbe_u2 && a.farbe_uges == b.farbe_uges && a.farbe_text == b.farbe_text &&
-           a.farbe_rahmen == b.farbe_rahmen && a.fenster_farbe == b.fenster_farbe && bitgleich(a.t_min, b.t_min) &&
-           bitgleich(a.t_max, b.t_max) && bitgleich(a.u_min, b.u_min) && bitgleich(a.u_max, b.u_max) &&
-           a.x_null == b.x_null && a.y_null == b.y_null;
+           bitgleich(a.T1, b.T1) && bitgleich(a.T2, b.T2) && bitgleich(a.dT1, b.dT1) && bitgleich(a.dT2, b.dT2) &&
+           a.einfluss1 == b.einfluss1 && a.einfluss2 == b.einfluss2 && a.zeitfunktion == b.zeitfunktion &&
+           a.darstellung == b.darstellung && a.wmin_faktor == b.wmin_faktor && a.wmax_faktor == b.wmax_faktor &&
+           a.weiss_hintergrund == b.weiss_hintergrund && a.farbig == b.farbig;
 }
 
-// A state unlike the default, so that a half-applied file would show in every setting.
-Zustand anderer_zustand() {
-    Zustand z;
+// Settings unlike the defaults, so that a half-applied file would show in every setting.
+Einstellungen andere_einstellungen() {
+    Einstellungen z;
     z.impulsform1 = FORM_COS2, z.impulsform2 = FORM_DREIECK, z.einfluss1 = 1, z.polung1 = -1, z.polung2 = +1;
     z.U1abs = 0.75L, z.U2abs = 3, z.T1 = 0.125L, z.T2 = 7, z.dT1 = -3, z.dT2 = 11, z.zeitfunktion = 2;
     z.darstellung = 1, z.wmin_faktor = -1, z.wmax_faktor = 7, z.farbig = false;
-    z.U1 = z.polung1 * z.U1abs, z.U2 = z.polung2 * z.U2abs;
     return z;
 }
 
-bool im_bereich(const Zustand& z) {
+// A control showing those settings: they reach it as a file would bring them.
+void andere_einstellungen_zeigen(Steuerung& s) {
+    const Antwort a = s.beispiel_oeffnen("anders.spektron", beispiel_schreiben(andere_einstellungen()));
+    if (!a.boxen.empty() || !gleiche_einstellungen(s.einstellungen(), andere_einstellungen())) {
+        std::fprintf(stderr, "the starting settings cannot be opened\n");
+        std::abort();
+    }
+}
+
+bool im_bereich(const Einstellungen& z) {
     auto in = [](long double x, long double a, long double b) { return x >= a && x <= b && !(x == 0 && std::signbit(x)); };
     return in(z.U1abs, 0, 100) && in(z.U2abs, 0, 100) && in(z.T1, 1e-10L, 10) && in(z.T2, 1e-10L, 10) &&
            in(z.dT1, -50, 50) && in(z.dT2, -50, 50) && (z.U1abs != 0 || z.U2abs != 0) && z.wmin_faktor >= -5 &&
@@ -65,13 +69,13 @@ bool im_bereich(const Zustand& z) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     const std::string text(reinterpret_cast<const char*>(daten), groesse);
-    zustand = anderer_zustand();
-    farbschema_setzen();
-    const Zustand vorher = zustand;
+    Steuerung steuerung;
+    andere_einstellungen_zeigen(steuerung);
+    const Einstellungen vorher = steuerung.einstellungen();
 
-    const Antwort a = beispiel_oeffnen("f.spektron", text);
+    const Antwort a = steuerung.beispiel_oeffnen("f.spektron", text);
     if (!a.boxen.empty()) {
-        pruefe(gleicher_zustand(zustand, vorher), "a refused file changed the state", text);
+        pruefe(gleiche_einstellungen(steuerung.einstellungen(), vorher), "a refused file changed the settings", text);
         pruefe(a.redraws == 0 && a.texte.empty() && a.auswahlen.empty(), "a refused file shows something", text);
         pruefe(a.boxen.size() == 1 && a.boxen[0].art == BoxKind::error, "not one error box", text);
         pruefe(a.boxen[0].text.rfind("Das Beispiel „f.spektron“ lässt sich nicht öffnen.\n", 0) == 0,
@@ -81,15 +85,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     pruefe(a.redraws == 1, "an accepted file is not redrawn once", text);
     pruefe(a.texte.size() == 6, "not all six edits written", text);
-    pruefe(im_bereich(zustand), "accepted values outside the edits' ranges", text);
-    const Zustand geoeffnet = zustand;
-    const std::string gespeichert = beispiel_text();
+    pruefe(im_bereich(steuerung.einstellungen()), "accepted values outside the edits' ranges", text);
+    const Einstellungen geoeffnet = steuerung.einstellungen();
+    const std::string gespeichert = beispiel_schreiben(geoeffnet);
 
-    zustand = anderer_zustand();
-    farbschema_setzen();
-    const Antwort wieder = beispiel_oeffnen("f.spektron", gespeichert);
+    Steuerung wieder_geoeffnet;
+    andere_einstellungen_zeigen(wieder_geoeffnet);
+    const Antwort wieder = wieder_geoeffnet.beispiel_oeffnen("f.spektron", gespeichert);
     pruefe(wieder.boxen.empty(), "the saved file is refused", text);
-    pruefe(gleicher_zustand(zustand, geoeffnet), "the saved file opens to another state", text);
-    pruefe(beispiel_text() == gespeichert, "saving again gives another text", text);
+    pruefe(gleiche_einstellungen(wieder_geoeffnet.einstellungen(), geoeffnet), "the saved file opens to other settings",
+           text);
+    pruefe(beispiel_schreiben(wieder_geoeffnet.einstellungen()) == gespeichert, "saving again gives another text", text);
     return 0;
 }

@@ -1,7 +1,7 @@
 // Arbitrary bytes through the entry check of one edit.
 // First byte: the edit (value % 6), whether the other peak value is 0 (bit of value / 6), the decimal
 // separator (bit of value / 12). The rest is the typed text.
-// Properties: nothing crashes; a refused text changes no state and names the text in its box; an accepted
+// Properties: nothing crashes; a refused text changes no setting and names the text in its box; an accepted
 // value lies in its field's range and is written back as N(x) (checked against the C library's "%.3LE"),
 // and that text, committed again, stores a value with the same text.
 #include <cmath>
@@ -14,8 +14,8 @@
 
 #include "eingabe.h"
 #include "zahl_lesen.h"
+#include "einstellungen.h"
 #include "zahlformat.h"
-#include "zustand.h"
 
 namespace {
 [[noreturn]] void fehler(const char* was, const std::string& text) {
@@ -31,21 +31,17 @@ void pruefe(bool ok, const char* was, const std::string& text) {
 
 bool bitgleich(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
-bool gleicher_zustand(const Zustand& a, const Zustand& b) {
+// Every setting, the numbers bit for bit (so that -0 and +0 differ).
+bool gleiche_einstellungen(const Einstellungen& a, const Einstellungen& b) {
     return a.impulsform1 == b.impulsform1 && a.impulsform2 == b.impulsform2 && a.polung1 == b.polung1 &&
            a.polung2 == b.polung2 && bitgleich(a.U1abs, b.U1abs) && bitgleich(a.U2abs, b.U2abs) &&
-           bitgleich(a.U1, b.U1) && bitgleich(a.U2, b.U2) && bitgleich(a.T1, b.T1) && bitgleich(a.T2, b.T2) &&
-           bitgleich(a.dT1, b.dT1) && bitgleich(a.dT2, b.dT2) && a.einfluss1 == b.einfluss1 &&
-           a.einfluss2 == b.einfluss2 && a.zeitfunktion == b.zeitfunktion && a.darstellung == b.darstellung &&
-           a.wmin_faktor == b.wmin_faktor && a.wmax_faktor == b.wmax_faktor &&
-           a.weiss_hintergrund == b.weiss_hintergrund && a.farbig == b.farbig && a.farbe_u1 == b.farbe_u1 &&
-           a.farbe_u2 == b.farbe_u2 && a.farbe_uges == b.farbe_uges && a.farbe_text == b.farbe_text &&
-           a.farbe_rahmen == b.farbe_rahmen && a.fenster_farbe == b.fenster_farbe && bitgleich(a.t_min, b.t_min) &&
-           bitgleich(a.t_max, b.t_max) && bitgleich(a.u_min, b.u_min) && bitgleich(a.u_max, b.u_max) &&
-           a.x_null == b.x_null && a.y_null == b.y_null;
+           bitgleich(a.T1, b.T1) && bitgleich(a.T2, b.T2) && bitgleich(a.dT1, b.dT1) && bitgleich(a.dT2, b.dT2) &&
+           a.einfluss1 == b.einfluss1 && a.einfluss2 == b.einfluss2 && a.zeitfunktion == b.zeitfunktion &&
+           a.darstellung == b.darstellung && a.wmin_faktor == b.wmin_faktor && a.wmax_faktor == b.wmax_faktor &&
+           a.weiss_hintergrund == b.weiss_hintergrund && a.farbig == b.farbig;
 }
 
-long double& variable(Zustand& z, Eingabefeld feld) {
+long double& variable(Einstellungen& z, Eingabefeld feld) {
     switch (feld) {
         case Eingabefeld::E_U1abs: return z.U1abs;
         case Eingabefeld::E_U2abs: return z.U2abs;
@@ -89,8 +85,8 @@ std::string n_nach_printf(long double x, char trenner) {
     return s;
 }
 
-Zustand frischer_zustand(bool andere_null, Eingabefeld feld) {
-    Zustand z;
+Einstellungen frische_einstellungen(bool andere_null, Eingabefeld feld) {
+    Einstellungen z;
     if (andere_null) {
         if (feld == Eingabefeld::E_U2abs)
             z.U1abs = 0;
@@ -110,15 +106,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string text(reinterpret_cast<const char*>(daten) + 1, groesse - 1);
 
     set_dezimaltrenner(trenner);
-    zustand = frischer_zustand(andere_null, feld);
-    const Zustand vorher = zustand;
+    Einstellungen einstellungen = frische_einstellungen(andere_null, feld);
+    const Einstellungen vorher = einstellungen;
 
-    const Eingabeergebnis e = eingabe_bewerten(feld, text);
+    const Eingabeergebnis e = eingabe_bewerten(einstellungen, feld, text);
     const std::string s = vorbereitet(text);
     const ParseResult p = parse_number(s);
 
     if (!e.gespeichert) {
-        pruefe(gleicher_zustand(zustand, vorher), "a refused text changed the state", text);
+        pruefe(gleiche_einstellungen(einstellungen, vorher), "a refused text changed the settings", text);
         pruefe(!e.neu_zeichnen, "redraw after a refusal", text);
         pruefe(e.fehlertext.has_value(), "refusal without a box", text);
         pruefe(e.fehlertext->rfind("Ihre Eingabe   " + s, 0) == 0, "box does not name the text", text);
@@ -128,12 +124,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
 
     pruefe(p.status == ParseStatus::number, "stored a text that is no number", text);
-    const long double x = variable(zustand, feld);
+    const long double x = variable(einstellungen, feld);
     pruefe(im_bereich(feld, x), "stored value outside its range", text);
     pruefe(!std::signbit(x) || x != 0, "negative zero stored", text);
-    Zustand erwartet = vorher;
+    Einstellungen erwartet = vorher;
     variable(erwartet, feld) = x;
-    pruefe(gleicher_zustand(zustand, erwartet), "another variable changed", text);
+    pruefe(gleiche_einstellungen(einstellungen, erwartet), "another variable changed", text);
     const bool scheitel = feld == Eingabefeld::E_U1abs || feld == Eingabefeld::E_U2abs;
     pruefe(x == (scheitel ? std::fabs(p.value) : p.value), "stored value is not the typed one", text);
     if (p.value != 0) {
@@ -142,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                "conversion differs from strtold", text);
     }
 
-    const bool beide_null = zustand.U1abs == 0 && zustand.U2abs == 0;
+    const bool beide_null = einstellungen.U1abs == 0 && einstellungen.U2abs == 0;
     pruefe(e.neu_zeichnen == !beide_null, "redraw flag wrong", text);
     pruefe(e.fehlertext.has_value() == beide_null, "box F wrong", text);
 
@@ -151,8 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     pruefe(format_exp4(x) == n_nach_printf(x, trenner), "N(x) differs from %.3LE", text);
 
     // The shown text, committed again, stores a value that shows the same text.
-    zustand = frischer_zustand(andere_null, feld);
-    const Eingabeergebnis wieder = eingabe_bewerten(feld, e.neuer_text);
+    Einstellungen nochmal = frische_einstellungen(andere_null, feld);
+    const Eingabeergebnis wieder = eingabe_bewerten(nochmal, feld, e.neuer_text);
     pruefe(wieder.gespeichert, "the written-back text is refused", text);
     pruefe(wieder.neuer_text == e.neuer_text, "the written-back text does not read back to itself", text);
     const ParseResult q = parse_number(vorbereitet(e.neuer_text));

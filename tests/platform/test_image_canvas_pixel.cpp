@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "einstellungen.h"
 #include "farben.h"
 #include "image_canvas.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
-#include "zustand.h"
 
 namespace {
 constexpr int BREITE = 1024, HOEHE = 740;
@@ -111,11 +111,6 @@ private:
     QPolygon zug_;
 };
 
-class KeineControls : public ControlTexts {
-public:
-    void set_control_text(const std::string&, const std::string&) override {}
-};
-
 // Pixels in which the two images differ, with the first few named.
 std::string unterschiede(const QImage& a, const QImage& b) {
     const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
@@ -145,10 +140,10 @@ std::string vergleichen(const std::vector<RecordingCanvas::Op>& ops, qreal dpr =
 
 struct Fall {
     const char* name;
-    void (*setzen)(Zustand&);
+    void (*setzen)(Einstellungen&);
 };
 
-void zwei_glocken(Zustand& z) {
+void zwei_glocken(Einstellungen& z) {
     z.impulsform1 = z.impulsform2 = FORM_COS2;
     z.T1 = z.T2 = 10;
     z.dT1 = -1, z.dT2 = 1;
@@ -157,37 +152,34 @@ void zwei_glocken(Zustand& z) {
 }
 
 const Fall FAELLE[] = {
-    {"start-up", [](Zustand&) {}},
+    {"start-up", [](Einstellungen&) {}},
     {"two bells, u ges, widest range", zwei_glocken},
-    {"two bells, dB and angle", [](Zustand& z) { zwei_glocken(z), z.darstellung = 1; }},
-    {"two bells, real and imaginary part", [](Zustand& z) { zwei_glocken(z), z.darstellung = 2; }},
-    {"spikes of a differentiated rectangle", [](Zustand& z) { z.einfluss1 = 1, z.zeitfunktion = 2, z.T2 = 0.3L; }},
-    {"differentiated triangle and bell", [](Zustand& z) {
+    {"two bells, dB and angle", [](Einstellungen& z) { zwei_glocken(z), z.darstellung = 1; }},
+    {"two bells, real and imaginary part", [](Einstellungen& z) { zwei_glocken(z), z.darstellung = 2; }},
+    {"spikes of a differentiated rectangle", [](Einstellungen& z) { z.einfluss1 = 1, z.zeitfunktion = 2, z.T2 = 0.3L; }},
+    {"differentiated triangle and bell", [](Einstellungen& z) {
          z.impulsform1 = FORM_DREIECK, z.einfluss1 = 1, z.impulsform2 = FORM_COS2, z.einfluss2 = 1;
          z.zeitfunktion = 2, z.darstellung = 2, z.dT2 = 0.4L;
      }},
-    {"narrow pulse far from a wide one", [](Zustand& z) {
+    {"narrow pulse far from a wide one", [](Einstellungen& z) {
          z.impulsform1 = FORM_DREIECK, z.T1 = 1e-5L, z.dT1 = -50, z.T2 = 10, z.dT2 = 50, z.U2abs = 100;
          z.zeitfunktion = 1, z.wmin_faktor = 0, z.wmax_faktor = 10;
      }},
-    {"steep triangle, u2 on black", [](Zustand& z) {
+    {"steep triangle, u2 on black", [](Einstellungen& z) {
          z.impulsform2 = FORM_DREIECK, z.T2 = 0.01L, z.zeitfunktion = 1, z.weiss_hintergrund = false;
-         farbschema_setzen();
      }},
-    {"bell in black and white", [](Zustand& z) {
+    {"bell in black and white", [](Einstellungen& z) {
          z.impulsform1 = FORM_COS2, z.T1 = 3, z.dT1 = 1.3L, z.farbig = false, z.darstellung = 1;
-         farbschema_setzen();
      }},
 };
 
 TEST(ImageCanvasPixel, RedrawsPaintWhatThePlainCallsPaint) {
     for (const Fall& f : FAELLE) {
         SCOPED_TRACE(f.name);
-        zustand = Zustand{};
-        f.setzen(zustand);
+        Einstellungen e;
+        f.setzen(e);
         RecordingCanvas aufnahme;
-        KeineControls controls;
-        neu_zeichnen(aufnahme, controls);
+        neu_zeichnen(e, aufnahme);
         EXPECT_EQ(vergleichen(aufnahme.ops()), "");
         EXPECT_EQ(vergleichen(aufnahme.ops(), 2.0), "") << "at pixel ratio 2";
     }
@@ -266,11 +258,10 @@ TEST(ImageCanvasPixel, EveryLineOfThePicturesPaintsItsFirstPointAndNotItsLast) {
         ImageCanvas leinwand(BREITE, HOEHE, dpr);
         for (const Fall& f : FAELLE) {
             SCOPED_TRACE(f.name);
-            zustand = Zustand{};
-            f.setzen(zustand);
+            Einstellungen e;
+            f.setzen(e);
             RecordingCanvas aufnahme;
-            KeineControls controls;
-            neu_zeichnen(aufnahme, controls);
+            neu_zeichnen(e, aufnahme);
             int geprueft = 0;
             for (const auto& op : aufnahme.lines()) {
                 if (op.pen_width > 1 || (op.x1 == op.x2 && op.y1 == op.y2)) continue;
@@ -324,10 +315,8 @@ TEST(ImageCanvasPixel, LineEndsOfTheDefaultPicture) {
         {"start of the frequency tick at w = 0, right", 850, 650, SCHWARZ},
         {"below it", 850, 651, WEISS},
     };
-    zustand = Zustand{};
     RecordingCanvas aufnahme;
-    KeineControls controls;
-    neu_zeichnen(aufnahme, controls);
+    neu_zeichnen(Einstellungen{}, aufnahme);
     for (const qreal dpr : {1.0, 2.0}) {
         ImageCanvas leinwand(BREITE, HOEHE, dpr);
         RecordingCanvas::replay(aufnahme.ops(), leinwand);

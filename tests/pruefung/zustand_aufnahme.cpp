@@ -12,20 +12,12 @@
 #include <sstream>
 #include <string>
 
-#include "farben.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
 #include "spektrum.h"
 #include "zahlformat.h"
-#include "zustand.h"
 
 namespace {
-
-class Texte : public ControlTexts {
-public:
-    void set_control_text(const std::string& name, const std::string& text) override { werte[name] = text; }
-    std::map<std::string, std::string> werte;
-};
 
 std::string hex(long double v) {
     char puffer[64];
@@ -65,8 +57,7 @@ int main() {
             std::cerr << "bad state line: " << zeile << "\n";
             return 2;
         }
-        zustand = Zustand{};
-        Zustand& z = zustand;
+        Einstellungen z;
         z.impulsform1 = *FORMEN[f1], z.impulsform2 = *FORMEN[f2];
         z.einfluss1 = e1, z.einfluss2 = e2, z.polung1 = p1, z.polung2 = p2;
         z.U1abs = std::strtold(u1.c_str(), nullptr), z.U2abs = std::strtold(u2.c_str(), nullptr);
@@ -74,22 +65,25 @@ int main() {
         z.dT1 = std::strtold(d1.c_str(), nullptr), z.dT2 = std::strtold(d2.c_str(), nullptr);
         z.zeitfunktion = zf, z.darstellung = ds, z.wmin_faktor = wmin, z.wmax_faktor = wmax;
         z.farbig = farbig != 0, z.weiss_hintergrund = weiss != 0;
-        farbschema_setzen();
         set_dezimaltrenner(trenner[0]);
 
         RecordingCanvas c;
-        Texte texte;
-        neu_zeichnen(c, texte);
+        const Bild bild = neu_zeichnen(z, c);
+        // The last text each control was given, by name.
+        std::map<std::string, std::string> texte;
+        for (const Textaenderung& t : bild.texte) texte[t.control] = t.text;
+        const Zeitdiagramm& d = bild.zeit;
+        const Spektrum& s = bild.spektrum.spektrum;
 
         std::ostringstream o;
         o << "{\"eingabe\":" << json_text(zeile);
         o << ",\"werte\":{\"U1abs\":" << hex(z.U1abs) << ",\"U2abs\":" << hex(z.U2abs) << ",\"T1\":" << hex(z.T1)
           << ",\"T2\":" << hex(z.T2) << ",\"dT1\":" << hex(z.dT1) << ",\"dT2\":" << hex(z.dT2)
-          << ",\"t_min\":" << hex(z.t_min) << ",\"t_max\":" << hex(z.t_max) << ",\"u_min\":" << hex(z.u_min)
-          << ",\"u_max\":" << hex(z.u_max) << "}";
+          << ",\"t_min\":" << hex(d.t_min) << ",\"t_max\":" << hex(d.t_max) << ",\"u_min\":" << hex(d.u_min)
+          << ",\"u_max\":" << hex(d.u_max) << "}";
         o << ",\"controls\":{";
         bool erstes = true;
-        for (const auto& [name, text] : texte.werte) {
+        for (const auto& [name, text] : texte) {
             o << (erstes ? "" : ",") << json_text(name) << ":" << json_text(text);
             erstes = false;
         }
@@ -114,8 +108,8 @@ int main() {
         }
         o << "],\"spektrum\":{";
         const std::pair<const char*, const Abtastwerte*> felder[] = {
-            {"realteil", &realteil}, {"imagteil", &imagteil}, {"betrag", &betrag}, {"betrag_db", &betrag_db},
-            {"winkel", &winkel}};
+            {"realteil", &s.realteil}, {"imagteil", &s.imagteil}, {"betrag", &s.betrag}, {"betrag_db", &s.betrag_db},
+            {"winkel", &s.winkel}};
         erstes = true;
         for (const auto& [name, feld] : felder) {
             o << (erstes ? "" : ",") << "\"" << name << "\":[";

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <map>
 #include <cmath>
 #include <sstream>
 
@@ -16,15 +15,8 @@
 #include "spektrum_diagramm.h"
 #include "zahlformat.h"
 #include "zeitdiagramm.h"
-#include "zustand.h"
 
 namespace {
-
-class StilleControls : public ControlTexts {
-public:
-    void set_control_text(const std::string& name, const std::string& text) override { last[name] = text; }
-    std::map<std::string, std::string> last;
-};
 
 const std::array<std::string, 3> FORMEN = {FORM_RECHTECK, FORM_DREIECK, FORM_COS2};
 constexpr std::array<long double, 4> BREITEN = {1e-10L, 1e-5L, 1.0L, 10.0L};
@@ -34,23 +26,22 @@ constexpr std::array<std::pair<int, int>, 4> BEREICHE = {{{0, 1}, {0, 10}, {-5, 
 constexpr int GRENZE = 100000;  // pixels; anything beyond is garbage, not a picture
 
 // One pulse's structure (shape, form, polarity) as a number 0 .. 11.
-void struktur_setzen(int pulse, int code) {
+void struktur_setzen(Einstellungen& e, int pulse, int code) {
     const std::string& form = FORMEN[code % 3];
     const int einfluss = (code / 3) % 2;
     const int polung = (code / 6) % 2 == 0 ? +1 : -1;
-    if (pulse == 1) zustand.impulsform1 = form, zustand.einfluss1 = einfluss, zustand.polung1 = polung;
-    else zustand.impulsform2 = form, zustand.einfluss2 = einfluss, zustand.polung2 = polung;
+    if (pulse == 1) e.impulsform1 = form, e.einfluss1 = einfluss, e.polung1 = polung;
+    else e.impulsform2 = form, e.einfluss2 = einfluss, e.polung2 = polung;
 }
 
 // One pulse's numbers (width, shift, peak value) as a number 0 .. 47.
-void zahlen_setzen(int pulse, int code) {
+void zahlen_setzen(Einstellungen& e, int pulse, int code) {
     const long double T = BREITEN[code % 4], dT = SHIFTS[(code / 4) % 3], U = SCHEITEL[(code / 12) % 4];
-    if (pulse == 1) zustand.T1 = T, zustand.dT1 = dT, zustand.U1abs = U;
-    else zustand.T2 = T, zustand.dT2 = dT, zustand.U2abs = U;
+    if (pulse == 1) e.T1 = T, e.dT1 = dT, e.U1abs = U;
+    else e.T2 = T, e.dT2 = dT, e.U2abs = U;
 }
 
-std::string beschreibung() {
-    const Zustand& z = zustand;
+std::string beschreibung(const Einstellungen& z) {
     std::ostringstream os;
     os << "pulse 1: " << z.impulsform1 << " form " << z.einfluss1 << " polung " << z.polung1 << " U "
        << static_cast<double>(z.U1abs) << " T " << static_cast<double>(z.T1) << " dT "
@@ -66,31 +57,34 @@ bool kleingeschrieben_enthaelt(std::string text, const char* wort) {
     return text.find(wort) != std::string::npos;
 }
 
-// All findings of one redraw; empty when the picture is sound.
-std::string pruefen(const RecordingCanvas& c, const StilleControls& controls) {
+// All findings of one redraw of the settings z; empty when the picture is sound.
+std::string pruefen(const Einstellungen& z, const Bild& bild, const RecordingCanvas& c) {
     std::ostringstream fehler;
-    const Zustand& z = zustand;
-    for (long double v : {z.t_min, z.t_max, z.u_min, z.u_max})
+    const Zeitdiagramm& zeit = bild.zeit;
+    for (long double v : {zeit.t_min, zeit.t_max, zeit.u_min, zeit.u_max})
         if (!std::isfinite(v)) fehler << "time range not finite; ";
-    if (!(z.t_max > z.t_min)) fehler << "empty time range; ";
-    if (!(z.u_max > z.u_min)) fehler << "empty amplitude range; ";
-    for (const auto& zeile : u_werte)
+    if (!(zeit.t_max > zeit.t_min)) fehler << "empty time range; ";
+    if (!(zeit.u_max > zeit.u_min)) fehler << "empty amplitude range; ";
+    for (const auto& zeile : zeit.u_werte) {
+        if (zeile.size() != static_cast<std::size_t>(ZEIT_SCHRITTE + 1)) fehler << "time row of " << zeile.size() << " samples; ";
         for (long double v : zeile)
             if (!std::isfinite(v)) {
                 fehler << "time sample not finite; ";
                 break;
             }
+    }
+    const Spektrum& s = bild.spektrum.spektrum;
     for (int n = 100 * z.wmin_faktor; n <= 100 * z.wmax_faktor + 99; ++n)
-        for (const Abtastwerte* a : {&realteil, &imagteil, &betrag, &betrag_db, &winkel})
+        for (const Abtastwerte* a : {&s.realteil, &s.imagteil, &s.betrag, &s.betrag_db, &s.winkel})
             if (!std::isfinite((*a)[n])) {
                 fehler << "spectrum sample " << n << " not finite; ";
                 n = 100 * z.wmax_faktor + 100;
                 break;
             }
-    for (long double v : {betrag_min, betrag_max, winkel_min, winkel_max, db_min, db_max, real_min, real_max,
-                          imag_min, imag_max, wo})
+    for (long double v : {s.betrag_min, s.betrag_max, s.winkel_min, s.winkel_max, s.db_min, s.db_max, s.real_min,
+                          s.real_max, s.imag_min, s.imag_max, bild.spektrum.wo})
         if (!std::isfinite(v)) fehler << "extreme or wo not finite; ";
-    if (!(betrag_max > betrag_min) || !(real_max > real_min) || !(imag_max > imag_min))
+    if (!(s.betrag_max > s.betrag_min) || !(s.real_max > s.real_min) || !(s.imag_max > s.imag_min))
         fehler << "empty display range; ";
     for (const auto& op : c.ops()) {
         for (int v : {op.x1, op.y1, op.x2, op.y2})
@@ -103,32 +97,28 @@ std::string pruefen(const RecordingCanvas& c, const StilleControls& controls) {
             (kleingeschrieben_enthaelt(op.text, "nan") || kleingeschrieben_enthaelt(op.text, "inf")))
             fehler << "text '" << op.text << "'; ";
     }
-    for (const auto& [name, text] : controls.last)
-        if (kleingeschrieben_enthaelt(text, "nan") || kleingeschrieben_enthaelt(text, "inf"))
-            fehler << name << " '" << text << "'; ";
+    for (const Textaenderung& t : bild.texte)
+        if (kleingeschrieben_enthaelt(t.text, "nan") || kleingeschrieben_enthaelt(t.text, "inf"))
+            fehler << t.control << " '" << t.text << "'; ";
     return fehler.str();
 }
 
 class Zustandsraum : public testing::Test {
 protected:
-    void SetUp() override {
-        set_dezimaltrenner('.');
-        zustand = Zustand{};
-    }
+    void SetUp() override { set_dezimaltrenner('.'); }
 
-    // Redraws the current state and reports everything that is wrong with the picture.
-    void redraw_und_pruefen() {
+    // Redraws the settings e and reports everything that is wrong with the picture.
+    void redraw_und_pruefen(const Einstellungen& e) {
         canvas.clear();
-        neu_zeichnen(canvas, controls);
-        const std::string fehler = pruefen(canvas, controls);
+        const Bild bild = neu_zeichnen(e, canvas);
+        const std::string fehler = pruefen(e, bild, canvas);
         if (!fehler.empty()) {
-            ADD_FAILURE() << beschreibung() << "\n  " << fehler;
+            ADD_FAILURE() << beschreibung(e) << "\n  " << fehler;
             ++fehlschlaege;
         }
     }
 
     RecordingCanvas canvas;
-    StilleControls controls;
     int fehlschlaege = 0;
 };
 
@@ -142,18 +132,18 @@ TEST_F(Zustandsraum, EveryStructureWithExtremeNumbers) {
             for (int zf = 0; zf < 3; ++zf)
                 for (int dar = 0; dar < 3; ++dar, ++s) {
                     if (fehlschlaege > 10) return;
-                    zustand = Zustand{};
-                    struktur_setzen(1, p1);
-                    struktur_setzen(2, p2);
-                    zustand.zeitfunktion = zf;
-                    zustand.darstellung = dar;
+                    Einstellungen e;
+                    struktur_setzen(e, 1, p1);
+                    struktur_setzen(e, 2, p2);
+                    e.zeitfunktion = zf;
+                    e.darstellung = dar;
                     const int z1 = (s * 7) % 48, z2 = (s * 31 + 5) % 48;
-                    zahlen_setzen(1, z1);
-                    zahlen_setzen(2, z2);
-                    if (zustand.U1abs == 0 && zustand.U2abs == 0) zustand.U2abs = 1;
+                    zahlen_setzen(e, 1, z1);
+                    zahlen_setzen(e, 2, z2);
+                    if (e.U1abs == 0 && e.U2abs == 0) e.U2abs = 1;
                     const auto [wmin, wmax] = BEREICHE[(s / 3) % 4];
-                    zustand.wmin_faktor = wmin, zustand.wmax_faktor = wmax;
-                    redraw_und_pruefen();
+                    e.wmin_faktor = wmin, e.wmax_faktor = wmax;
+                    redraw_und_pruefen(e);
                 }
 }
 
@@ -164,17 +154,17 @@ TEST_F(Zustandsraum, EveryPairOfExtremeNumbers) {
     for (int z1 = 0; z1 < 48; ++z1)
         for (int z2 = 0; z2 < 48; ++z2, ++s) {
             if (fehlschlaege > 10) return;
-            zustand = Zustand{};
-            zahlen_setzen(1, z1);
-            zahlen_setzen(2, z2);
-            if (zustand.U1abs == 0 && zustand.U2abs == 0) continue;
-            struktur_setzen(1, (s * 5) % 12);
-            struktur_setzen(2, (s * 7 + 3) % 12);
-            zustand.zeitfunktion = s % 3;
-            zustand.darstellung = (s / 3) % 3;
+            Einstellungen e;
+            zahlen_setzen(e, 1, z1);
+            zahlen_setzen(e, 2, z2);
+            if (e.U1abs == 0 && e.U2abs == 0) continue;
+            struktur_setzen(e, 1, (s * 5) % 12);
+            struktur_setzen(e, 2, (s * 7 + 3) % 12);
+            e.zeitfunktion = s % 3;
+            e.darstellung = (s / 3) % 3;
             const auto [wmin, wmax] = BEREICHE[(s / 9) % 4];
-            zustand.wmin_faktor = wmin, zustand.wmax_faktor = wmax;
-            redraw_und_pruefen();
+            e.wmin_faktor = wmin, e.wmax_faktor = wmax;
+            redraw_und_pruefen(e);
         }
 }
 
@@ -183,13 +173,13 @@ TEST_F(Zustandsraum, EveryPairOfExtremeNumbers) {
 TEST_F(Zustandsraum, BothPeakValuesZero) {
     for (int p = 0; p < 12; ++p)
         for (int dar = 0; dar < 3; ++dar) {
-            zustand = Zustand{};
-            struktur_setzen(1, p);
-            struktur_setzen(2, 11 - p);
-            zustand.U1abs = zustand.U2abs = 0;
-            zustand.darstellung = dar;
-            zustand.zeitfunktion = p % 3;
-            redraw_und_pruefen();
+            Einstellungen e;
+            struktur_setzen(e, 1, p);
+            struktur_setzen(e, 2, 11 - p);
+            e.U1abs = e.U2abs = 0;
+            e.darstellung = dar;
+            e.zeitfunktion = p % 3;
+            redraw_und_pruefen(e);
         }
 }
 

@@ -5,7 +5,6 @@
 #include "formel_spektrum.h"
 #include "recording_canvas.h"
 #include "zahlformat.h"
-#include "zustand.h"
 
 namespace {
 const std::string TITEL1 = "Impuls 1 :  U1  ";
@@ -25,10 +24,7 @@ struct TextFall {
 
 class FormelSpektrumTest : public testing::Test {
 protected:
-    void SetUp() override {
-        zustand = Zustand{};
-        set_dezimaltrenner('.');
-    }
+    void SetUp() override { set_dezimaltrenner('.'); }
     void TearDown() override { set_dezimaltrenner('.'); }
 };
 

@@ -11,7 +11,6 @@
 
 #include "spektrum.h"
 #include "spektrum_test_hilfe.h"
-#include "zustand.h"
 
 namespace {
 using namespace spektrum_test;
@@ -93,9 +92,9 @@ struct Ergebnis {
     long double betrag_wert;
 };
 
-Ergebnis berechnet(long double w) {
-    spektrum_berechnen(11, w);
-    return {Komplex(realteil[11], imagteil[11]), betrag[11]};
+Ergebnis berechnet(const Einstellungen& e, Spektrum& s, long double w) {
+    spektrum_berechnen(e, s, 11, w);
+    return {Komplex(s.realteil[11], s.imagteil[11]), s.betrag[11]};
 }
 
 std::string beschreibung(const Puls& p, long double faktor, long double w, int zeitfunktion) {
@@ -108,10 +107,9 @@ std::string beschreibung(const Puls& p, long double faktor, long double w, int z
 
 class FourierTest : public testing::Test {
 protected:
-    void SetUp() override {
-        zustand = Zustand{};
-        extreme_zuruecksetzen();
-    }
+    void SetUp() override { extreme_zuruecksetzen(s); }
+
+    Spektrum s;
 };
 
 // The other pulse of each check, so that each slot's selection and the sum are tested too.
@@ -140,19 +138,19 @@ TEST_F(FourierTest, ClosedFormsEqualTheFourierIntegral) {
 
                 for (const int zeitfunktion : {0, 1, 2}) {
                     SCOPED_TRACE(beschreibung(unveraendert, f, w, zeitfunktion));
-                    zustand = Zustand{};
-                    zustand.zeitfunktion = zeitfunktion;
-                    setze_impuls(zeitfunktion == 1 ? 2 : 1, unveraendert);
-                    setze_impuls(zeitfunktion == 1 ? 1 : 2, ANDERER);
+                    Einstellungen e;
+                    e.zeitfunktion = zeitfunktion;
+                    setze_impuls(e, zeitfunktion == 1 ? 2 : 1, unveraendert);
+                    setze_impuls(e, zeitfunktion == 1 ? 1 : 2, ANDERER);
                     const Komplex dazu = zeitfunktion == 2 ? referenz(ANDERER, w) : Komplex(0);
 
-                    const Ergebnis u = berechnet(w);
+                    const Ergebnis u = berechnet(e, s, w);
                     const Komplex u_ref = referenz(unveraendert, w) + dazu;
                     EXPECT_LE(std::abs(u.wert - u_ref), 1e-14L * (skala + 2)) << "got " << u.wert << ", integral " << u_ref;
                     EXPECT_LE(std::fabs(u.betrag_wert - std::fmax(std::abs(u_ref), 1e-100L)), 1e-14L * (skala + 2));
 
-                    setze_impuls(zeitfunktion == 1 ? 2 : 1, abgeleitet);
-                    const Ergebnis d = berechnet(w);
+                    setze_impuls(e, zeitfunktion == 1 ? 2 : 1, abgeleitet);
+                    const Ergebnis d = berechnet(e, s, w);
                     const Komplex d_ref = referenz(abgeleitet, w) + dazu;
                     EXPECT_LE(std::abs(d.wert - d_ref), 1e-14L * (skala_ab + 2))
                         << "got " << d.wert << ", integral of the derivative " << d_ref;

@@ -6,7 +6,6 @@
 #include "naehe.h"
 #include "spektrum.h"
 #include "spektrum_test_hilfe.h"
-#include "zustand.h"
 
 namespace {
 using namespace spektrum_test;
@@ -14,10 +13,11 @@ using namespace spektrum_test;
 class SpektrumWerteTest : public testing::Test {
 protected:
     void SetUp() override {
-        zustand = Zustand{};
-        extreme_zuruecksetzen();
-        for (Abtastwerte* a : {&realteil, &imagteil, &betrag, &betrag_db, &winkel}) a->fill(0);
+        extreme_zuruecksetzen(s);
+        for (Abtastwerte* a : {&s.realteil, &s.imagteil, &s.betrag, &s.betrag_db, &s.winkel}) a->fill(0);
     }
+
+    Spektrum s;  // shared by the cases of a test, so that the extremes gather as in a sweep
 };
 
 TEST_F(SpektrumWerteTest, SiAtZeroThresholdAndFirstZero) {
@@ -75,16 +75,16 @@ TEST_F(SpektrumWerteTest, StoredSampleForKnownDensities) {
     };
     for (const WertFall& f : faelle) {
         SCOPED_TRACE(f.name);
-        zustand = Zustand{};
-        zustand.zeitfunktion = f.zeitfunktion;
-        setze_impuls(f.impuls, f.puls);
-        spektrum_berechnen(7, f.w);
+        Einstellungen e;
+        e.zeitfunktion = f.zeitfunktion;
+        setze_impuls(e, f.impuls, f.puls);
+        spektrum_berechnen(e, s, 7, f.w);
         const long double a = std::hypot(f.re, f.im);
-        EXPECT_TRUE(nahe(realteil[7], f.re, 1e-15L, 1e-18L));
-        EXPECT_TRUE(nahe(imagteil[7], f.im, 1e-15L, 1e-18L));
-        EXPECT_TRUE(nahe(betrag[7], a, 1e-15L));
-        EXPECT_TRUE(nahe(betrag_db[7], 20 * std::log10(a), 1e-14L, 1e-15L));
-        EXPECT_TRUE(nahe(winkel[7], f.winkel_grad, 1e-15L, 1e-14L));
+        EXPECT_TRUE(nahe(s.realteil[7], f.re, 1e-15L, 1e-18L));
+        EXPECT_TRUE(nahe(s.imagteil[7], f.im, 1e-15L, 1e-18L));
+        EXPECT_TRUE(nahe(s.betrag[7], a, 1e-15L));
+        EXPECT_TRUE(nahe(s.betrag_db[7], 20 * std::log10(a), 1e-14L, 1e-15L));
+        EXPECT_TRUE(nahe(s.winkel[7], f.winkel_grad, 1e-15L, 1e-14L));
     }
 }
 
@@ -101,33 +101,35 @@ TEST_F(SpektrumWerteTest, AngleIsInDegreesAtExtendedPrecision) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        setze_impuls(1, f.puls1);
-        spektrum_berechnen(0, 1.25L);
-        EXPECT_TRUE(nahe(winkel[0], f.grad, 1e-18L, 0));
+        Einstellungen e;
+        setze_impuls(e, 1, f.puls1);
+        spektrum_berechnen(e, s, 0, 1.25L);
+        EXPECT_TRUE(nahe(s.winkel[0], f.grad, 1e-18L, 0));
     }
 }
 
 TEST_F(SpektrumWerteTest, WorkedNumbersAsPrinted) {
-    spektrum_berechnen(0, PI_L);  // default pulse 1 at pi
-    EXPECT_TRUE(nahe(realteil[0], 0.63662L, 1e-5L));
-    EXPECT_EQ(imagteil[0], 0);
-    EXPECT_TRUE(nahe(betrag_db[0], -3.9224L, 1e-5L));
-    EXPECT_EQ(winkel[0], 0);
+    Einstellungen e;
+    spektrum_berechnen(e, s, 0, PI_L);  // default pulse 1 at pi
+    EXPECT_TRUE(nahe(s.realteil[0], 0.63662L, 1e-5L));
+    EXPECT_EQ(s.imagteil[0], 0);
+    EXPECT_TRUE(nahe(s.betrag_db[0], -3.9224L, 1e-5L));
+    EXPECT_EQ(s.winkel[0], 0);
 
-    zustand.zeitfunktion = 1;  // default pulse 2 at pi/4
-    spektrum_berechnen(1, PI_L / 4);
-    EXPECT_TRUE(nahe(imagteil[1], 0.97450L, 1e-5L));
-    EXPECT_TRUE(nahe(winkel[1], 90, 1e-15L));
+    e.zeitfunktion = 1;  // default pulse 2 at pi/4
+    spektrum_berechnen(e, s, 1, PI_L / 4);
+    EXPECT_TRUE(nahe(s.imagteil[1], 0.97450L, 1e-5L));
+    EXPECT_TRUE(nahe(s.winkel[1], 90, 1e-15L));
 
-    zustand = Zustand{};
-    zustand.impulsform1 = FORM_DREIECK;
-    zustand.einfluss1 = 1;
-    spektrum_berechnen(2, ZWEI_PI_L);
-    EXPECT_TRUE(nahe(imagteil[2], 1.27324L, 1e-5L));
-    zustand.impulsform1 = FORM_COS2;
-    zustand.einfluss1 = 0;
-    spektrum_berechnen(3, PI_L);
-    EXPECT_TRUE(nahe(realteil[3], 0.42441L, 1e-5L));
+    Einstellungen anders;
+    anders.impulsform1 = FORM_DREIECK;
+    anders.einfluss1 = 1;
+    spektrum_berechnen(anders, s, 2, ZWEI_PI_L);
+    EXPECT_TRUE(nahe(s.imagteil[2], 1.27324L, 1e-5L));
+    anders.impulsform1 = FORM_COS2;
+    anders.einfluss1 = 0;
+    spektrum_berechnen(anders, s, 3, PI_L);
+    EXPECT_TRUE(nahe(s.realteil[3], 0.42441L, 1e-5L));
 }
 
 // Where the density vanishes the magnitude is floored at 1e-100, i.e. -2000 dB, and the angle is 0
@@ -149,28 +151,29 @@ TEST_F(SpektrumWerteTest, ZeroDensityIsStoredAtTheFloor) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        zustand = Zustand{};
-        zustand.zeitfunktion = f.zeitfunktion;
-        setze_impuls(1, f.puls1);
-        betrag[5] = betrag_db[5] = 1;
-        spektrum_berechnen(5, f.w);
-        EXPECT_EQ(realteil[5], 0);
-        EXPECT_EQ(imagteil[5], 0);
-        EXPECT_EQ(betrag[5], 1e-100L);
-        EXPECT_TRUE(nahe(betrag_db[5], -2000, 1e-15L));
-        EXPECT_EQ(winkel[5], 0);
+        Einstellungen e;
+        e.zeitfunktion = f.zeitfunktion;
+        setze_impuls(e, 1, f.puls1);
+        s.betrag[5] = s.betrag_db[5] = 1;
+        spektrum_berechnen(e, s, 5, f.w);
+        EXPECT_EQ(s.realteil[5], 0);
+        EXPECT_EQ(s.imagteil[5], 0);
+        EXPECT_EQ(s.betrag[5], 1e-100L);
+        EXPECT_TRUE(nahe(s.betrag_db[5], -2000, 1e-15L));
+        EXPECT_EQ(s.winkel[5], 0);
     }
-    EXPECT_EQ(betrag_min, 1e-100L);
-    EXPECT_EQ(betrag_max, 1e-100L);
+    EXPECT_EQ(s.betrag_min, 1e-100L);
+    EXPECT_EQ(s.betrag_max, 1e-100L);
 
     // Both pulses negative with peak value 0 (reachable after the "both zero" refusal): the two
     // negative zeros must not make the angle 180.
-    zustand = Zustand{};
-    zustand.zeitfunktion = 2;
-    setze_impuls(1, {FORM_RECHTECK, 0, -0.0L, 1, 0.5L});
-    setze_impuls(2, {FORM_DREIECK, 0, -0.0L, 2, -1});
-    spektrum_berechnen(5, 0);
-    EXPECT_EQ(winkel[5], 0);
+    Einstellungen beide;
+    beide.zeitfunktion = 2;
+    setze_impuls(beide, 1, {FORM_RECHTECK, 0, -0.0L, 1, 0.5L});
+    setze_impuls(beide, 2, {FORM_DREIECK, 0, -0.0L, 2, -1});
+    ASSERT_TRUE(std::signbit(beide.U1()) && std::signbit(beide.U2()));
+    spektrum_berechnen(beide, s, 5, 0);
+    EXPECT_EQ(s.winkel[5], 0);
 }
 
 // Right next to w T = 2π the bell's quotient of two tiny numbers must not stray from the limit U T / 4
@@ -182,51 +185,53 @@ TEST_F(SpektrumWerteTest, BellNextToThePoleStaysAtTheLimit) {
         const long double w_unten = 2 * ZWEI_PI_L - w;  // as far below 2π
         for (long double wert : {w, w_unten}) {
             SCOPED_TRACE(testing::Message() << "steps from 2 pi: " << schritt);
-            zustand = Zustand{};
-            setze_impuls(1, {FORM_COS2, 0, 1, 1, 0});
-            spektrum_berechnen(0, wert);
-            EXPECT_TRUE(nahe(realteil[0], 0.25L, 1e-8L));
-            setze_impuls(1, {FORM_COS2, 1, 1, 1, 0});
-            spektrum_berechnen(0, wert);
-            EXPECT_TRUE(nahe(imagteil[0], PI_L / 2, 1e-8L));
+            Einstellungen e;
+            setze_impuls(e, 1, {FORM_COS2, 0, 1, 1, 0});
+            spektrum_berechnen(e, s, 0, wert);
+            EXPECT_TRUE(nahe(s.realteil[0], 0.25L, 1e-8L));
+            setze_impuls(e, 1, {FORM_COS2, 1, 1, 1, 0});
+            spektrum_berechnen(e, s, 0, wert);
+            EXPECT_TRUE(nahe(s.imagteil[0], PI_L / 2, 1e-8L));
         }
     }
 }
 
 TEST_F(SpektrumWerteTest, SumOfBothPulses) {
-    zustand.impulsform1 = FORM_DREIECK;
-    zustand.dT1 = -0.7L;
-    zustand.U1 = 2;
-    zustand.impulsform2 = FORM_COS2;
-    zustand.einfluss2 = 1;
+    Einstellungen e;
+    e.impulsform1 = FORM_DREIECK;
+    e.dT1 = -0.7L;
+    amplitude_setzen(e, 1, 2);
+    e.impulsform2 = FORM_COS2;
+    e.einfluss2 = 1;
     const long double w = 2.9L;
     long double re[2], im[2];
     for (int z = 0; z < 2; ++z) {
-        zustand.zeitfunktion = z;
-        spektrum_berechnen(z, w);
-        re[z] = realteil[z];
-        im[z] = imagteil[z];
+        e.zeitfunktion = z;
+        spektrum_berechnen(e, s, z, w);
+        re[z] = s.realteil[z];
+        im[z] = s.imagteil[z];
     }
-    zustand.zeitfunktion = 2;
-    spektrum_berechnen(2, w);
-    EXPECT_EQ(realteil[2], re[0] + re[1]);
-    EXPECT_EQ(imagteil[2], im[0] + im[1]);
+    e.zeitfunktion = 2;
+    spektrum_berechnen(e, s, 2, w);
+    EXPECT_EQ(s.realteil[2], re[0] + re[1]);
+    EXPECT_EQ(s.imagteil[2], im[0] + im[1]);
     EXPECT_NE(re[0] * re[1] * im[0] * im[1], 0);
 }
 
 // The ten extremes follow every sample, also one whose index is refused.
 TEST_F(SpektrumWerteTest, ExtremesAreWidenedBySweepAndRefusedIndex) {
-    zustand.zeitfunktion = 2;
-    zustand.impulsform2 = FORM_DREIECK;
-    for (int n = -300; n < 400; ++n) spektrum_berechnen(n, n * 0.01L * ZWEI_PI_L * 1.0001L);
+    Einstellungen e;
+    e.zeitfunktion = 2;
+    e.impulsform2 = FORM_DREIECK;
+    for (int n = -300; n < 400; ++n) spektrum_berechnen(e, s, n, n * 0.01L * ZWEI_PI_L * 1.0001L);
     const struct {
         const char* name;
         const Abtastwerte& a;
         long double lo, hi;
     } reihen[] = {
-        {"realteil", realteil, real_min, real_max},  {"imagteil", imagteil, imag_min, imag_max},
-        {"betrag", betrag, betrag_min, betrag_max},  {"betrag_db", betrag_db, db_min, db_max},
-        {"winkel", winkel, winkel_min, winkel_max},
+        {"realteil", s.realteil, s.real_min, s.real_max},  {"imagteil", s.imagteil, s.imag_min, s.imag_max},
+        {"betrag", s.betrag, s.betrag_min, s.betrag_max},  {"betrag_db", s.betrag_db, s.db_min, s.db_max},
+        {"winkel", s.winkel, s.winkel_min, s.winkel_max},
     };
     for (const auto& r : reihen) {
         SCOPED_TRACE(r.name);
@@ -241,32 +246,33 @@ TEST_F(SpektrumWerteTest, ExtremesAreWidenedBySweepAndRefusedIndex) {
     }
 
     // A refused sample still widens the extremes: a large triangle outgrows every stored sample.
-    zustand.zeitfunktion = 0;
-    zustand.impulsform1 = FORM_DREIECK;
-    zustand.U1 = 50;
-    EXPECT_THROW(spektrum_berechnen(1101, 0), std::out_of_range);
-    EXPECT_EQ(real_max, 25);
-    EXPECT_EQ(betrag_max, 25);
+    e.zeitfunktion = 0;
+    e.impulsform1 = FORM_DREIECK;
+    amplitude_setzen(e, 1, 50);
+    EXPECT_THROW(spektrum_berechnen(e, s, 1101, 0), std::out_of_range);
+    EXPECT_EQ(s.real_max, 25);
+    EXPECT_EQ(s.betrag_max, 25);
 }
 
 TEST_F(SpektrumWerteTest, IndexRangeIsMinus500To1100) {
+    const Einstellungen e;
     for (const int n : {-500, 1100}) {
         SCOPED_TRACE(n);
-        spektrum_berechnen(n, PI_L);
-        EXPECT_TRUE(nahe(realteil[n], 2 / PI_L));
-        EXPECT_TRUE(nahe(betrag[n], 2 / PI_L));
-        EXPECT_NE(betrag_db[n], 0);
+        spektrum_berechnen(e, s, n, PI_L);
+        EXPECT_TRUE(nahe(s.realteil[n], 2 / PI_L));
+        EXPECT_TRUE(nahe(s.betrag[n], 2 / PI_L));
+        EXPECT_NE(s.betrag_db[n], 0);
     }
 
-    for (Abtastwerte* a : {&realteil, &imagteil, &betrag, &betrag_db, &winkel}) a->fill(42);
+    for (Abtastwerte* a : {&s.realteil, &s.imagteil, &s.betrag, &s.betrag_db, &s.winkel}) a->fill(42);
     for (const int n : {-501, 1101, -100000, 2000000}) {
         SCOPED_TRACE(n);
-        EXPECT_THROW(spektrum_berechnen(n, 1), std::out_of_range);
-        for (const Abtastwerte* a : {&realteil, &imagteil, &betrag, &betrag_db, &winkel})
+        EXPECT_THROW(spektrum_berechnen(e, s, n, 1), std::out_of_range);
+        for (const Abtastwerte* a : {&s.realteil, &s.imagteil, &s.betrag, &s.betrag_db, &s.winkel})
             for (int k = Abtastwerte::N_MIN; k <= Abtastwerte::N_MAX; ++k) ASSERT_EQ((*a)[k], 42) << k;
     }
-    const Abtastwerte& fest = realteil;
+    const Abtastwerte& fest = s.realteil;
     EXPECT_THROW(fest[-501], std::out_of_range);
-    EXPECT_THROW(realteil[1101] = 0, std::out_of_range);
+    EXPECT_THROW(s.realteil[1101] = 0, std::out_of_range);
 }
 }  // namespace

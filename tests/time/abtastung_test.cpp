@@ -5,37 +5,35 @@
 #include <string>
 #include <vector>
 
+#include "amplitude.h"
 #include "recording_canvas.h"
 #include "zahlformat.h"
 #include "zeitdiagramm.h"
 #include "zeitwert.h"
-#include "zustand.h"
 
 namespace {
 class AbtastungTest : public testing::Test {
 protected:
-    void SetUp() override {
-        zustand = Zustand{};
-        set_dezimaltrenner('.');
-    }
+    void SetUp() override { set_dezimaltrenner('.'); }
 
     // Every stored sample must be exactly what zeitwert gives at that instant.
-    void expect_rows_equal_zeitwert() {
-        zeitwerte_abtasten();
-        long double u_min = u_werte[0][0], u_max = u_werte[0][0];
+    void expect_rows_equal_zeitwert(const Einstellungen& e, Zeitdiagramm& d) {
+        zeitwerte_abtasten(e, d);
+        for (const auto& zeile : d.u_werte) ASSERT_EQ(zeile.size(), static_cast<std::size_t>(ZEIT_SCHRITTE + 1));
+        long double u_min = d.u_werte[0][0], u_max = d.u_werte[0][0];
         int abweichungen = 0;
         for (unsigned k = 1; k <= 3; ++k)
             for (int j = 0; j <= ZEIT_SCHRITTE; ++j) {
-                const long double v = zeitwert(k, abtastzeit(j, zustand.t_min, zustand.t_max));
-                if (u_werte[k - 1][j] != v && ++abweichungen <= 3)
-                    ADD_FAILURE() << "row " << k << " sample " << j << ": " << static_cast<double>(u_werte[k - 1][j])
-                                  << " != " << static_cast<double>(v);
+                const long double v = zeitwert(e, d, k, abtastzeit(j, d.t_min, d.t_max));
+                if (d.u_werte[k - 1][j] != v && ++abweichungen <= 3)
+                    ADD_FAILURE() << "row " << k << " sample " << j << ": "
+                                  << static_cast<double>(d.u_werte[k - 1][j]) << " != " << static_cast<double>(v);
                 u_min = std::fmin(u_min, v);
                 u_max = std::fmax(u_max, v);
             }
         EXPECT_EQ(abweichungen, 0);
-        EXPECT_EQ(zustand.u_min, u_min);
-        EXPECT_EQ(zustand.u_max, u_max);
+        EXPECT_EQ(d.u_min, u_min);
+        EXPECT_EQ(d.u_max, u_max);
     }
 };
 
@@ -48,23 +46,26 @@ TEST_F(AbtastungTest, SamplesEqualZeitwertForEveryShapeAndForm) {
                 for (int einfluss2 : {0, 1}) {
                     SCOPED_TRACE(form1 + "/" + std::to_string(einfluss1) + " + " + form2 + "/" +
                                  std::to_string(einfluss2));
-                    zustand = Zustand{};
-                    zustand.impulsform1 = form1, zustand.einfluss1 = einfluss1;
-                    zustand.impulsform2 = form2, zustand.einfluss2 = einfluss2;
-                    zustand.U1 = 1.5L, zustand.T1 = 1, zustand.dT1 = 0;
-                    zustand.U2 = -0.8L, zustand.T2 = 0.7L, zustand.dT2 = 0.3L;
-                    zeitbereich_bestimmen();
-                    expect_rows_equal_zeitwert();
+                    Einstellungen e;
+                    e.impulsform1 = form1, e.einfluss1 = einfluss1;
+                    e.impulsform2 = form2, e.einfluss2 = einfluss2;
+                    amplitude_setzen(e, 1, 1.5L), e.T1 = 1, e.dT1 = 0;
+                    amplitude_setzen(e, 2, -0.8L), e.T2 = 0.7L, e.dT2 = 0.3L;
+                    Zeitdiagramm d;
+                    zeitbereich_bestimmen(e, d);
+                    expect_rows_equal_zeitwert(e, d);
                 }
 }
 
 // A slope of 2e12 cancels at the centre only after it has swallowed the unchanged pulse 2.
 TEST_F(AbtastungTest, SamplesKeepTheOrderOfAdditions) {
-    zustand.impulsform1 = FORM_DREIECK, zustand.einfluss1 = 1;
-    zustand.U1 = 100, zustand.T1 = 1e-10L, zustand.dT1 = 0;
-    zustand.U2 = 1e-10L, zustand.T2 = 1, zustand.dT2 = 0;
-    zustand.t_min = -1e-10L, zustand.t_max = 1e-10L;
-    expect_rows_equal_zeitwert();
+    Einstellungen e;
+    e.impulsform1 = FORM_DREIECK, e.einfluss1 = 1;
+    amplitude_setzen(e, 1, 100), e.T1 = 1e-10L, e.dT1 = 0;
+    amplitude_setzen(e, 2, 1e-10L), e.T2 = 1, e.dT2 = 0;
+    Zeitdiagramm d;
+    d.t_min = -1e-10L, d.t_max = 1e-10L;
+    expect_rows_equal_zeitwert(e, d);
 }
 
 // The numbers of both pulses: width, shift and peak value of pulse 1, then of pulse 2.
@@ -89,32 +90,31 @@ const Zahlen ZAHLEN[] = {
 };
 
 // One pulse's structure as a number 0 .. 11: shape, form and polarity.
-void struktur_setzen(int impuls, int code) {
+void struktur_setzen(Einstellungen& e, int impuls, int code) {
     const std::string formen[] = {FORM_RECHTECK, FORM_DREIECK, FORM_COS2};
     const std::string& form = formen[code % 3];
     const int einfluss = (code / 3) % 2, polung = code < 6 ? +1 : -1;
-    if (impuls == 1) zustand.impulsform1 = form, zustand.einfluss1 = einfluss, zustand.polung1 = polung;
-    else zustand.impulsform2 = form, zustand.einfluss2 = einfluss, zustand.polung2 = polung;
+    if (impuls == 1) e.impulsform1 = form, e.einfluss1 = einfluss, e.polung1 = polung;
+    else e.impulsform2 = form, e.einfluss2 = einfluss, e.polung2 = polung;
 }
 
 // The time diagram's curve, scales and labels against zeitwert evaluated sample by sample, the way the
 // diagram is defined: every row sampled, the extremes of all 22 503 samples in the order row 1, row 2,
 // row 3, the selected row mapped to pixels.
-void expect_curve_from_zeitwert(int auswahl) {
-    const Zustand& z = zustand;
+void expect_curve_from_zeitwert(const Einstellungen& e, Zeitdiagramm& z, int auswahl) {
     std::vector<std::array<long double, ZEIT_SCHRITTE + 1>> zeilen(3);
-    long double u_min = zeitwert(1, abtastzeit(0, z.t_min, z.t_max)), u_max = u_min;
+    long double u_min = zeitwert(e, z, 1, abtastzeit(0, z.t_min, z.t_max)), u_max = u_min;
     for (unsigned k = 1; k <= 3; ++k)
         for (int j = 0; j <= ZEIT_SCHRITTE; ++j) {
-            const long double v = zeitwert(k, abtastzeit(j, z.t_min, z.t_max));
+            const long double v = zeitwert(e, z, k, abtastzeit(j, z.t_min, z.t_max));
             zeilen[k - 1][j] = v;
             if (v > u_max) u_max = v;
             if (v < u_min) u_min = v;
         }
 
     RecordingCanvas c;
-    zeitfunktion_zeichnen(c, auswahl);
-    amplituden_beschriften(c);
+    zeitfunktion_zeichnen(c, e, z, auswahl);
+    amplituden_beschriften(c, z);
     if (u_max > u_min) {
         EXPECT_EQ(z.u_min, u_min);
         EXPECT_EQ(z.u_max, u_max);
@@ -148,15 +148,14 @@ TEST_F(AbtastungTest, CurveAndScalesEqualZeitwertOverTheStateSweep) {
     int fall = 0;
     auto pruefen = [&](int struktur1, int struktur2, const Zahlen& zahlen) {
         SCOPED_TRACE(testing::Message() << zahlen.name << ", structures " << struktur1 << " and " << struktur2);
-        zustand = Zustand{};
-        struktur_setzen(1, struktur1);
-        struktur_setzen(2, struktur2);
-        zustand.T1 = zahlen.T1, zustand.dT1 = zahlen.dT1, zustand.U1abs = zahlen.U1abs;
-        zustand.T2 = zahlen.T2, zustand.dT2 = zahlen.dT2, zustand.U2abs = zahlen.U2abs;
-        zustand.U1 = zustand.polung1 * zustand.U1abs;
-        zustand.U2 = zustand.polung2 * zustand.U2abs;
-        zeitbereich_bestimmen();
-        expect_curve_from_zeitwert(1 + fall++ % 3);
+        Einstellungen e;
+        struktur_setzen(e, 1, struktur1);
+        struktur_setzen(e, 2, struktur2);
+        e.T1 = zahlen.T1, e.dT1 = zahlen.dT1, e.U1abs = zahlen.U1abs;
+        e.T2 = zahlen.T2, e.dT2 = zahlen.dT2, e.U2abs = zahlen.U2abs;
+        Zeitdiagramm d;
+        zeitbereich_bestimmen(e, d);
+        expect_curve_from_zeitwert(e, d, 1 + fall++ % 3);
     };
     for (int s1 = 0; s1 < 12; ++s1)
         for (int s2 = 0; s2 < 12; ++s2) pruefen(s1, s2, ZAHLEN[(s1 * 12 + s2) % anzahl]);

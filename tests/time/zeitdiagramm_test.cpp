@@ -8,36 +8,40 @@
 #include "naehe.h"
 #include "recording_canvas.h"
 #include "zahlformat.h"
+#include "farben.h"
 #include "zeitdiagramm.h"
-#include "zustand.h"
 
 namespace {
 using Op = RecordingCanvas::Op;
 using Kind = RecordingCanvas::Kind;
 
-constexpr Farbe TEXT{11, 22, 33}, RAHMEN{44, 55, 66};
+// The colours on a black window: none of them is the black every canvas starts with, and text and frame
+// differ, so that every colour seen was set on purpose.
+const Farbschema FARBEN = farbschema(true, false);
+const Farbe TEXT = FARBEN.text, RAHMEN = FARBEN.rahmen;
+
+// Settings drawn on a black window, the rest as the defaults.
+Einstellungen schwarzer_hintergrund() {
+    Einstellungen e;
+    e.weiss_hintergrund = false;
+    return e;
+}
 
 class ZeitdiagrammTest : public testing::Test {
 protected:
-    void SetUp() override {
-        zustand = Zustand{};
-        // Colours that no canvas starts with, so that every colour seen was set on purpose.
-        zustand.farbe_text = TEXT;
-        zustand.farbe_rahmen = RAHMEN;
-        set_dezimaltrenner('.');
-    }
+    void SetUp() override { set_dezimaltrenner('.'); }
 
-    // The diagram's steps in the order of a redraw, with the formula texts left out.
+    // The diagram's steps in the order of a redraw, with the formula texts left out; like a redraw,
+    // each starts from a fresh diagram.
     void zeichnen() {
         c.clear();
-        zeitrahmen_zeichnen(c);
-        zeitbereich_bestimmen();
-        zeitbereich_beschriften(c);
-        zustand.U1 = zustand.polung1 * zustand.U1abs;
-        zustand.U2 = zustand.polung2 * zustand.U2abs;
-        zeitfunktion_zeichnen(c, zustand.zeitfunktion + 1);
-        zeitachsen_zeichnen(c);
-        amplituden_beschriften(c);
+        d = Zeitdiagramm{};
+        zeitrahmen_zeichnen(c, e);
+        zeitbereich_bestimmen(e, d);
+        zeitbereich_beschriften(c, e, d);
+        zeitfunktion_zeichnen(c, e, d, e.zeitfunktion + 1);
+        zeitachsen_zeichnen(c, e, d);
+        amplituden_beschriften(c, d);
     }
 
     std::vector<Op> kurve() const {
@@ -62,17 +66,19 @@ protected:
         EXPECT_EQ(c.ops()[i].font_color, TEXT) << text;
     }
 
+    Einstellungen e = schwarzer_hintergrund();
+    Zeitdiagramm d;
     RecordingCanvas c;
 };
 
 TEST_F(ZeitdiagrammTest, DefaultPicture) {
     zeichnen();
-    EXPECT_TRUE(nahe(zustand.t_min, -0.5L));
-    EXPECT_TRUE(nahe(zustand.t_max, 2.5L));
-    EXPECT_EQ(zustand.u_min, -1);  // from the rows of u2 and u ges, although u1 is drawn
-    EXPECT_EQ(zustand.u_max, 1);
-    EXPECT_EQ(zustand.y_null, 130);
-    EXPECT_EQ(zustand.x_null, 483);
+    EXPECT_TRUE(nahe(d.t_min, -0.5L));
+    EXPECT_TRUE(nahe(d.t_max, 2.5L));
+    EXPECT_EQ(d.u_min, -1);  // from the rows of u2 and u ges, although u1 is drawn
+    EXPECT_EQ(d.u_max, 1);
+    EXPECT_EQ(d.y_null, 130);
+    EXPECT_EQ(d.x_null, 483);
 
     // Frame and ticks in the frame colour, the frame an outline.
     const std::vector<Op> rechtecke = c.rectangles();
@@ -97,7 +103,7 @@ TEST_F(ZeitdiagrammTest, DefaultPicture) {
     // The curve: stub, up to the first sample, 7501 samples, back to the zero line, stub.
     const std::vector<Op> k = kurve();
     ASSERT_EQ(k.size(), 7504u);
-    for (const Op& op : k) EXPECT_EQ(op.pen_color, zustand.farbe_u1);
+    for (const Op& op : k) EXPECT_EQ(op.pen_color, FARBEN.u1);
     EXPECT_EQ(std::vector<int>({k[0].x1, k[0].y1, k[0].x2, k[0].y2}), std::vector<int>({390, 130, 400, 130}));
     EXPECT_EQ(std::vector<int>({k[1].x2, k[1].y2}), std::vector<int>({400, 70}));
     EXPECT_EQ(std::vector<int>({k[7502].x2, k[7502].y2}), std::vector<int>({900, 130}));
@@ -137,28 +143,28 @@ TEST_F(ZeitdiagrammTest, DefaultPicture) {
 
 TEST_F(ZeitdiagrammTest, SwitchingTheFunctionChangesOnlyCurveAndColour) {
     zeichnen();
-    const long double u_min = zustand.u_min, u_max = zustand.u_max;
-    const int x_null = zustand.x_null, y_null = zustand.y_null;
+    const long double u_min = d.u_min, u_max = d.u_max;
+    const int x_null = d.x_null, y_null = d.y_null;
     const struct {
         int zeitfunktion;
         Farbe farbe;
         int y_bei_749;  // sample 749 (t ~ -0.2): u1 and u ges at the top edge, u2 on the zero line
-    } faelle[] = {{0, zustand.farbe_u1, 70}, {1, zustand.farbe_u2, 130}, {2, zustand.farbe_uges, 70}};
+    } faelle[] = {{0, FARBEN.u1, 70}, {1, FARBEN.u2, 130}, {2, FARBEN.uges, 70}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << "zeitfunktion " << f.zeitfunktion);
-        zustand.zeitfunktion = f.zeitfunktion;
+        e.zeitfunktion = f.zeitfunktion;
         zeichnen();
-        EXPECT_EQ(zustand.u_min, u_min);
-        EXPECT_EQ(zustand.u_max, u_max);
-        EXPECT_EQ(zustand.x_null, x_null);
-        EXPECT_EQ(zustand.y_null, y_null);
+        EXPECT_EQ(d.u_min, u_min);
+        EXPECT_EQ(d.u_max, u_max);
+        EXPECT_EQ(d.x_null, x_null);
+        EXPECT_EQ(d.y_null, y_null);
         const std::vector<Op> k = kurve();
         ASSERT_EQ(k.size(), 7504u);
         EXPECT_EQ(k[1].pen_color, f.farbe);
         EXPECT_EQ(k[750].y2, f.y_bei_749);
     }
     // u2 runs at the bottom edge inside its pulse (t = 2, sample 6250, x 817).
-    zustand.zeitfunktion = 1;
+    e.zeitfunktion = 1;
     zeichnen();
     EXPECT_EQ(kurve()[6251].y2, 190);
 }
@@ -181,13 +187,13 @@ TEST_F(ZeitdiagrammTest, TimeRangeCoversZeroAndEveryPulseWithPeakValue) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        zustand = Zustand{};
-        zustand.U1abs = f.U1abs, zustand.U2abs = f.U2abs;
-        zustand.dT1 = f.dT1, zustand.dT2 = f.dT2;
+        e = schwarzer_hintergrund();
+        e.U1abs = f.U1abs, e.U2abs = f.U2abs;
+        e.dT1 = f.dT1, e.dT2 = f.dT2;
         zeichnen();
-        EXPECT_TRUE(nahe(zustand.t_min, f.t_min));
-        EXPECT_TRUE(nahe(zustand.t_max, f.t_max));
-        EXPECT_EQ(zustand.x_null, f.x_null);
+        EXPECT_TRUE(nahe(d.t_min, f.t_min));
+        EXPECT_TRUE(nahe(d.t_max, f.t_max));
+        EXPECT_EQ(d.x_null, f.x_null);
         EXPECT_GE(c.find_line(f.x_null, 195, f.x_null, 55), 0) << "u axis at x_null";
         EXPECT_GE(c.find_text("t min = " + format_exp4(f.t_min)), 0);
         EXPECT_GE(c.find_text("t max = " + format_exp4(f.t_max)), 0);
@@ -195,13 +201,13 @@ TEST_F(ZeitdiagrammTest, TimeRangeCoversZeroAndEveryPulseWithPeakValue) {
 }
 
 TEST_F(ZeitdiagrammTest, TwoEqualPositivePulsesPutTheZeroLineBelowTheFrame) {
-    zustand.polung2 = +1;
-    zustand.dT2 = 0;
-    zustand.zeitfunktion = 2;
+    e.polung2 = +1;
+    e.dT2 = 0;
+    e.zeitfunktion = 2;
     zeichnen();
-    EXPECT_EQ(zustand.u_min, 1);
-    EXPECT_EQ(zustand.u_max, 2);
-    EXPECT_EQ(zustand.y_null, 310);
+    EXPECT_EQ(d.u_min, 1);
+    EXPECT_EQ(d.u_max, 2);
+    EXPECT_EQ(d.y_null, 310);
     const std::vector<Op> k = kurve();
     ASSERT_EQ(k.size(), 7504u);
     EXPECT_EQ(std::vector<int>({k[0].x1, k[0].y1, k[0].x2, k[0].y2}), std::vector<int>({390, 310, 400, 310}));
@@ -216,14 +222,14 @@ TEST_F(ZeitdiagrammTest, TwoEqualPositivePulsesPutTheZeroLineBelowTheFrame) {
 
 // Pulse 2 has no peak value: it leaves the time range, but its zeros still set u_min.
 TEST_F(ZeitdiagrammTest, ZeroRowStillCountsForTheAmplitudeRange) {
-    zustand.U2abs = 0;
-    zustand.T1 = 4;
+    e.U2abs = 0;
+    e.T1 = 4;
     zeichnen();
-    EXPECT_TRUE(nahe(zustand.t_min, -2));
-    EXPECT_TRUE(nahe(zustand.t_max, 2));
-    EXPECT_EQ(zustand.u_min, 0);
-    EXPECT_EQ(zustand.u_max, 1);
-    EXPECT_EQ(zustand.y_null, 190);
+    EXPECT_TRUE(nahe(d.t_min, -2));
+    EXPECT_TRUE(nahe(d.t_max, 2));
+    EXPECT_EQ(d.u_min, 0);
+    EXPECT_EQ(d.u_max, 1);
+    EXPECT_EQ(d.y_null, 190);
 }
 
 // When every sample is the same value the range is widened around it instead of dividing by zero.
@@ -248,16 +254,15 @@ TEST_F(ZeitdiagrammTest, EmptyAmplitudeRangeDrawsAFlatCurveAtMidHeight) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        zustand = Zustand{};
-        zustand.farbe_text = TEXT;
-        zustand.impulsform1 = f.form1, zustand.einfluss1 = f.einfluss1;
-        zustand.U1abs = f.U1abs, zustand.U2abs = f.U2abs, zustand.T1 = f.T1, zustand.dT1 = f.dT1;
-        zustand.zeitfunktion = 2;
+        e = schwarzer_hintergrund();
+        e.impulsform1 = f.form1, e.einfluss1 = f.einfluss1;
+        e.U1abs = f.U1abs, e.U2abs = f.U2abs, e.T1 = f.T1, e.dT1 = f.dT1;
+        e.zeitfunktion = 2;
         zeichnen();
-        EXPECT_EQ(zustand.u_min, -1e-10L);
-        EXPECT_EQ(zustand.u_max, 1e-10L);
-        EXPECT_EQ(zustand.y_null, 130);
-        EXPECT_EQ(zustand.x_null, f.x_null);
+        EXPECT_EQ(d.u_min, -1e-10L);
+        EXPECT_EQ(d.u_max, 1e-10L);
+        EXPECT_EQ(d.y_null, 130);
+        EXPECT_EQ(d.x_null, f.x_null);
         const std::vector<Op> k = kurve();
         ASSERT_EQ(k.size(), 7504u);
         for (const Op& op : k) {

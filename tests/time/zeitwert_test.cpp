@@ -3,25 +3,28 @@
 #include <cfloat>
 #include <string>
 
+#include "amplitude.h"
 #include "naehe.h"
 #include "zeitwert.h"
-#include "zustand.h"
 
 namespace {
 const long double PI_L = 3.14159265358979323846264338327950288L;
 
 class ZeitwertTest : public testing::Test {
 protected:
-    void SetUp() override { zustand = Zustand{}; }
-
     // Pulse 1 alone (auswahl 1); pulse 2 keeps its default and must not matter.
     void impuls1(const std::string& form, int einfluss, long double U, long double T, long double dT) {
-        zustand.impulsform1 = form;
-        zustand.einfluss1 = einfluss;
-        zustand.U1 = U;
-        zustand.T1 = T;
-        zustand.dT1 = dT;
+        e.impulsform1 = form;
+        e.einfluss1 = einfluss;
+        amplitude_setzen(e, 1, U);
+        e.T1 = T;
+        e.dT1 = dT;
     }
+
+    long double zeitwert(unsigned auswahl, long double t) const { return ::zeitwert(e, d, auswahl, t); }
+
+    Einstellungen e;
+    Zeitdiagramm d;  // only its time range counts: the sample step of a differentiated rectangle
 };
 
 struct WertFall {
@@ -77,8 +80,8 @@ TEST_F(ZeitwertTest, ShapesAtEdgesCentreAndOutside) {
 // The derivative of a rectangle: spikes of height +-U within one sample step of each edge.
 TEST_F(ZeitwertTest, RectangleDerivativeSpikesWithinOneSampleStep) {
     impuls1(FORM_RECHTECK, 1, 1, 1, 0);
-    zustand.t_min = -0.5L;
-    zustand.t_max = 2.5L;  // sample step 0.0004
+    d.t_min = -0.5L;
+    d.t_max = 2.5L;  // sample step 0.0004
     const struct {
         long double t, erwartet;
     } faelle[] = {
@@ -98,8 +101,8 @@ TEST_F(ZeitwertTest, RectangleDerivativeSpikesWithinOneSampleStep) {
 
     // With a step of exactly 2^-10 a point one step away from an edge is excluded.
     impuls1(FORM_RECHTECK, 1, 1, 1, 1);
-    zustand.t_min = 0;
-    zustand.t_max = 7500.0L / 1024;
+    d.t_min = 0;
+    d.t_max = 7500.0L / 1024;
     const long double schritt = 1.0L / 1024;
     EXPECT_EQ(zeitwert(1, 0.5L), 1);
     EXPECT_EQ(zeitwert(1, 0.5L + schritt / 2), 1);
@@ -113,8 +116,8 @@ TEST_F(ZeitwertTest, RectangleDerivativeSpikesWithinOneSampleStep) {
 TEST_F(ZeitwertTest, NarrowPulseFarEdgeOneDecimalStepAwayX87) {
     if (LDBL_MANT_DIG != 64) GTEST_SKIP() << "pins the x87 rounding of 1 - 0.0003 and 1.0001";
     impuls1(FORM_RECHTECK, 1, 1, 1, 0);
-    zustand.t_min = -0.5L;
-    zustand.t_max = 2.5L;  // sample step 0.0004
+    d.t_min = -0.5L;
+    d.t_max = 2.5L;  // sample step 0.0004
     impuls1(FORM_RECHTECK, 1, 3, 0.0002L, 1);
     EXPECT_EQ(zeitwert(1, 1 - 0.0003L), 3);
     EXPECT_EQ(zeitwert(1, 1 + 0.0003L), -3);
@@ -122,10 +125,10 @@ TEST_F(ZeitwertTest, NarrowPulseFarEdgeOneDecimalStepAwayX87) {
 
 TEST_F(ZeitwertTest, AuswahlSelectsThePulses) {
     impuls1(FORM_RECHTECK, 0, 1, 2, 0);
-    zustand.impulsform2 = FORM_DREIECK;
-    zustand.U2 = -3;
-    zustand.T2 = 2;
-    zustand.dT2 = 0.5L;
+    e.impulsform2 = FORM_DREIECK;
+    amplitude_setzen(e, 2, -3);
+    e.T2 = 2;
+    e.dT2 = 0.5L;
     const struct {
         unsigned auswahl;
         long double erwartet;
@@ -145,18 +148,18 @@ TEST_F(ZeitwertTest, UnchangedPulsesAreAddedBeforeDerivatives) {
     const long double winzig = 1e-30L;  // 113 bits: half an ulp of 2e12 is 2^-72
 #endif
     impuls1(FORM_DREIECK, 1, 100, 1e-10L, 0);  // slopes +-2e12, cancelling at t = 0
-    zustand.impulsform2 = FORM_RECHTECK;
-    zustand.einfluss2 = 0;
-    zustand.U2 = winzig;
-    zustand.T2 = 1;
-    zustand.dT2 = 0;
+    e.impulsform2 = FORM_RECHTECK;
+    e.einfluss2 = 0;
+    amplitude_setzen(e, 2, winzig);
+    e.T2 = 1;
+    e.dT2 = 0;
     EXPECT_EQ(zeitwert(2, 0), winzig);
     EXPECT_EQ(zeitwert(3, 0), 0);  // (1e-10 + 2e12) - 2e12
 }
 
 TEST_F(ZeitwertTest, PeakValueZeroContributesNothing) {
-    zustand.t_min = -1;
-    zustand.t_max = 2;
+    d.t_min = -1;
+    d.t_max = 2;
     for (const std::string& form : {FORM_RECHTECK, FORM_DREIECK, FORM_COS2})
         for (int einfluss : {0, 1}) {
             SCOPED_TRACE(form + (einfluss ? " differentiated" : " unchanged"));

@@ -11,20 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "farben.h"
 #include "image_canvas.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
 #include "zeichnung_flach.h"
-#include "zustand.h"
 
 namespace {
-class KeineControls : public ControlTexts {
-public:
-    void set_control_text(const std::string&, const std::string&) override {}
-};
-
-void zwei_glocken(Zustand& z) {
+void zwei_glocken(Einstellungen& z) {
     z.impulsform1 = z.impulsform2 = FORM_COS2;
     z.T1 = z.T2 = 10;
     z.dT1 = -1, z.dT2 = 1;
@@ -34,30 +27,28 @@ void zwei_glocken(Zustand& z) {
 
 struct Fall {
     const char* name;
-    void (*setzen)(Zustand&);
+    void (*setzen)(Einstellungen&);
 };
 
 const Fall FAELLE[] = {
-    {"start", [](Zustand&) {}},
+    {"start", [](Einstellungen&) {}},
     {"glocken", zwei_glocken},
-    {"glocken_db", [](Zustand& z) { zwei_glocken(z), z.darstellung = 1; }},
-    {"glocken_re_im", [](Zustand& z) { zwei_glocken(z), z.darstellung = 2; }},
-    {"spitzen", [](Zustand& z) { z.einfluss1 = 1, z.zeitfunktion = 2, z.T2 = 0.3L; }},
-    {"dreieck_glocke_abgeleitet", [](Zustand& z) {
+    {"glocken_db", [](Einstellungen& z) { zwei_glocken(z), z.darstellung = 1; }},
+    {"glocken_re_im", [](Einstellungen& z) { zwei_glocken(z), z.darstellung = 2; }},
+    {"spitzen", [](Einstellungen& z) { z.einfluss1 = 1, z.zeitfunktion = 2, z.T2 = 0.3L; }},
+    {"dreieck_glocke_abgeleitet", [](Einstellungen& z) {
          z.impulsform1 = FORM_DREIECK, z.einfluss1 = 1, z.impulsform2 = FORM_COS2, z.einfluss2 = 1;
          z.zeitfunktion = 2, z.darstellung = 2, z.dT2 = 0.4L;
      }},
-    {"schmal_und_breit", [](Zustand& z) {
+    {"schmal_und_breit", [](Einstellungen& z) {
          z.impulsform1 = FORM_DREIECK, z.T1 = 1e-5L, z.dT1 = -50, z.T2 = 10, z.dT2 = 50, z.U2abs = 100;
          z.zeitfunktion = 1, z.wmin_faktor = 0, z.wmax_faktor = 10;
      }},
-    {"steil_schwarz", [](Zustand& z) {
+    {"steil_schwarz", [](Einstellungen& z) {
          z.impulsform2 = FORM_DREIECK, z.T2 = 0.01L, z.zeitfunktion = 1, z.weiss_hintergrund = false;
-         farbschema_setzen();
      }},
-    {"glocke_schwarzweiss", [](Zustand& z) {
+    {"glocke_schwarzweiss", [](Einstellungen& z) {
          z.impulsform1 = FORM_COS2, z.T1 = 3, z.dT1 = 1.3L, z.farbig = false, z.darstellung = 1;
-         farbschema_setzen();
      }},
 };
 }  // namespace
@@ -80,11 +71,10 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    zustand = Zustand{};
-    fall->setzen(zustand);
+    Einstellungen e;
+    fall->setzen(e);
     RecordingCanvas aufnahme;
-    KeineControls controls;
-    neu_zeichnen(aufnahme, controls);
+    neu_zeichnen(e, aufnahme);
 
     std::vector<RecordingCanvas::Op> ohne_texte;
     for (const auto& op : aufnahme.ops())

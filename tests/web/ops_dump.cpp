@@ -18,12 +18,6 @@
 #include "zeichnung_flach.h"
 
 namespace {
-class TexteSammeln : public ControlTexts {
-public:
-    void set_control_text(const std::string& name, const std::string& text) override { texte.emplace_back(name, text); }
-    std::vector<std::pair<std::string, std::string>> texte;
-};
-
 bool feld_von_name(const std::string& name, Eingabefeld& feld) {
     for (int i = 0; i <= static_cast<int>(Eingabefeld::E_Shift2); ++i) {
         if (name == feldname(static_cast<Eingabefeld>(i))) {
@@ -48,8 +42,9 @@ int main(int argc, char** argv) {
         i = 3;
     }
     set_dezimaltrenner(trenner);
+    Steuerung steuerung;
     int x = 0, y = 0;
-    start(Bildschirmangaben{1280, 1024, 96, 1280, 1024}, x, y);
+    steuerung.start(Bildschirmangaben{1280, 1024, 96, 1280, 1024}, x, y);
     for (; i < argc; ++i) {
         const std::string_view a = argv[i];
         const auto gleich = a.find('='), doppel = a.find(':');
@@ -57,22 +52,21 @@ int main(int argc, char** argv) {
         const std::string_view art = a.substr(0, gleich);
         const std::string name(a.substr(gleich + 1, doppel == std::string_view::npos ? a.npos : doppel - gleich - 1));
         if (art == "knopf") {
-            knopf(name);
+            steuerung.knopf(name);
         } else if (art == "auswahl" && doppel != std::string_view::npos) {
-            auswahl(name, std::atoi(argv[i] + doppel + 1));
+            steuerung.auswahl(name, std::atoi(argv[i] + doppel + 1));
         } else if (art == "eingabe" && doppel != std::string_view::npos) {
             Eingabefeld f;
             if (!feld_von_name(name, f)) falsch(argv[i]);
-            eingabe_verlassen(f, a.substr(doppel + 1));
+            steuerung.eingabe_verlassen(f, a.substr(doppel + 1));
         } else {
             falsch(argv[i]);
         }
     }
     RecordingCanvas aufnahme;
-    TexteSammeln controls;
-    neu_zeichnen(aufnahme, controls);
+    const Bild bild = steuerung.zeichnen(aufnahme);
     FlacheZeichnung z = flach(aufnahme.ops());
-    z.controls = std::move(controls.texte);
+    for (const Textaenderung& t : bild.texte) z.controls.emplace_back(t.control, t.text);
     std::printf("%s\n", als_json(z).c_str());
     return 0;
 }
