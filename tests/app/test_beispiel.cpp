@@ -187,15 +187,14 @@ TEST_F(BeispielTest, ZahlenMitPunktAuchUnterKommaLocale) {
                                                         : "0.3333333333333333333333333333333333");
 
     // A file written under it reads back to the very same settings.
-    zustand.T1 = 2.5L;
-    zustand.dT1 = -1.0L / 3;
-    const Zustand erwartet = zustand;
-    const std::string text = beispiel_text();
+    Einstellungen erwartet;
+    erwartet.T1 = 2.5L;
+    erwartet.dT1 = -1.0L / 3;
+    const std::string text = beispiel_schreiben(erwartet);
     EXPECT_NE(text.find("\nT1 = 2.5\n"), std::string::npos) << text;
-    zustand = Zustand{};
-    const Antwort a = beispiel_oeffnen("komma.spektron", text);
+    const Antwort a = s.beispiel_oeffnen("komma.spektron", text);
     ASSERT_TRUE(a.boxen.empty()) << a.boxen.front().text;
-    EXPECT_TRUE(gleiche_einstellungen(zustand, erwartet)) << text;
+    EXPECT_TRUE(gleiche_einstellungen(e(), erwartet)) << text;
 }
 
 TEST_F(BeispielTest, EingabenWieImEdit) {

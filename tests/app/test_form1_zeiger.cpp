@@ -93,11 +93,11 @@ TEST_F(Form1Zeiger, ZiehenAendertFeldUndBildEscStelltHer) {
     QTest::mouseRelease(&f, Qt::LeftButton, {}, QPoint(490, 100));
 
     // A drag to the end: the released picture by the normal rule, the edit's text reads back.
-    QTest::mouseMove(&f, QPoint(483, 100));
+    QTest::mouseMove(&f, QPoint(567, 100));
     EXPECT_EQ(f.cursor().shape(), Qt::SplitHCursor);
-    QTest::mousePress(&f, Qt::LeftButton, {}, QPoint(483, 100));
-    QTest::mouseMove(&f, QPoint(533, 100));
-    QTest::mouseRelease(&f, Qt::LeftButton, {}, QPoint(533, 100));
+    QTest::mousePress(&f, Qt::LeftButton, {}, QPoint(567, 100));
+    QTest::mouseMove(&f, QPoint(617, 100));
+    QTest::mouseRelease(&f, Qt::LeftButton, {}, QPoint(617, 100));
     QCoreApplication::processEvents();
     EXPECT_EQ(ctl<QLineEdit>("E_Breite1")->text(), QStringLiteral(" 1.600E+000"));
     EXPECT_EQ(einst().T1, 1.6L);

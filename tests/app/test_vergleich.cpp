@@ -116,7 +116,9 @@ TEST(Vergleich, BereicheDeckenBeideUndGleicheAbsoluteFrequenzen) {
             EXPECT_NEAR(static_cast<double>(r.betrag[n]), static_cast<double>(8 * std::fabs(si(2 * w))), 1e-12) << n;
         }
         const Spektrum& s = bild.spektrum.spektrum;
-        if (darstellung == 0) EXPECT_GE(s.betrag_max, 8.0L * 0.999L);  // the reference's peak fits
+        if (darstellung == 0) {
+            EXPECT_GE(s.betrag_max, 8.0L * 0.999L);  // the reference's peak fits
+        }
         if (darstellung == 2) {
             EXPECT_GE(s.real_max, r.real_max);
             EXPECT_LE(s.real_min, r.real_min);

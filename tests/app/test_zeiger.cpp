@@ -31,7 +31,7 @@ TEST(Zeiger, ZeitdiagrammSpalteUndWert) {
         long double t;
         long double u1;
     } faelle[] = {
-        {400, -0.5L, 0.0L},  // the left edge: t_min, where the pulse starts (sampled as 0 at its edge? see below)
+        {400, -0.5L, 0.0L},  // the left edge: t_min, where the pulse starts
         {900, 2.5L, 0.0L},
         {500, 0.1L, 1.0L},
         {650, 1.0L, 0.0L},
@@ -46,7 +46,9 @@ TEST(Zeiger, ZeitdiagrammSpalteUndWert) {
         EXPECT_EQ(z.striche, (std::vector<Zeigerstrich>{{f.x, 70, 190}}));
         ASSERT_EQ(z.zeilen.size(), 2u);
         EXPECT_EQ(z.zeilen[0], "t = " + format_exp4(zeit_der_spalte(b.zeit, f.x)));
-        if (f.x != 400) EXPECT_EQ(z.zeilen[1], "u1 ( t ) = " + format_exp4(f.u1));
+        if (f.x != 400) {
+            EXPECT_EQ(z.zeilen[1], "u1 ( t ) = " + format_exp4(f.u1));
+        }
     }
     EXPECT_EQ(zeiger_lesen(e, b, 500, 120).zeilen,
               (std::vector<std::string>{"t = 1.000E-001", "u1 ( t ) = 1.000E+000"}));
@@ -58,7 +60,7 @@ TEST(Zeiger, UGesNenntSichWieImBild) {
     e.zeitfunktion = 2;
     const Bild b = gezeichnet(e);
     EXPECT_EQ(zeiger_lesen(e, b, 500, 100).zeilen[1], "u ges ( t ) = 1.000E+000");   // t = 0.1
-    EXPECT_EQ(zeiger_lesen(e, b, 733, 100).zeilen[1], "u ges ( t ) = -1.000E+000");  // t = 1.998
+    EXPECT_EQ(zeiger_lesen(e, b, 750, 100).zeilen[1], "u ges ( t ) = -1.000E+000");  // t = 1.6
 }
 
 // Spectrum: column x of a diagram with left edge X is w / wo = wmin + (x - X) (wmax - wmin) / 300; the

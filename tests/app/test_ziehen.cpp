@@ -31,43 +31,43 @@ Steuerung gezeichnete_steuerung() {
 TEST(Ziehen, GerundeteWerteLesenSichExaktZurueck) {
     const struct {
         Eingabefeld f;
-        long double roh, erwartet;
+        long double roh;
+        const char* text;  // what the edit shows for the rounded value
     } faelle[] = {
-        {Eingabefeld::E_Shift1, 0.123456L, 0.1235L},   {Eingabefeld::E_Shift2, -1.99996L, -2.0L},
-        {Eingabefeld::E_Shift1, 60.0L, 50.0L},         {Eingabefeld::E_Shift1, -1e9L, -50.0L},
-        {Eingabefeld::E_Breite1, 0.0L, 1e-10L},        {Eingabefeld::E_Breite2, 11.0L, 10.0L},
-        {Eingabefeld::E_Breite1, 3.14159265L, 3.142L}, {Eingabefeld::E_U1abs, 150.0L, 100.0L},
-        {Eingabefeld::E_U2abs, 0.066666L, 0.06667L},   {Eingabefeld::E_Breite1, 9.99996L, 10.0L},
+        {Eingabefeld::E_Shift1, 0.123456L, "+1.235E-001"},   {Eingabefeld::E_Shift2, -1.99996L, " -2.000E+000"},
+        {Eingabefeld::E_Shift1, 60.0L, "+5.000E+001"},       {Eingabefeld::E_Shift1, -1e9L, " -5.000E+001"},
+        {Eingabefeld::E_Breite1, 0.0L, " 1.000E-010"},       {Eingabefeld::E_Breite2, 11.0L, " 1.000E+001"},
+        {Eingabefeld::E_Breite1, 3.14159265L, " 3.142E+000"}, {Eingabefeld::E_U1abs, 150.0L, " 1.000E+002"},
+        {Eingabefeld::E_U2abs, 0.066666L, " 6.667E-002"},    {Eingabefeld::E_Breite1, 9.99996L, " 1.000E+001"},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(std::string(feldname(f.f)) + " " + std::to_string(static_cast<double>(f.roh)));
+        SCOPED_TRACE(std::string(feldname(f.f)) + " " + f.text);
         const long double r = eingabe_runden(f.f, f.roh);
-        // the value the edit's own text gives, and that text reads back to it exactly
-        const Eingabewert w = eingabe_lesen(f.f, std::to_string(static_cast<double>(f.erwartet)));
-        ASSERT_EQ(w.fehler, Eingabewert::Fehler::keiner);
-        EXPECT_TRUE(bitgleich(r, w.wert)) << static_cast<double>(r);
-        const Eingabewert zurueck = eingabe_lesen(f.f, eingabe_anzeige(f.f, r));
-        EXPECT_EQ(zurueck.fehler, Eingabewert::Fehler::keiner);
-        EXPECT_TRUE(bitgleich(zurueck.wert, r));
+        EXPECT_EQ(eingabe_anzeige(f.f, r), f.text);
+        // the edit's text reads back to exactly the dragged value
+        const Eingabewert zurueck = eingabe_lesen(f.f, f.text);
+        ASSERT_EQ(zurueck.fehler, Eingabewert::Fehler::keiner);
+        EXPECT_TRUE(bitgleich(zurueck.wert, r)) << static_cast<double>(r);
     }
 }
 
 // Default settings: t -0.5 .. 2.5, u -1 .. 1 (u2 counts in the range), zero line y 130; pulse 1 from
-// x 400 to 483, centre 442, peak y 70; pulse 2 (negative, u ges only) from 650 to 733, peak y 190.
+// x 400 to 567, centre 483, peak y 70; pulse 2 (negative) from x 733 to 900, centre 817, peak y 190.
 TEST(Ziehen, GriffeUnterDemZeiger) {
     Einstellungen e;
     const struct {
         int zeitfunktion, x, y;
         Griff griff;
     } faelle[] = {
-        {0, 440, 71, {Griffart::spitze, 1, 0}},  {0, 470, 66, {Griffart::spitze, 1, 0}},
-        {0, 440, 100, {Griffart::koerper, 1, 0}}, {0, 442, 129, {Griffart::koerper, 1, 0}},
+        {0, 440, 71, {Griffart::spitze, 1, 0}},  {0, 530, 66, {Griffart::spitze, 1, 0}},
+        {0, 440, 100, {Griffart::koerper, 1, 0}}, {0, 483, 129, {Griffart::koerper, 1, 0}},
         {0, 401, 100, {Griffart::kante, 1, -1}},  {0, 397, 100, {Griffart::kante, 1, -1}},
-        {0, 486, 120, {Griffart::kante, 1, +1}},  {0, 440, 136, {}},
+        {0, 570, 120, {Griffart::kante, 1, +1}},  {0, 440, 136, {}},
         {0, 690, 160, {}},                        {0, 300, 100, {}},
-        {2, 690, 189, {Griffart::spitze, 2, 0}},  {2, 690, 160, {Griffart::koerper, 2, 0}},
-        {2, 733, 150, {Griffart::kante, 2, +1}},  {2, 440, 100, {Griffart::koerper, 1, 0}},
-        {1, 440, 100, {}},                        {1, 650, 140, {Griffart::kante, 2, -1}},
+        {2, 817, 189, {Griffart::spitze, 2, 0}},  {2, 817, 160, {Griffart::koerper, 2, 0}},
+        {2, 899, 150, {Griffart::kante, 2, +1}},  {2, 440, 100, {Griffart::koerper, 1, 0}},
+        {1, 440, 100, {}},                        {1, 735, 140, {Griffart::kante, 2, -1}},
+        {0, 817, 160, {}},
     };
     for (const auto& f : faelle) {
         e.zeitfunktion = f.zeitfunktion;
@@ -86,11 +86,11 @@ TEST(Ziehen, KoerperKanteSpitzeUndGrenzen) {
     } faelle[] = {
         {"body right 50 px", 440, 100, 490, 100, "E_Shift1", "+3.000E-001"},
         {"body far right: the limit", 440, 100, 100000, 100, "E_Shift1", "+5.000E+001"},
-        {"body far left: the limit", 440, 100, -100000, 100, "E_Shift1", "-5.000E+001"},
-        {"right edge out 50 px", 483, 100, 533, 100, "E_Breite1", " 1.600E+000"},
+        {"body far left: the limit", 440, 100, -100000, 100, "E_Shift1", " -5.000E+001"},
+        {"right edge out 50 px", 567, 100, 617, 100, "E_Breite1", " 1.600E+000"},
         {"left edge out 50 px", 400, 100, 350, 100, "E_Breite1", " 1.600E+000"},
-        {"right edge far in: the limit", 483, 100, -100000, 100, "E_Breite1", " 1.000E-010"},
-        {"right edge far out: the limit", 483, 100, 100000, 100, "E_Breite1", " 1.000E+001"},
+        {"right edge far in: the limit", 567, 100, -100000, 100, "E_Breite1", " 1.000E-010"},
+        {"right edge far out: the limit", 567, 100, 100000, 100, "E_Breite1", " 1.000E+001"},
         {"top up 60 px", 440, 71, 440, 11, "E_U1abs", " 2.000E+000"},
         {"top far up: the limit", 440, 71, 440, -100000, "E_U1abs", " 1.000E+002"},
         {"top far down: four pixels high", 440, 71, 440, 100000, "E_U1abs", " 6.667E-002"},
@@ -117,8 +117,8 @@ TEST(Ziehen, KoerperKanteSpitzeUndGrenzen) {
 
 TEST(Ziehen, SkalenBleibenBisZumLoslassen) {
     Steuerung s = gezeichnete_steuerung();
-    s.ziehen_beginnen(483, 100);  // right edge of pulse 1
-    s.ziehen(783, 100);           // T = 1 + 2 * 300 * 0.006 = 4.6: reaches beyond t max 2.5
+    s.ziehen_beginnen(567, 100);  // right edge of pulse 1
+    s.ziehen(867, 100);           // T = 1 + 2 * 300 * 0.006 = 4.6: reaches beyond t max 2.5
     RecordingCanvas c;
     Bild b = s.zeichnen(c);
     EXPECT_EQ(b.zeit.t_min, -0.5L);
