@@ -16,6 +16,7 @@
 #include "steuerung.h"
 
 namespace {
+constexpr long double PI = 3.141592653589793238462643383279502884L;
 using Op = RecordingCanvas::Op;
 using Kind = RecordingCanvas::Kind;
 
@@ -109,7 +110,7 @@ TEST(Vergleich, BereicheDeckenBeideUndGleicheAbsoluteFrequenzen) {
         ASSERT_TRUE(bild.spektrum.vergleich);
         const Spektrum& r = *bild.spektrum.vergleich;
         const long double wo = bild.spektrum.wo;
-        EXPECT_NEAR(static_cast<double>(wo), 2 * M_PI, 1e-9);
+        EXPECT_NEAR(static_cast<double>(wo), 2 * PI, 1e-9);
         for (int n : {-300, -150, 0, 37, 100, 250, 299}) {
             const long double w = (n / 100.0L) * wo * 1.0001L;
             // |U (j w)| = U T |si (w T / 2)|

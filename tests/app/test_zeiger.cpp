@@ -14,6 +14,7 @@
 #include "zeitdiagramm.h"
 
 namespace {
+constexpr long double PI = 3.141592653589793238462643383279502884L;
 Bild gezeichnet(const Einstellungen& e) {
     RecordingCanvas c;
     return neu_zeichnen(e, c);
@@ -66,7 +67,7 @@ TEST(Zeiger, UGesNenntSichWieImBild) {
 // Spectrum: column x of a diagram with left edge X is w / wo = wmin + (x - X) (wmax - wmin) / 300; the
 // values are those of the closed form U T si (w T / 2) of the rectangle (wo = 2 pi).
 TEST(Zeiger, SpektrumSpalteUndWerteJeDarstellung) {
-    const long double zwei_durch_pi = 2 / M_PIl;
+    const long double zwei_durch_pi = 2 / PI;
     const struct {
         int darstellung, x;
         std::vector<std::string> zeilen;
@@ -76,7 +77,7 @@ TEST(Zeiger, SpektrumSpalteUndWerteJeDarstellung) {
         {1, 460, {"w / wo = 0.000E+000", "Betrag | U1 ( j w ) | = 0.000E+000 dB", "Winkel = 0.000E+000 \u00B0"}},
         {1, 485, {"w / wo = 5.000E-001", "Betrag | U1 ( j w ) | = " + format_exp4(20 * std::log10(zwei_durch_pi)) + " dB",
                   "Winkel = 0.000E+000 \u00B0"}},
-        {2, 310, {"w / wo = -3.000E+000", "Realteil = " + format_exp4(std::sin(3 * M_PIl) / (3 * M_PIl)),
+        {2, 335, {"w / wo = -2.500E+000", "Realteil = " + format_exp4(1 / (2.5L * PI)),
                   "Imagin\u00E4rteil = 0.000E+000"}},
         {2, 435, {"w / wo = -5.000E-001", "Realteil = " + format_exp4(zwei_durch_pi), "Imagin\u00E4rteil = 0.000E+000"}},
     };

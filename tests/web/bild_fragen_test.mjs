@@ -82,6 +82,60 @@ describe('values under the pointer', () => {
   });
 });
 
+describe('dragging a pulse', () => {
+  let browser, seite;
+  before(async () => {
+    browser = await browser_starten();
+    seite = await seite_oeffnen(browser, server.url);
+  });
+  after(() => browser.close());
+
+  const ecke = () => seite.$eval('#bild', (b) => { const r = b.getBoundingClientRect(); return { x: r.x, y: r.y }; });
+  const warten = () => seite.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  const wert = (id) => seite.$eval(`#${id}`, (e) => e.value);
+  const form = () => seite.$eval('#bild', (b) => b.style.cursor);
+
+  // Default settings: t -0.5 .. 2.5 over x 400 .. 900 (0.006 per pixel), u -1 .. 1 over y 190 .. 70.
+  test('the body moves the pulse, Esc puts it back; edge and top change width and peak', async () => {
+    const { x, y } = await ecke();
+    const heute = await bild(seite);
+    await seite.mouse.move(x + 440.5, y + 100.5);
+    await warten();
+    assert.equal(await form(), 'ew-resize');
+    await seite.mouse.down();
+    await seite.mouse.move(x + 490.5, y + 100.5, { steps: 5 });
+    await warten();
+    assert.equal(await wert('E_Shift1'), '+3.000E-001');
+    assert.notEqual(await bild(seite), heute);
+    await seite.keyboard.press('Escape');
+    assert.equal(await wert('E_Shift1'), '+0.000E+000');
+    assert.equal(await bild(seite), heute);
+    await seite.mouse.up();
+
+    const faelle = [
+      [567, 100, 617, 100, 'col-resize', 'E_Breite1', ' 1.600E+000'],
+      [440, 71, 440, 11, 'ns-resize', 'E_U1abs', ' 2.000E+000'],
+    ];
+    for (const [x0, y0, x1, y1, zeiger, feld, text] of faelle) {
+      await seite.goto(server.url);
+      await seite.waitForFunction(() => window.spektron.zeichnungen() >= 1);
+      const e = await ecke();
+      await seite.mouse.move(e.x + x0 + 0.5, e.y + y0 + 0.5);
+      await warten();
+      assert.equal(await form(), zeiger, feld);
+      await seite.mouse.down();
+      await seite.mouse.move(e.x + x1 + 0.5, e.y + y1 + 0.5, { steps: 4 });
+      await seite.mouse.up();
+      await warten();
+      assert.equal(await wert(feld), text);
+      // Committing the edit's text changes nothing: the same picture.
+      const gezogen = await bild(seite);
+      assert.equal(await seite.evaluate((f) => window.spektron.eingabe(f, document.getElementById(f).value), feld), true);
+      assert.equal(await bild(seite), gezogen);
+    }
+  });
+});
+
 describe('a held reference', () => {
   let browser, seite;
   before(async () => {

@@ -64,6 +64,7 @@ window.spektron = {
   zeit,
   neu_zeichnen,
   eingabe: (name, text) => { const e = lage.el[name]; e.value = text; return verlassen_erlaubt(e); },
+  griff: (x, y) => lage.kern.griff(x, y),
   bereit: null,
 };
 window.spektron.bereit = starten().catch((e) => {
