@@ -15,10 +15,10 @@ namespace {
 constexpr qreal PIXEL_JE_ZOLL = 96.0;  // the window is laid out for 96 dots per inch
 
 // The picture alone: the texts the redraw gives to controls have nowhere to go.
-void vektorbild(const Einstellungen& e, QPaintDevice& geraet) {
+void vektorbild(const Einstellungen& e, QPaintDevice& geraet, const Einstellungen* vergleich) {
     QPainter p(&geraet);
     VectorCanvas canvas(p);
-    neu_zeichnen(e, canvas);
+    neu_zeichnen(e, canvas, vergleich);
     canvas.finish();
 }
 }  // namespace
@@ -37,11 +37,12 @@ QByteArray png_daten(const QImage& bild) {
     return daten;
 }
 
-QByteArray bild_daten(const Einstellungen& e, Bildformat format, QSize groesse, qreal device_pixel_ratio) {
+QByteArray bild_daten(const Einstellungen& e, Bildformat format, QSize groesse, qreal device_pixel_ratio,
+                      const Einstellungen* vergleich) {
     switch (format) {
         case Bildformat::png: {
             ImageCanvas canvas(groesse.width(), groesse.height(), device_pixel_ratio);
-            neu_zeichnen(e, canvas);
+            neu_zeichnen(e, canvas, vergleich);
             canvas.finish();
             return png_daten(canvas.image());
         }
@@ -54,7 +55,7 @@ QByteArray bild_daten(const Einstellungen& e, Bildformat format, QSize groesse, 
             svg.setViewBox(QRect(QPoint(0, 0), groesse));
             svg.setResolution(qRound(PIXEL_JE_ZOLL));
             svg.setTitle(QStringLiteral("SPEKTRON"));
-            vektorbild(e, svg);
+            vektorbild(e, svg, vergleich);
             return daten;
         }
         case Bildformat::pdf: {
@@ -69,7 +70,7 @@ QByteArray bild_daten(const Einstellungen& e, Bildformat format, QSize groesse, 
                 const QSizeF punkte = QSizeF(groesse) * 72.0 / PIXEL_JE_ZOLL;
                 pdf.setPageLayout(QPageLayout(QPageSize(punkte, QPageSize::Point, QString(), QPageSize::ExactMatch),
                                               QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-                vektorbild(e, pdf);
+                vektorbild(e, pdf, vergleich);
             }
             return daten;
         }

@@ -177,7 +177,10 @@ bool TForm1::bild_datei_speichern(const QString& pfad) {
     if (!format) {
         grund = QString::fromStdString(unbekannte_endung_text());
     } else {
-        const QByteArray daten = *format == Bildformat::png ? png_daten(bild()) : bild_daten(einstellungen(), *format, size());
+        const auto& vergleich = steuerung_.vergleich();
+        const QByteArray daten = *format == Bildformat::png
+                                     ? png_daten(bild())
+                                     : bild_daten(einstellungen(), *format, size(), 1.0, vergleich ? &*vergleich : nullptr);
         if (datei_schreiben(pfad, daten, grund)) return true;
     }
     fehler_zeigen(nicht_gespeichert_text(name_fuer_box(pfad), grund.toStdString()));
@@ -189,7 +192,9 @@ bool TForm1::bild_kopieren() {
     if (!vor_der_ausgabe(false)) return false;
     auto* daten = new QMimeData;
     daten->setImageData(bild());
-    daten->setData(QString::fromUtf8(bildformatangabe(Bildformat::svg).mime), bild_daten(einstellungen(), Bildformat::svg, size()));
+    const auto& vergleich = steuerung_.vergleich();
+    daten->setData(QString::fromUtf8(bildformatangabe(Bildformat::svg).mime),
+                   bild_daten(einstellungen(), Bildformat::svg, size(), 1.0, vergleich ? &*vergleich : nullptr));
     QGuiApplication::clipboard()->setMimeData(daten);
     return true;
 }

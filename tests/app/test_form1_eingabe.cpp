@@ -259,14 +259,14 @@ TEST_F(Form1Test, EnterMitStrgOderAltIstKeinEnter) {
         {Qt::Key_Return, Qt::ControlModifier, false}, {Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier, false},
         {Qt::Key_Return, Qt::MetaModifier, false},    {Qt::Key_Return, Qt::ShiftModifier, true},
     };
-    long double wert = zustand.T1;
+    long double wert = einst().T1;
     for (const auto& f : faelle) {
         wert += 1;
         eintippen(e, QString::number(static_cast<double>(wert)).toLatin1().constData());
         const int vorher = redraws();
         QTest::keyClick(e, f.taste, f.halten);
         EXPECT_EQ(fokus(), f.zaehlt ? "E_Shift1" : "E_Breite1") << static_cast<int>(f.halten);
-        EXPECT_EQ(zustand.T1 == wert, f.zaehlt) << static_cast<int>(f.halten);
+        EXPECT_EQ(einst().T1 == wert, f.zaehlt) << static_cast<int>(f.halten);
         EXPECT_EQ(redraws() - vorher, f.zaehlt ? 1 : 0) << static_cast<int>(f.halten);
     }
 }

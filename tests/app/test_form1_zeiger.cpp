@@ -129,6 +129,12 @@ TEST_F(Form1Zeiger, VergleichKommtUndGehtUndReistImBeispiel) {
     QFile datei(pfad);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_TRUE(datei.readAll().startsWith("SPEKTRON-Beispiel 1.1\n"));
+    // A saved vector picture is the picture shown, reference and caption included.
+    const QString svg = ordner.filePath(QStringLiteral("vergleich.svg"));
+    ASSERT_TRUE(f.bild_datei_speichern(svg));
+    QFile svg_datei(svg);
+    ASSERT_TRUE(svg_datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg_datei.readAll().contains("festgehaltener Vergleich"));
 
     m = rechtsklick(QPoint(700, 400));
     EXPECT_TRUE(eintraege(m).contains(QStringLiteral("Vergleich entfernen")));
