@@ -43,8 +43,8 @@ const char* const ZEIT_UNTERSCHRIFT[3] = {
     "Betrachtet wird die Zeitfuktion        u ges ( t ) = u1 ( t ) + u2 ( t )",
 };
 
-// Right of the time diagram, clear of its axes and labels.
-constexpr int VERGLEICH_X = 925, VERGLEICH_Y = 120;
+// Beside the time caption, clear of the formula lines above it and the time diagram below.
+constexpr int VERGLEICH_X = 760, VERGLEICH_Y = 35;
 }  // namespace
 
 Bild neu_zeichnen(const Einstellungen& e, Canvas& c, const Einstellungen* vergleich, const Zeitachsen* fest) {

@@ -113,13 +113,12 @@ TEST_F(Form1Zeiger, VergleichKommtUndGehtUndReistImBeispiel) {
     m->close();
     EXPECT_EQ(fuchsia(bild), 0);
 
+    const int vorher = redraws();
     menue_waehlen(QPoint(700, 400), "Als Vergleich festhalten");
-    // Widen pulse 1: the thin old pulse shows beside the new one.
-    QLineEdit* breite = ctl<QLineEdit>("E_Breite1");
-    breite->setFocus(Qt::TabFocusReason);
-    breite->selectAll();
-    QTest::keyClicks(breite, QStringLiteral("3"));
-    QTest::keyClick(breite, Qt::Key_Tab);
+    EXPECT_EQ(redraws(), vorher + 1);
+    // Pulse 1 a triangle now: the thin old rectangle shows beside it.
+    QTest::mouseClick(radio("RG_form1", 1), Qt::LeftButton, {}, QPoint(8, 8));
+    ASSERT_EQ(einst().impulsform1, FORM_DREIECK);
     EXPECT_GT(fuchsia(f.bild()), 50);
     const QImage mit = f.bild().copy();
 

@@ -77,8 +77,8 @@ TEST(Vergleich, GleicherStandFuegtNurDuenneKurvenUndUnterschriftHinzu) {
             const int u = mit.find_text(VERGLEICH_UNTERSCHRIFT);
             ASSERT_GE(u, 0);
             EXPECT_EQ(mit.ops()[u].font_color, v);
-            EXPECT_EQ(mit.ops()[u].x1, 925);
-            EXPECT_EQ(mit.ops()[u].y1, 120);
+            EXPECT_EQ(mit.ops()[u].x1, 760);
+            EXPECT_EQ(mit.ops()[u].y1, 35);
         }
 }
 

@@ -77,7 +77,7 @@ def run(s):
     s.xdotool("mouseup", 1)
     s.move_pointer(*LEER)
     c.expect("the held reference shows thin where the pulse was",
-             GEZOGEN[:1] + [Px(420, 70, MAGENTA, "the reference's top"), Px(400, 100, MAGENTA, "its left edge")])
+             GEZOGEN[:1] + [Px(420, 70, MAGENTA, "the reference's top"), Px(567, 100, MAGENTA, "its right edge")])
     # "Vergleich entfernen", the sixth entry now.
     menue(s, 6)
     # Without it the time range is -0.2 .. 2.5 again: pulse 1 starts at the left edge.
