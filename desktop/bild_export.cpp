@@ -5,25 +5,43 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
+#include "bildbereich.h"
 #include "image_canvas.h"
 #include "neu_zeichnen.h"
+#include "recording_canvas.h"
+#include "svg_schreiber.h"
 #include "vector_canvas.h"
 
 namespace {
 constexpr qreal PIXEL_JE_ZOLL = 96.0;  // the window is laid out for 96 dots per inch
 
 // The picture alone: the texts the redraw gives to controls have nowhere to go.
-void vektorbild(const Einstellungen& e, QPaintDevice& geraet, const Einstellungen* vergleich) {
-    QPainter p(&geraet);
-    VectorCanvas canvas(p);
-    neu_zeichnen(e, canvas, vergleich);
-    canvas.finish();
+QByteArray pdf_daten(const Einstellungen& e, const Einstellungen* vergleich) {
+    const Bildbereich& b = BILDBEREICH;
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&puffer);
+        pdf.setResolution(qRound(PIXEL_JE_ZOLL));
+        pdf.setCreator(QStringLiteral("SPEKTRON"));
+        pdf.setTitle(QStringLiteral("SPEKTRON"));
+        // A page measures whole points: the picture is stretched to fill it, by less than a thousandth.
+        const QSizeF punkte = QSizeF(b.breite, b.hoehe) * 72.0 / PIXEL_JE_ZOLL;
+        const QPageSize seite(punkte, QPageSize::Point, QString(), QPageSize::ExactMatch);
+        pdf.setPageLayout(QPageLayout(seite, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        QPainter p(&pdf);
+        p.scale(seite.sizePoints().width() / punkte.width(), seite.sizePoints().height() / punkte.height());
+        p.translate(-b.x, -b.y);
+        p.setClipRect(QRect(b.x, b.y, b.breite, b.hoehe));
+        VectorCanvas canvas(p);
+        neu_zeichnen(e, canvas, vergleich);
+        canvas.finish();
+    }
+    return daten;
 }
 }  // namespace
-
-QSize bild_standardgroesse() { return QSize(1024, 740); }
 
 QByteArray png_daten(const QImage& bild) {
     QImage mit_aufloesung = bild;
@@ -37,43 +55,28 @@ QByteArray png_daten(const QImage& bild) {
     return daten;
 }
 
-QByteArray bild_daten(const Einstellungen& e, Bildformat format, QSize groesse, qreal device_pixel_ratio,
+// Drawn as the window draws its client area, as far as the picture reaches, and cut out.
+QImage bild_pixel(const Einstellungen& e, qreal device_pixel_ratio, const Einstellungen* vergleich) {
+    const Bildbereich& b = BILDBEREICH;
+    ImageCanvas canvas(b.rechts(), b.unten(), device_pixel_ratio);
+    neu_zeichnen(e, canvas, vergleich);
+    canvas.finish();
+    const auto geraet = [device_pixel_ratio](int v) { return qRound(v * device_pixel_ratio); };
+    QImage bild = canvas.image().copy(QRect(QPoint(geraet(b.x), geraet(b.y)), QPoint(geraet(b.rechts()) - 1, geraet(b.unten()) - 1)));
+    bild.setDevicePixelRatio(device_pixel_ratio);
+    return bild;
+}
+
+QByteArray bild_daten(const Einstellungen& e, Bildformat format, qreal device_pixel_ratio,
                       const Einstellungen* vergleich) {
     switch (format) {
-        case Bildformat::png: {
-            ImageCanvas canvas(groesse.width(), groesse.height(), device_pixel_ratio);
-            neu_zeichnen(e, canvas, vergleich);
-            canvas.finish();
-            return png_daten(canvas.image());
-        }
+        case Bildformat::png: return png_daten(bild_pixel(e, device_pixel_ratio, vergleich));
         case Bildformat::svg: {
-            QByteArray daten;
-            QBuffer puffer(&daten);
-            QSvgGenerator svg;
-            svg.setOutputDevice(&puffer);
-            svg.setSize(groesse);
-            svg.setViewBox(QRect(QPoint(0, 0), groesse));
-            svg.setResolution(qRound(PIXEL_JE_ZOLL));
-            svg.setTitle(QStringLiteral("SPEKTRON"));
-            vektorbild(e, svg, vergleich);
-            return daten;
+            RecordingCanvas aufnahme;
+            neu_zeichnen(e, aufnahme, vergleich);
+            return QByteArray::fromStdString(svg_bild(aufnahme.ops(), BILDBEREICH));
         }
-        case Bildformat::pdf: {
-            QByteArray daten;
-            QBuffer puffer(&daten);
-            puffer.open(QIODevice::WriteOnly);
-            {
-                QPdfWriter pdf(&puffer);
-                pdf.setResolution(qRound(PIXEL_JE_ZOLL));
-                pdf.setCreator(QStringLiteral("SPEKTRON"));
-                pdf.setTitle(QStringLiteral("SPEKTRON"));
-                const QSizeF punkte = QSizeF(groesse) * 72.0 / PIXEL_JE_ZOLL;
-                pdf.setPageLayout(QPageLayout(QPageSize(punkte, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                                              QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-                vektorbild(e, pdf, vergleich);
-            }
-            return daten;
-        }
+        case Bildformat::pdf: return pdf_daten(e, vergleich);
     }
     return {};
 }

@@ -39,8 +39,7 @@ int bild_exportieren(const QString& ziel, const QString& beispiel) {
 
     // An example that keeps a held reference exports it as the window would show it.
     const auto& vergleich = steuerung.vergleich();
-    const QByteArray daten =
-        bild_daten(steuerung.einstellungen(), *format, bild_standardgroesse(), 1.0, vergleich ? &*vergleich : nullptr);
+    const QByteArray daten = bild_daten(steuerung.einstellungen(), *format, 1.0, vergleich ? &*vergleich : nullptr);
     QString grund;
     if (daten.isEmpty()) grund = QString::fromUtf8(dialogtexte::bild_nicht_erzeugt);
     if (!daten.isEmpty() && datei_schreiben(ziel, daten, grund)) return 0;

@@ -170,7 +170,8 @@ bool TForm1::beispiel_datei_speichern(const QString& pfad) {
     return true;
 }
 
-// PNG is the window's own image; SVG and PDF are drawn anew by the redraw on a vector canvas.
+// The picture's part of the client area (BILDBEREICH): PNG pixel for pixel as the window shows it at
+// its pixel ratio, SVG and PDF as vector pictures.
 bool TForm1::bild_datei_speichern(const QString& pfad) {
     const auto format = bildformat_fuer(pfad.toStdString());
     QString grund;
@@ -178,9 +179,7 @@ bool TForm1::bild_datei_speichern(const QString& pfad) {
         grund = QString::fromStdString(unbekannte_endung_text());
     } else {
         const auto& vergleich = steuerung_.vergleich();
-        const QByteArray daten = *format == Bildformat::png
-                                     ? png_daten(bild())
-                                     : bild_daten(einstellungen(), *format, size(), 1.0, vergleich ? &*vergleich : nullptr);
+        const QByteArray daten = bild_daten(einstellungen(), *format, devicePixelRatioF(), vergleich ? &*vergleich : nullptr);
         if (datei_schreiben(pfad, daten, grund)) return true;
     }
     fehler_zeigen(nicht_gespeichert_text(name_fuer_box(pfad), grund.toStdString()));
@@ -191,10 +190,10 @@ bool TForm1::bild_datei_speichern(const QString& pfad) {
 bool TForm1::bild_kopieren() {
     if (!vor_der_ausgabe(false)) return false;
     auto* daten = new QMimeData;
-    daten->setImageData(bild());
     const auto& vergleich = steuerung_.vergleich();
-    daten->setData(QString::fromUtf8(bildformatangabe(Bildformat::svg).mime),
-                   bild_daten(einstellungen(), Bildformat::svg, size(), 1.0, vergleich ? &*vergleich : nullptr));
+    const Einstellungen* v = vergleich ? &*vergleich : nullptr;
+    daten->setImageData(bild_pixel(einstellungen(), devicePixelRatioF(), v));
+    daten->setData(QString::fromUtf8(bildformatangabe(Bildformat::svg).mime), bild_daten(einstellungen(), Bildformat::svg, 1.0, v));
     QGuiApplication::clipboard()->setMimeData(daten);
     return true;
 }

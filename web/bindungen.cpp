@@ -8,17 +8,20 @@
 #include <utility>
 #include <vector>
 
+#include "angaben_json.h"
 #include "antwort_json.h"
 #include "beispiel.h"
 #include "bildmenue.h"
 #include "dezimaltrenner_wahl.h"
 #include "dialogtexte.h"
+#include "bildbereich.h"
 #include "json_text.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
 #include "steuerung.h"
 #include "tasten.h"
 #include "vor_der_ausgabe.h"
+#include "svg_schreiber.h"
 #include "zahlformat.h"
 #include "zeichnung_flach.h"
 
@@ -170,10 +173,14 @@ std::string zeichnen() {
 emscripten::val ops() { return emscripten::val(emscripten::typed_memory_view(letzte.ops.size(), letzte.ops.data())); }
 
 std::string ops_json() { return als_json(letzte); }
+
+// The last picture as an SVG file, the picture's part of the client area.
+std::string svg() { return svg_bild(aufnahme.ops(), BILDBEREICH); }
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(spektron) {
     emscripten::function("tabelle", &tabelle_json);
+    emscripten::function("angaben", &angaben_json);
     emscripten::function("start", &start_json);
     emscripten::function("auswahl", &auswahl_json);
     emscripten::function("knopf", &knopf_json);
@@ -199,4 +206,5 @@ EMSCRIPTEN_BINDINGS(spektron) {
     emscripten::function("zeichnen", &zeichnen);
     emscripten::function("ops", &ops);
     emscripten::function("ops_json", &ops_json);
+    emscripten::function("svg", &svg);
 }

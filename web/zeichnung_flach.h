@@ -6,12 +6,11 @@
 
 #include "recording_canvas.h"
 
-// A recorded picture in the form the page paints from: five integers per operation
-// (kind, then up to four arguments) and the texts apart, referred to by their index.
-//   kind 0 pen colour (0xRRGGBB)   1 pen width      2 brush solid (0xRRGGBB)   3 brush clear
-//        4 font colour (0xRRGGBB)  5 rectangle x1 y1 x2 y2   6 move to x y
-//        7 line from x1 y1 to x2 y2   8 text at x y, text index   9 repaint now
-// The kinds are those of RecordingCanvas::Kind, in its order.
+// A recorded picture in the form the page paints from: five integers per operation (its kind's
+// number in zeichenarten.h, then up to four arguments) and the texts apart, referred to by their index.
+//   pen_color, brush_solid, font_color: 0xRRGGBB     pen_width: the width
+//   rectangle: x1 y1 x2 y2     move_to: x y     line_to: from x1 y1 to x2 y2
+//   text: x y and the text's index     brush_clear, repaint: none
 struct FlacheZeichnung {
     static constexpr int FELDER = 5;
     std::vector<std::int32_t> ops;

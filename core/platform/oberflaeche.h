@@ -2,14 +2,6 @@
 #include <cmath>
 #include <string>
 
-// What the computing and drawing code may do to the window besides drawing: rewrite the text
-// of a named control (the peak-value edits, the label l_wo).
-class ControlTexts {
-public:
-    virtual ~ControlTexts() = default;
-    virtual void set_control_text(const std::string& name, const std::string& text) = 0;
-};
-
 // Modal message boxes with one button "OK". Kind information has the title "Informationen",
 // kind error the title "Fehler". Lines of the text are separated by '\n'.
 enum class BoxKind { information, error };

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "canvas.h"
+#include "zeichenarten.h"
 
 // A canvas that paints nothing and remembers every operation with the drawing state in force,
 // so that tests can check coordinates, texts, colours and order exactly.
 class RecordingCanvas : public Canvas {
 public:
-    enum class Kind { pen_color, pen_width, brush_solid, brush_clear, font_color, rectangle, move_to, line_to, text, repaint };
+    using Kind = Zeichenart;
 
     struct Op {
         Kind kind;

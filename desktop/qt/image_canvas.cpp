@@ -1,23 +1,23 @@
 #include "image_canvas.h"
 
-#include <QFontMetrics>
 #include <QLineF>
 #include <algorithm>
 #include <cmath>
+
+#include "schrift.h"
 
 namespace {
 QColor qcolor(Farbe c) { return QColor(c.r, c.g, c.b); }
 }  // namespace
 
 QFont ImageCanvas::window_font() {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(11);
+    QFont f(QString::fromUtf8(FENSTERSCHRIFT.familie));
+    f.setPixelSize(FENSTERSCHRIFT.pixel);
     f.setStyleHint(QFont::SansSerif);
     return f;
 }
 
 ImageCanvas::ImageCanvas(int width, int height, qreal device_pixel_ratio) : font_(window_font()) {
-    font_ascent_ = QFontMetrics(font_).ascent();
     resize(width, height, device_pixel_ratio);
 }
 
@@ -228,15 +228,11 @@ void ImageCanvas::text_out(int x, int y, const std::string& text) {
     p.drawStaticText(x, y, it->second);
 }
 
-void ImageCanvas::repaint_now() {
-    flush_polyline();
-    if (on_repaint_) on_repaint_();
-}
+void ImageCanvas::repaint_now() { flush_polyline(); }
 
 void ImageCanvas::finish() {
     flush_polyline();
     if (painter_.isActive()) painter_.end();
-    if (on_repaint_) on_repaint_();
 }
 
 const QImage& ImageCanvas::image() {

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QStaticText>
-#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -33,11 +32,10 @@ public:
     // Ends the painting of one picture; the image is complete afterwards.
     void finish();
     const QImage& image();
-    // Called by repaint_now() and finish() so the window can show the image.
-    void set_on_repaint(std::function<void()> f) { on_repaint_ = std::move(f); }
     // A new size or device-pixel ratio starts a new image.
     void resize(int width, int height, qreal device_pixel_ratio);
 
+    // The window's font (schrift.h).
     static QFont window_font();
 
 private:
@@ -49,7 +47,6 @@ private:
     QImage image_;
     QPainter painter_;
     QFont font_;
-    int font_ascent_ = 0;
     Farbe pen_color_{};
     int pen_width_ = 1;
     bool brush_solid_ = false;
@@ -67,5 +64,4 @@ private:
         void abschliessen(QPolygon& aus);
     } spalte_;
     std::unordered_map<std::string, QStaticText> texte_;
-    std::function<void()> on_repaint_;
 };

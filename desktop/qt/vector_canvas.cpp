@@ -1,17 +1,14 @@
 #include "vector_canvas.h"
 
-#include <QFontMetrics>
-
 #include "image_canvas.h"
+#include "schrift.h"
 
 namespace {
 QColor qcolor(Farbe c) { return QColor(c.r, c.g, c.b); }
 const QPointF MITTE(0.5, 0.5);  // from a pixel's corner to its centre
 }  // namespace
 
-int VectorCanvas::text_ascent() { return QFontMetrics(ImageCanvas::window_font()).ascent(); }
-
-VectorCanvas::VectorCanvas(QPainter& painter) : p_(painter), font_(ImageCanvas::window_font()), ascent_(text_ascent()) {
+VectorCanvas::VectorCanvas(QPainter& painter) : p_(painter), font_(ImageCanvas::window_font()) {
     p_.setRenderHint(QPainter::Antialiasing, true);
     p_.setFont(font_);
 }
@@ -30,7 +27,8 @@ void VectorCanvas::flush_polyline() {
         }
         p_.setPen(pen);
         p_.setBrush(Qt::NoBrush);
-        p_.drawPolyline(polyline_);
+        // A wide line runs on the pixel grid, as the window paints it; a one-pixel line through the centres.
+        p_.drawPolyline(pen_width_ <= 1 ? polyline_ : polyline_.translated(-MITTE));
     }
     polyline_.clear();
 }
@@ -85,7 +83,7 @@ void VectorCanvas::line_to(int x, int y) {
 void VectorCanvas::text_out(int x, int y, const std::string& text) {
     flush_polyline();
     p_.setPen(qcolor(font_color_));
-    p_.drawText(QPointF(x, y + ascent_), QString::fromStdString(text));
+    p_.drawText(QPointF(x, y + FENSTERSCHRIFT.oberlaenge), QString::fromStdString(text));
 }
 
 void VectorCanvas::repaint_now() { flush_polyline(); }

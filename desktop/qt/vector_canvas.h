@@ -6,9 +6,10 @@
 
 #include "canvas.h"
 
-// A canvas for vector pictures (SVG, PDF): paints on a painter already begun on such a device, one unit
+// A canvas for vector pictures (PDF): paints on a painter already begun on such a device, one unit
 // per pixel of the window. Lines stay lines and texts stay texts, in the window's font at the places the
-// window shows them; a one-pixel line runs through the middle of the pixels the window paints for it.
+// window shows them; a one-pixel line runs through the middle of the pixels the window paints for it, a
+// wide one on the pixel grid (as svg_schreiber.h writes them).
 class VectorCanvas : public Canvas {
 public:
     explicit VectorCanvas(QPainter& painter);
@@ -27,15 +28,12 @@ public:
 
     // Paints what is still collected; the picture is complete afterwards.
     void finish();
-    // Distance from a text's top to its baseline, in pixels (as the window places texts).
-    static int text_ascent();
 
 private:
     void flush_polyline();
 
     QPainter& p_;
     QFont font_;
-    int ascent_;
     Farbe pen_color_{};
     int pen_width_ = 1;
     bool brush_solid_ = false;

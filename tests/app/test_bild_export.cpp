@@ -1,10 +1,13 @@
-// Pictures as files: the SVG holds every text of the picture byte for byte at its place and every line
-// as vector lines; the PDF's text (pdftotext) holds the formula lines; the PNG is the image canvas's
-// picture; files are written whole or not at all.
+// Pictures as files, each the picture's part of the client area (BILDBEREICH): the SVG holds every text
+// of the picture byte for byte at its place and every line as vector lines; the PDF's page has the
+// part's size and its text (pdftotext) holds the formula lines; the PNG is the image canvas's picture,
+// cut out; files are written whole or not at all. The window font's facts in the core agree with the font.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -21,13 +24,14 @@
 
 #include "beispiel.h"
 #include "bild_export.h"
+#include "bildbereich.h"
 #include "datei.h"
 #include "einstellungen.h"
 #include "farben.h"
 #include "image_canvas.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
-#include "vector_canvas.h"
+#include "schrift.h"
 #include "zahlformat.h"
 
 namespace {
@@ -72,6 +76,7 @@ struct SvgText {
 };
 
 struct SvgInhalt {
+    QString breite, hoehe, view_box;
     std::vector<SvgText> texte;
     std::set<std::pair<double, double>> linienpunkte;  // all points of all polylines
     int bilder = 0;                                    // embedded pixel images
@@ -86,7 +91,11 @@ SvgInhalt svg_lesen(const QByteArray& daten) {
         if (!xml.readNext() || !xml.isStartElement()) continue;
         const auto a = xml.attributes();
         if (a.hasAttribute(QStringLiteral("font-family"))) schrift = a.value(QStringLiteral("font-family")).toString();
-        if (xml.name() == QLatin1String("text")) {
+        if (xml.name() == QLatin1String("svg")) {
+            s.breite = a.value(QStringLiteral("width")).toString();
+            s.hoehe = a.value(QStringLiteral("height")).toString();
+            s.view_box = a.value(QStringLiteral("viewBox")).toString();
+        } else if (xml.name() == QLatin1String("text")) {
             const double x = a.value(QStringLiteral("x")).toDouble(), y = a.value(QStringLiteral("y")).toDouble();
             s.schriften.insert(schrift.toStdString());
             s.texte.push_back({x, y, xml.readElementText().toStdString()});
@@ -106,23 +115,32 @@ SvgInhalt svg_lesen(const QByteArray& daten) {
 
 TEST_P(BildExport, SvgHaeltJedenTextAnSeinerStelleUndJedeLinieAlsLinie) {
     const RecordingCanvas soll = aufgezeichnet();
-    const SvgInhalt svg = svg_lesen(bild_daten(e, Bildformat::svg, bild_standardgroesse()));
-    const int ascent = VectorCanvas::text_ascent();
+    const SvgInhalt svg = svg_lesen(bild_daten(e, Bildformat::svg));
+
+    // The picture's part of the client area, in window pixels.
+    EXPECT_EQ(svg.breite, QString::number(BILDBEREICH.breite));
+    EXPECT_EQ(svg.hoehe, QString::number(BILDBEREICH.hoehe));
+    EXPECT_EQ(svg.view_box, QStringLiteral("%1 %2 %3 %4")
+                                .arg(BILDBEREICH.x)
+                                .arg(BILDBEREICH.y)
+                                .arg(BILDBEREICH.breite)
+                                .arg(BILDBEREICH.hoehe));
 
     // Every text once, at its top-left corner (SVG places the baseline).
     std::multiset<std::tuple<double, double, std::string>> erwartet, gefunden;
-    for (const auto& op : soll.texts()) erwartet.insert({op.x1, op.y1 + ascent, op.text});
+    for (const auto& op : soll.texts()) erwartet.insert({op.x1, op.y1 + FENSTERSCHRIFT.oberlaenge, op.text});
     for (const SvgText& t : svg.texte) gefunden.insert({t.x, t.y, t.text});
     EXPECT_EQ(gefunden, erwartet);
-    EXPECT_EQ(svg.schriften, std::set<std::string>{"Arial"});
+    EXPECT_EQ(svg.schriften, std::set<std::string>{FENSTERSCHRIFT.svg_familie});
     EXPECT_GT(soll.texts().size(), 20u);
 
     // The lines: every point the redraw draws a line through is a point of a vector polyline, at the
-    // centre of its pixel, and no pixel image stands in for them.
+    // centre of its pixel (a wide line's on the grid), and no pixel image stands in for them.
     std::set<std::pair<double, double>> punkte;
     for (const auto& op : soll.lines()) {
-        punkte.insert({op.x1 + 0.5, op.y1 + 0.5});
-        punkte.insert({op.x2 + 0.5, op.y2 + 0.5});
+        const double d = op.pen_width <= 1 ? 0.5 : 0.0;
+        punkte.insert({op.x1 + d, op.y1 + d});
+        punkte.insert({op.x2 + d, op.y2 + d});
     }
     EXPECT_EQ(svg.linienpunkte, punkte);
     EXPECT_EQ(svg.bilder, 0);
@@ -147,7 +165,16 @@ TEST_P(BildExport, PdfTextHaeltDieFormelzeilen) {
     QTemporaryDir ordner;
     const QString pdf = ordner.filePath(QStringLiteral("bild.pdf"));
     QString grund;
-    ASSERT_TRUE(datei_schreiben(pdf, bild_daten(e, Bildformat::pdf, bild_standardgroesse()), grund));
+    ASSERT_TRUE(datei_schreiben(pdf, bild_daten(e, Bildformat::pdf), grund));
+
+    // The page: the picture's part at 96 pixels per inch, in whole points.
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString seite = QStringLiteral("Page size:       %1 x %2 pts")
+                              .arg(qRound(BILDBEREICH.breite * 0.75))
+                              .arg(qRound(BILDBEREICH.hoehe * 0.75));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(seite)) << seite.toStdString();
 
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
@@ -165,17 +192,42 @@ TEST_P(BildExport, PdfTextHaeltDieFormelzeilen) {
 }
 
 TEST_P(BildExport, PngIstDasBildDesFenstersBeiSeinemPixelverhaeltnis) {
-    for (const qreal dpr : {1.0, 2.0}) {
+    for (const qreal dpr : {1.0, 1.5, 2.0}) {
         SCOPED_TRACE(dpr);
-        ImageCanvas fenster(1010, 712, dpr);
+        ImageCanvas fenster(1024, 716, dpr);  // the client area
         neu_zeichnen(e, fenster);
         fenster.finish();
-        const QImage soll = fenster.image().convertToFormat(QImage::Format_RGB32);
+        // The part's edges in device pixels, where the canvas puts a logical pixel's edges.
+        const Bildbereich& b = BILDBEREICH;
+        const QRect teil(QPoint(qRound(b.x * dpr), qRound(b.y * dpr)),
+                         QPoint(qRound(b.rechts() * dpr) - 1, qRound(b.unten() * dpr) - 1));
+        const QImage soll = fenster.image().copy(teil).convertToFormat(QImage::Format_RGB32);
 
         QImage gelesen;
-        ASSERT_TRUE(gelesen.loadFromData(bild_daten(e, Bildformat::png, QSize(1010, 712), dpr), "PNG"));
+        ASSERT_TRUE(gelesen.loadFromData(bild_daten(e, Bildformat::png, dpr), "PNG"));
+        EXPECT_EQ(gelesen.size(), teil.size());
         EXPECT_EQ(gelesen.convertToFormat(QImage::Format_RGB32), soll);
         EXPECT_NEAR(gelesen.dotsPerMeterX() * 0.0254, 96 * dpr, 0.5);
+    }
+}
+
+// The core measures and places texts by its own facts of the window's font: its ascent is the font's,
+// and no text of the picture is wider or higher in the font than the core takes it to be.
+TEST_P(BildExport, SchriftangabenDesKernsPassenZurSchriftDesFensters) {
+    const QFontMetrics fm(ImageCanvas::window_font());
+    EXPECT_EQ(fm.ascent(), FENSTERSCHRIFT.oberlaenge);
+    EXPECT_LE(fm.height(), FENSTERSCHRIFT.hoehe);
+    EXPECT_EQ(QFontInfo(ImageCanvas::window_font()).pixelSize(), FENSTERSCHRIFT.pixel);
+    for (const char dezimal : {'.', ','}) {
+        set_dezimaltrenner(dezimal);
+        for (const auto& op : aufgezeichnet().texts()) {
+            const QString t = QString::fromStdString(op.text);
+            const QRect tinte = fm.boundingRect(t).translated(0, fm.ascent());
+            EXPECT_LE(fm.horizontalAdvance(t), textbreite(op.text)) << op.text;
+            EXPECT_LE(tinte.right() + 1, textbreite(op.text)) << op.text;
+            EXPECT_GE(tinte.left(), 0) << op.text;
+            EXPECT_LE(tinte.bottom() + 1, FENSTERSCHRIFT.hoehe) << op.text;
+        }
     }
 }
 

@@ -12,9 +12,15 @@
 #include <QUrl>
 
 #include "beispiel.h"
+#include "bildbereich.h"
 #include "test_form1_hilfen.h"
 
 namespace {
+// The picture's part of the window's image (at ratio 1), as pictures are copied and saved.
+QImage bildteil(TForm1& f) {
+    const Bildbereich& b = BILDBEREICH;
+    return f.bild().copy(b.x, b.y, b.breite, b.hoehe).convertToFormat(QImage::Format_RGB32);
+}
 class FakeDateiwahl : public Dateiwahl {
 public:
     QString antwort;  // what the "user" chooses; empty = cancel
@@ -202,7 +208,7 @@ TEST_F(Form1Beispiel, StrgCKopiertDasBildImEditDenText) {
     ablage->clear();
     ctl("B_info")->setFocus();
     QTest::keyClick(&f, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(ablage->image().convertToFormat(QImage::Format_RGB32), f.bild().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(ablage->image().convertToFormat(QImage::Format_RGB32), bildteil(f));
     EXPECT_TRUE(ablage->mimeData()->data(QStringLiteral("image/svg+xml")).startsWith("<?xml"));
 
     QLineEdit* e = ctl<QLineEdit>("E_U2abs");
@@ -225,12 +231,12 @@ TEST_F(Form1Beispiel, KontextmenueAufDemBild) {
                                   QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
                                   QStringLiteral("Als Vergleich festhalten")}));
 
-    // PNG: the window's image, pixel for pixel, at its pixel ratio.
+    // PNG: the picture's part of the window's image, pixel for pixel.
     wahl.antwort = pfad("bild.png");
     menue_waehlen(m, "Bild speichern …");
     QImage png;
     ASSERT_TRUE(png.load(wahl.antwort));
-    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), f.bild().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), bildteil(f));
 
     // SVG and PDF by their extension; an unknown one gets a box.
     for (const char* name : {"bild.svg", "bild.pdf"}) {

@@ -1,7 +1,10 @@
 // The picture: the off-screen image the window shows, and what the image canvas paints.
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegion>
 
+#include "bild_export.h"
+#include "bildbereich.h"
 #include "image_canvas.h"
 #include "test_form1_hilfen.h"
 
@@ -40,6 +43,41 @@ TEST_F(Form1Test, DasBildUeberstehtJedesNeuMalen) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     EXPECT_TRUE(gleich_im_bildbereich(sichtbar(f), bild));
     EXPECT_EQ(f.neuzeichnungen(), 1) << "showing again needs no redraw";
+}
+
+// At ratio 1 an exported PNG is the window's picture: the pixels of the picture's part of the client
+// area as the window shows them, wherever no control stands over the picture (the time-function
+// group between the diagrams).
+TEST_F(Form1Test, ExportiertesPngIstDerBildbereichDesFensters) {
+    TForm1& f = starten();
+    ASSERT_EQ(f.devicePixelRatioF(), 1.0);
+    const Bildbereich& b = BILDBEREICH;
+    const QRect bereich(b.x, b.y, b.breite, b.hoehe);
+    ASSERT_TRUE(f.rect().contains(bereich));
+    const std::pair<const char*, int> schritte[] = {{"", 0}, {"RG_zeitfunktion", 2}, {"RG_spektrum", 1}, {"RG_spektrum", 2}};
+    for (const auto& [gruppe, item] : schritte) {
+        SCOPED_TRACE(gruppe);
+        if (*gruppe) radio(gruppe, item)->click();
+        const QImage fenster = sichtbar(f);
+        QImage png;
+        ASSERT_TRUE(png.loadFromData(bild_daten(f.einstellungen(), Bildformat::png), "PNG"));
+        png = png.convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(png.size(), bereich.size());
+
+        QRegion controls;
+        for (QWidget* w : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) controls += w->geometry();
+        EXPECT_TRUE(controls.intersects(bereich)) << "the time-function group stands over the picture";
+        int verglichen = 0, anders = 0;
+        for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+            for (int x = bereich.left(); x <= bereich.right(); ++x) {
+                if (controls.contains(QPoint(x, y))) continue;
+                ++verglichen;
+                if (png.pixel(x - b.x, y - b.y) != fenster.pixel(x, y)) ++anders;
+            }
+        EXPECT_EQ(anders, 0);
+        EXPECT_GT(verglichen, bereich.width() * bereich.height() * 9 / 10);
+    }
 }
 
 // The redraw writes the caption of l_wo, which grows to show it whole, and the peak-value edits.

@@ -75,8 +75,21 @@ for name, magie in (("bild.svg", b"<?xml"), ("bild.pdf", b"%PDF-"), ("bild.png",
 pruefe(set(os.listdir(arbeit)) == {"dreieck.spektron", "bild.svg", "bild.pdf", "bild.png"},
        f"other files in the folder (temporary ones left?): {sorted(os.listdir(arbeit))}")
 
+# Each picture is the picture's part of the client area (769 x 667 window pixels from (245, 0)), not
+# the place of the controls.
+wurzel = ET.parse(pfad("bild.svg")).getroot()
+pruefe([wurzel.get(a) for a in ("width", "height", "viewBox")] == ["769", "667", "245 0 769 667"],
+       f"SVG size {[wurzel.get(a) for a in ('width', 'height', 'viewBox')]}")
+with open(pfad("bild.png"), "rb") as f:
+    kopf = f.read(24)
+pruefe((int.from_bytes(kopf[16:20], "big"), int.from_bytes(kopf[20:24], "big")) == (769, 667),
+       f"PNG size {kopf[16:24].hex()}")
+with open(pfad("bild.pdf"), "rb") as f:
+    pdf = f.read()
+pruefe(b"/MediaBox [0 0 577.000000 500.000000]" in pdf, "PDF page is not 769 x 667 pixels at 96 per inch")
+
 # The SVG of the example shows its formula lines (the state came from the file).
-texte = [t.text for t in ET.parse(pfad("bild.svg")).getroot().iter("{http://www.w3.org/2000/svg}text")]
+texte = [t.text for t in wurzel.iter("{http://www.w3.org/2000/svg}text")]
 pruefe(any(t.startswith("Impuls 1 :  u1  ( t ) = ") and "2.500E+000" in t for t in texte),
        f"no u1 formula line with the file's peak value: {texte[:6]}")
 pruefe(any(t.startswith("Impuls 2 :  u2  ( t ) = ") for t in texte), "no u2 formula line (u ges chosen)")

@@ -3,6 +3,7 @@
 // given ratio as a binary PPM, leaving out the texts (shaped by each face's own font engine) and the
 // one-pixel lines (checked by their rule on their own). The page's painter must give the same pixels.
 //   web_bild_dump <case> <out.ppm> [ratio]      web_bild_dump --liste
+//   web_bild_dump --angaben   (what the page paints by: the kinds of operation, the font's facts)
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "angaben_json.h"
+#include "farben.h"
 #include "image_canvas.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
@@ -56,6 +59,10 @@ const Fall FAELLE[] = {
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--liste") == 0) {
         for (const Fall& f : FAELLE) std::printf("%s\n", f.name);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--angaben") == 0) {
+        std::printf("%s\n", angaben_json().c_str());
         return 0;
     }
     if (argc != 3 && argc != 4) {

@@ -11,10 +11,13 @@ import { join } from 'node:path';
 globalThis.ImageData ??= class {
   constructor(w, h) { this.width = w; this.height = h; this.data = new Uint8ClampedArray(w * h * 4); }
 };
-const { Maler, FELDER, K } = await import(new URL('../../web/site/maler.js', import.meta.url));
+const { Maler } = await import(new URL('../../web/site/maler.js', import.meta.url));
 
 const [werkzeug, ordner] = process.argv.slice(2);
 mkdirSync(ordner, { recursive: true });
+// The core's kinds of operation and font facts, as the page gets them.
+const angaben = JSON.parse(execFileSync(werkzeug, ['--angaben'], { encoding: 'utf8' }));
+const K = angaben.arten, FELDER = angaben.felder;
 
 function ppm_lesen(datei) {
   const roh = readFileSync(datei);
@@ -35,14 +38,14 @@ function regelpixel(x1, y1, x2, y2) {
 }
 
 function duenne_linien_pruefen(linien, r, fall) {
-  const maler = new Maler(1024, 740);
+  const maler = new Maler(1024, 740, angaben);
   let falsch = 0;
   const gesehen = new Set();
   for (const [x1, y1, x2, y2] of linien) {
     const schluessel = `${x1},${y1},${x2},${y2}`;
     if (gesehen.has(schluessel)) continue;
     gesehen.add(schluessel);
-    const ops = Int32Array.from([K.stift, 0, 0, 0, 0, K.zu, x1, y1, 0, 0, K.linie, x1, y1, x2, y2]);
+    const ops = Int32Array.from([K.pen_color, 0, 0, 0, 0, K.move_to, x1, y1, 0, 0, K.line_to, x1, y1, x2, y2]);
     maler.bereit(r);
     maler.px.fill(0);  // transparent: every painted pixel is opaque black
     const d = new Uint32Array(maler.malen(ops, [], r).data.buffer);
@@ -67,13 +70,13 @@ for (const [fall, verhaeltnis] of faelle.flatMap((f) => [[f, 1], [f, 2]])) {
   const ohne = [], duenne = [];
   let breite = 1;
   for (let i = 0; i < ops.length; i += FELDER) {
-    if (ops[i] === K.breite) breite = ops[i + 1];
-    if (ops[i] === K.linie && breite <= 1) duenne.push(ops.slice(i + 1, i + 5));
+    if (ops[i] === K.pen_width) breite = ops[i + 1];
+    if (ops[i] === K.line_to && breite <= 1) duenne.push(ops.slice(i + 1, i + 5));
     else if (ops[i] !== K.text) ohne.push(...ops.slice(i, i + FELDER));
   }
   fehler += duenne_linien_pruefen(duenne, verhaeltnis, fall);
   const soll = ppm_lesen(ppm);
-  const maler = new Maler(1024, 740);
+  const maler = new Maler(1024, 740, angaben);
   const bild = maler.malen(Int32Array.from(ohne), texte, verhaeltnis);
   const d = bild.data;
   const abweichend = [];

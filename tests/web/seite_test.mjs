@@ -626,10 +626,24 @@ describe('the picture\'s context menu', () => {
     await seite.waitForSelector('#speichern:not([open])', { timeout: 5000 });
   });
 
-  test('"Bild speichern …" as PNG: the canvas in its pixels', async () => {
+  // The picture's part of the client area: left of it the pulse panels, below it the buttons and lists.
+  const BILDBEREICH = { x: 245, y: 0, breite: 769, hoehe: 667 };
+
+  test('"Bild speichern …" as PNG: the picture\'s part of the canvas, pixel for pixel', async () => {
     const png = await speichern('#speichern_png', 'beispiel.png');
     assert.equal(png.subarray(1, 4).toString('latin1'), 'PNG');
-    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1024, 716]);
+    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [BILDBEREICH.breite, BILDBEREICH.hoehe]);
+    const anders = await seite.evaluate(async (daten, b) => {
+      const bild = await createImageBitmap(new Blob([Uint8Array.from(atob(daten), (c) => c.charCodeAt(0))], { type: 'image/png' }));
+      const c = new OffscreenCanvas(b.breite, b.hoehe);
+      c.getContext('2d').drawImage(bild, 0, 0);
+      const gelesen = c.getContext('2d').getImageData(0, 0, b.breite, b.hoehe).data;
+      const soll = document.getElementById('bild').getContext('2d').getImageData(b.x, b.y, b.breite, b.hoehe).data;
+      let n = 0;
+      for (let i = 0; i < soll.length; ++i) if (gelesen[i] !== soll[i]) ++n;
+      return n;
+    }, png.toString('base64'), BILDBEREICH);
+    assert.equal(anders, 0);
   });
 
   test('"Bild speichern …" as SVG: every text at its recorded place, the curves as polylines', async () => {
@@ -641,6 +655,7 @@ describe('the picture\'s context menu', () => {
       return {
         texte: [...d.querySelectorAll('text')].map((t) => [Number(t.getAttribute('x')), Number(t.getAttribute('y')), t.textContent]),
         schrift: [d.documentElement.getAttribute('font-family'), d.documentElement.getAttribute('font-size')],
+        groesse: ['width', 'height', 'viewBox'].map((a) => d.documentElement.getAttribute(a)),
         breit: [...d.querySelectorAll('polyline[stroke-width="3"]')].map((p) => p.getAttribute('points').trim().split(/\s+/).length),
       };
     }, svg);
@@ -651,7 +666,9 @@ describe('the picture\'s context menu', () => {
     }
     assert.ok(erwartet.length > 20);
     assert.deepEqual(gelesen.texte, erwartet, 'byte for byte, blanks kept');
-    assert.deepEqual(gelesen.schrift, ['Liberation Sans, Arial, sans-serif', '11']);
+    assert.deepEqual(gelesen.schrift, ["Arial, 'Liberation Sans', sans-serif", '11']);
+    const b = BILDBEREICH;
+    assert.deepEqual(gelesen.groesse, [`${b.breite}`, `${b.hoehe}`, `${b.x} ${b.y} ${b.breite} ${b.hoehe}`]);
     assert.ok(gelesen.breit.length >= 2 && gelesen.breit.every((n) => n >= 2), `${gelesen.breit}`);
   });
 

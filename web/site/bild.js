@@ -5,14 +5,17 @@ import { text_setzen } from './fenster.js';
 import { zeiger_auffrischen } from './zeiger.js';
 
 let maler = null;
+let bildbereich = null;    // the picture's part of the client area (the core's), in logical pixels
 let zeichnungen = 0;       // redraws so far
 let letzte_zeit = { rechnen: 0, malen: 0 };
-let letzte_texte = [];     // the texts of the picture on the canvas
 
-export function bild_einrichten() { maler = new Maler(BREITE, HOEHE); }
+export function bild_einrichten() {
+  const angaben = json(lage.kern.angaben());
+  bildbereich = angaben.bildbereich;
+  maler = new Maler(BREITE, HOEHE, angaben);
+}
 export const anzahl_zeichnungen = () => zeichnungen;
 export const zeit = () => letzte_zeit;
-export const texte_im_bild = () => letzte_texte;
 
 function verhaeltnis() { return Math.max(1, window.devicePixelRatio || 1); }
 
@@ -25,7 +28,6 @@ export function neu_zeichnen() {
   const canvas = $('bild');
   const w = Math.round(BREITE * r), h = Math.round(HOEHE * r);
   if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; }
-  letzte_texte = antwort.texte;
   const bild = maler.malen(ops, antwort.texte, r);
   canvas.getContext('2d').putImageData(bild, 0, 0);
   for (const [name, text] of antwort.controls) text_setzen(name, text);
@@ -34,3 +36,19 @@ export function neu_zeichnen() {
   if (++zeichnungen === 1) window.spektron.erstes_bild_ms = t2;  // since the page began to load
   zeiger_auffrischen();
 }
+
+// The picture as files show it: its part of the client area, cut out of the canvas in device pixels
+// (each edge where the painter puts it), and the core's SVG of the same picture.
+export function bild_als_png(fertig) {
+  const canvas = $('bild');
+  const r = canvas.width / BREITE;
+  const b = bildbereich;
+  const l = Math.round(b.x * r), o = Math.round(b.y * r);
+  const aus = document.createElement('canvas');
+  aus.width = Math.round((b.x + b.breite) * r) - l;
+  aus.height = Math.round((b.y + b.hoehe) * r) - o;
+  aus.getContext('2d').drawImage(canvas, l, o, aus.width, aus.height, 0, 0, aus.width, aus.height);
+  aus.toBlob(fertig, 'image/png');
+}
+
+export const bild_als_svg = () => lage.kern.svg();

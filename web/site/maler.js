@@ -7,17 +7,20 @@
 //  - rectangles as four one-pixel bands, right and bottom edge one pixel inside the second corner,
 //    filled first when the brush is solid;
 //  - texts at their top-left corner in the window's font, transparent, composited in order.
-
-export const FELDER = 5;
-export const K = { stift: 0, breite: 1, pinsel: 2, pinsel_leer: 3, schrift: 4, rechteck: 5, zu: 6, linie: 7, text: 8, zeigen: 9 };
+// The kinds of operation, the integers per operation and the font's facts are the core's
+// (kern.angaben()): {felder, arten: {pen_color: 0, ...}, schrift: {pixel, oberlaenge}}.
 
 // The window's font: Liberation Sans (Arial's metrics), shipped with the page.
 export const SCHRIFT = 'SpektronArial';
 
 export class Maler {
-  constructor(breite, hoehe) {
+  constructor(breite, hoehe, angaben) {
     this.breite = breite;   // logical pixels
     this.hoehe = hoehe;
+    this.K = angaben.arten;
+    this.felder = angaben.felder;
+    this.schriftgrad = angaben.schrift.pixel;
+    this.oberlaenge = angaben.schrift.oberlaenge;  // the baseline below a text's top-left corner
     this.verhaeltnis = 0;
     this.textmasken = new Map();
   }
@@ -42,20 +45,20 @@ export class Maler {
     this.zug = [];          // one-pixel polyline being collected: x0, y0, x1, y1, ...
     this.breit = [];        // wide polyline, thinned per pixel column
     this.spalte = null;
-    const n = ops.length;
-    for (let i = 0; i < n; i += FELDER) {
+    const n = ops.length, K = this.K, felder = this.felder;
+    for (let i = 0; i < n; i += felder) {
       const a = ops[i + 1], b = ops[i + 2], c = ops[i + 3], d = ops[i + 4];
       switch (ops[i]) {
-        case K.stift: if (a !== this.stift) { this.abschliessen(); this.stift = a; } break;
-        case K.breite: if (a !== this.stiftbreite) { this.abschliessen(); this.stiftbreite = a; } break;
-        case K.pinsel: this.pinsel_voll = true; this.pinsel = a; break;
-        case K.pinsel_leer: this.pinsel_voll = false; break;
-        case K.schrift: this.schrift = a; break;
-        case K.rechteck: this.abschliessen(); this.rechteck(a, b, c, d); break;
-        case K.zu: this.abschliessen(); this.x = a; this.y = b; break;
-        case K.linie: this.linie_zu(c, d); break;
+        case K.pen_color: if (a !== this.stift) { this.abschliessen(); this.stift = a; } break;
+        case K.pen_width: if (a !== this.stiftbreite) { this.abschliessen(); this.stiftbreite = a; } break;
+        case K.brush_solid: this.pinsel_voll = true; this.pinsel = a; break;
+        case K.brush_clear: this.pinsel_voll = false; break;
+        case K.font_color: this.schrift = a; break;
+        case K.rectangle: this.abschliessen(); this.rechteck(a, b, c, d); break;
+        case K.move_to: this.abschliessen(); this.x = a; this.y = b; break;
+        case K.line_to: this.linie_zu(c, d); break;
         case K.text: this.abschliessen(); this.text(a, b, texte[c]); break;
-        case K.zeigen: this.abschliessen(); break;
+        case K.repaint: this.abschliessen(); break;
       }
     }
     this.abschliessen();
@@ -185,16 +188,16 @@ export class Maler {
   // The texts new to a picture are laid out together, one below the other, and read back at once.
   textmasken_anlegen(ops, texte) {
     const neu = [];
-    for (let i = 0; i < ops.length; i += FELDER) {
-      if (ops[i] !== K.text) continue;
+    for (let i = 0; i < ops.length; i += this.felder) {
+      if (ops[i] !== this.K.text) continue;
       const t = texte[ops[i + 3]];
       if (t && !this.textmasken.has(t) && !neu.includes(t)) neu.push(t);
     }
     if (!neu.length) return;
     if (this.textmasken.size + neu.length > 400) this.textmasken.clear();
     const r = this.verhaeltnis;
-    const schrift = `${11 * r}px ${SCHRIFT}`;
-    const oben = Math.round(SCHRIFT_OBERLAENGE * r);  // the baseline below the top-left corner
+    const schrift = `${this.schriftgrad * r}px ${SCHRIFT}`;
+    const oben = Math.round(this.oberlaenge * r);  // the baseline below the top-left corner
     const bh = Math.ceil(14 * r) + 2;
     const mess = textflaeche(1, 1);
     mess.font = schrift;
@@ -245,9 +248,6 @@ export class Maler {
 // centre lying exactly on the edge of the stroke is painted on its lower and right side only, as
 // the desktop's rasteriser does.
 const MITTE_X = 0.5 - 1 / 16384, MITTE_Y = 0.5 - 1 / 16384;
-
-// The ascent of the 11-pixel window font in whole pixels, as the desktop lays texts out.
-export const SCHRIFT_OBERLAENGE = 10;
 
 let flaeche = null;
 function textflaeche(b, h) {

@@ -1,9 +1,8 @@
 // The picture's context menu, its entries and their texts from the core: "Link kopieren" (the
 // current state as the page's address) and "Bild speichern" (in a format the page writes).
-import { lage, $, json, BREITE, HOEHE } from './lage.js';
+import { lage, $, json } from './lage.js';
 import { vor_der_ausgabe } from './fokus.js';
-import { texte_im_bild } from './bild.js';
-import { als_svg } from './svg.js';
+import { bild_als_png, bild_als_svg } from './bild.js';
 import { ausfuehren } from './antwort.js';
 
 function menue_zeigen(ev) {
@@ -46,10 +45,10 @@ function herunterladen(blob, name) {
   setTimeout(() => URL.revokeObjectURL(a.href), 60000);
 }
 
-// PNG is the canvas as it is (device pixels), SVG the picture's operations as a vector picture.
+// PNG is the picture's part of the canvas (device pixels), SVG the core's vector picture of it.
 function schreiben(f) {
-  if (f.format === 'png') $('bild').toBlob((blob) => { if (blob) herunterladen(blob, f.datei); }, f.mime);
-  else if (f.format === 'svg') herunterladen(new Blob([als_svg(lage.kern.ops(), texte_im_bild(), BREITE, HOEHE)], { type: f.mime }), f.datei);
+  if (f.format === 'png') bild_als_png((blob) => { if (blob) herunterladen(blob, f.datei); });
+  else if (f.format === 'svg') herunterladen(new Blob([bild_als_svg()], { type: f.mime }), f.datei);
 }
 
 // Asks for the kind of picture. A modal dialog like a box: no entry check meanwhile.
