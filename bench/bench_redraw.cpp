@@ -55,21 +55,26 @@ void BM_Draw(benchmark::State& st, int fall) {
 // second.
 void BM_Ziehen(benchmark::State& st) {
     Steuerung s;
-    s.beispiel_oeffnen("bench", beispiel_schreiben(einstellungen_fuer(worst)));
+    const Antwort geoeffnet = s.beispiel_oeffnen("bench", beispiel_schreiben(einstellungen_fuer(worst)));
+    if (!geoeffnet.boxen.empty()) {
+        st.SkipWithError(geoeffnet.boxen.front().text.c_str());
+        return;
+    }
     ImageCanvas canvas(1024, 740);
     s.zeichnen(canvas);
-    // The first point of pulse 1's body on the row through the middle of the time diagram.
+    // The first point of pulse 1's body on a row above the zero line (pulse 2 is negative).
+    constexpr int Y = 100;
     int x0 = -1;
     for (int x = 400; x <= 900 && x0 < 0; ++x)
-        if (s.griff(x, 150).art == Griffart::koerper && s.griff(x, 150).impuls == 1) x0 = x;
+        if (s.griff(x, Y).art == Griffart::koerper && s.griff(x, Y).impuls == 1) x0 = x;
     if (x0 < 0) {
         st.SkipWithError("no body of pulse 1 to grip");
         return;
     }
-    s.ziehen_beginnen(x0, 150);
+    s.ziehen_beginnen(x0, Y);
     int schritt = 0;
     for (auto _ : st) {
-        const Antwort a = s.ziehen(x0 + (++schritt % 2 ? 20 : -20), 150);
+        const Antwort a = s.ziehen(x0 + (++schritt % 2 ? 20 : -20), Y);
         for (int i = 0; i < a.redraws; ++i) s.zeichnen(canvas);
         canvas.finish();
     }

@@ -36,17 +36,17 @@ function zeile(name, r) {
 // Presses on pulse 1's body and moves the pointer to and fro for three seconds; the redraws per second.
 async function ziehen_messen(seite) {
   const x0 = await seite.evaluate(() => {
-    for (let x = 400; x <= 900; ++x) if (window.spektron.griff(x, 150) === 'koerper') return x;
+    for (let x = 400; x <= 900; ++x) if (window.spektron.griff(x, 100) === 'koerper') return x;  // pulse 1, above the zero line
     return -1;
   });
   if (x0 < 0) throw new Error('no body of pulse 1 to grip');
   const r = await seite.$eval('#bild', (b) => { const q = b.getBoundingClientRect(); return { x: q.x, y: q.y }; });
-  await seite.mouse.move(r.x + x0 + 0.5, r.y + 150.5);
+  await seite.mouse.move(r.x + x0 + 0.5, r.y + 100.5);
   await seite.mouse.down();
   const vorher = await seite.evaluate(() => window.spektron.zeichnungen());
   const t0 = Date.now();
   let i = 0;
-  while (Date.now() - t0 < 3000) await seite.mouse.move(r.x + x0 + (++i % 2 ? 20 : -20) + 0.5, r.y + 150.5);
+  while (Date.now() - t0 < 3000) await seite.mouse.move(r.x + x0 + (++i % 2 ? 20 : -20) + 0.5, r.y + 100.5);
   const sekunden = (Date.now() - t0) / 1000;
   const bilder = await seite.evaluate(() => window.spektron.zeichnungen()) - vorher;
   await seite.keyboard.press('Escape');

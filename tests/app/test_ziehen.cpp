@@ -147,3 +147,26 @@ TEST(Ziehen, EscStelltDenAnfangWiederHer) {
     EXPECT_EQ(s.ziehen_beginnen(300, 300).redraws, 0);
     EXPECT_FALSE(s.zieht());
 }
+
+// Two wide bells under u ges overlap, pulse 2 negative: above the zero line (y 130) pulse 1's body is
+// gripped where its own curve covers the point, below it pulse 2's.
+TEST(Ziehen, UeberlappendeGlocken) {
+    Einstellungen e;
+    e.impulsform1 = e.impulsform2 = FORM_COS2;
+    e.T1 = e.T2 = 10;
+    e.dT1 = -1;
+    e.dT2 = 1;
+    e.zeitfunktion = 2;
+    const Bild b = gezeichnet(e);
+    ASSERT_EQ(b.zeit.y_null, 130);
+    const auto zeile = [&](int y) {
+        std::string gefunden;
+        for (int x = 400; x <= 900; x += 20) {
+            const Griff g = griff_finden(e, b.zeit, x, y);
+            gefunden += g.art == Griffart::koerper ? std::to_string(g.impuls) : std::string(g.art == Griffart::keiner ? "." : "?");
+        }
+        return gefunden;
+    };
+    EXPECT_EQ(zeile(100), "?.....1111111111.....?....");  // ? : the edges of pulse 1
+    EXPECT_EQ(zeile(150), "....?....222222222222....?");  // ? : the edges of pulse 2
+}
