@@ -67,7 +67,7 @@ describe('start', () => {
 
   test('35 controls at their places, named by their ids, with the default texts', async () => {
     assert.equal(await fokus(seite), 'RG_polung1_0', 'the first stop of the tab order has the focus');
-    const ids = await seite.$$eval('#Form1 [id]', (e) => e.map((x) => x.id).filter((id) => !/_\d$/.test(id) && id !== 'bild'));
+    const ids = await seite.$$eval('#Form1 [id]', (e) => e.map((x) => x.id).filter((id) => !/_\d$/.test(id) && id !== 'bild' && id !== 'zeiger'));  // the picture and its readout are no controls
     assert.equal(ids.length, 35);
     for (const id of ['E_U1abs', 'RG_spektrum', 'CB_wmin', 'B_mono', 'P_Impuls2', 'Label14', 'l_wo']) assert.ok(ids.includes(id), id);
     const platz = await seite.$eval('#E_U1abs', (e) => [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight, e.parentElement.id]);
@@ -528,10 +528,11 @@ describe('the picture\'s context menu', () => {
   after(() => browser.close());
   const menue_offen = () => seite.$eval('#menue', (m) => !m.hidden);
 
-  test('the right mouse button opens it with its two entries; Escape closes it', async () => {
+  test('the right mouse button opens it with its entries; Escape closes it', async () => {
     await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
     assert.equal(await menue_offen(), true);
-    assert.deepEqual(await seite.$$eval('#menue button', (k) => k.map((x) => x.textContent)), ['Link kopieren', 'Bild speichern …']);
+    assert.deepEqual(await seite.$$eval('#menue button', (k) => k.filter((x) => !x.hidden).map((x) => x.textContent)),
+      ['Link kopieren', 'Bild speichern …', 'Als Vergleich festhalten']);
     await seite.keyboard.press('Escape');
     assert.equal(await menue_offen(), false);
   });
