@@ -33,6 +33,7 @@ TForm1::TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* elte
     setObjectName(QStringLiteral("Form1"));
     setFont(ImageCanvas::window_font());
     setFixedSize(fenster_breite, fenster_hoehe);
+    setMouseTracking(true);  // the values under the pointer follow it without a button
     // Under the controls, over the picture's drawn area.
     bildflaeche_ = new Bildflaeche(this);
     bildflaeche_->setGeometry(BILDBEREICH.x, BILDBEREICH.y, BILDBEREICH.breite, BILDBEREICH.hoehe);
@@ -80,6 +81,8 @@ void TForm1::neu_zeichnen() {
     for (const Textaenderung& t : gezeichnet.texte) set_control_text(t.control, t.text);
     bildflaeche_->text_setzen(gezeichnet.text);
     ++neuzeichnungen_;
+    // A readout shown stays with the pointer and shows the new picture's values.
+    if (zeiger_.sichtbar) zeiger_ = steuerung_.zeiger(zeiger_punkt_.x(), zeiger_punkt_.y());
     update();
 }
 
@@ -95,6 +98,7 @@ void TForm1::bild_anpassen() {
 void TForm1::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, bild_.image());
+    zeiger_malen(p);
 }
 
 void TForm1::resizeEvent(QResizeEvent* ereignis) {

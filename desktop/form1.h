@@ -11,6 +11,7 @@
 
 class Bildflaeche;
 class QKeyEvent;
+class QPainter;
 class TEingabe;
 
 // Client size of the main window for the frame the window system adds around it: the outer size is
@@ -34,6 +35,7 @@ public:
     QPoint start_position() const { return start_position_; }  // the position the start-up computed
     const QImage& bild() { return bild_.image(); }
     const Einstellungen& einstellungen() const { return steuerung_.einstellungen(); }  // the settings shown
+    const Zeigeranzeige& zeiger() const { return zeiger_; }  // the values under the pointer shown now
 
     // Events of the six edits (reported by TEingabe).
     void e_click(TEingabe* edit);
@@ -60,6 +62,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* ereignis) override;
     void dragEnterEvent(QDragEnterEvent* ereignis) override;
     void dropEvent(QDropEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void leaveEvent(QEvent* ereignis) override;
 
 private:
     // form1_aufbau.cpp
@@ -88,6 +94,14 @@ private:
     void fehler_zeigen(const std::string& text);
     QString vorschlag(const char* endung) const;
 
+    // form1_zeiger.cpp: the values under the pointer
+    void zeiger_setzen(const QPoint& punkt);
+    void zeiger_weg();
+    void zeiger_malen(QPainter& p) const;
+    void zeiger_form(const QPoint& punkt);
+    void ziehen_nachholen();
+    void ziehen_abbrechen();
+
     // Holds off every entry check while a box is up and while the focus is put back after it.
     struct BoxSperre {
         TForm1& form;
@@ -105,6 +119,9 @@ private:
     std::map<std::string, QWidget*> controls_;  // the 35 controls by name
     Bildflaeche* bildflaeche_ = nullptr;         // the picture for screen readers
     int neuzeichnungen_ = 0;
+    Zeigeranzeige zeiger_;        // marker and label over the picture, none while the pointer is elsewhere
+    QPoint zeiger_punkt_;         // where the pointer last was over the picture
+    bool ziehen_geplant_ = false; // a drag move waits for the event loop (moves coalesce into one redraw)
     QPoint start_position_;
     bool box_offen_ = false;      // a modal box is showing: no entry check may start meanwhile
     bool maus_sperre_ = false;    // swallow the mouse press whose focus change was refused

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "canvas.h"
@@ -12,6 +13,9 @@ struct Spektrumdiagramme {
     long double wo1 = 0, wo2 = 0, wo = 0;
     int x_links = 310, x_rechts = 700, y_oben = 335;
     Spektrum spektrum;
+    // A held reference's spectrum, sampled at the same absolute frequencies as `spektrum`; the display
+    // ranges of `spektrum` then cover both.
+    std::optional<Spektrum> vergleich;
 };
 
 void nullstelle_bestimmen(const Einstellungen& e, Spektrumdiagramme& d);  // wo1, wo2, wo
@@ -32,8 +36,16 @@ int spektrum_y(const Spektrumdiagramme& d, long double v, long double lo, long d
 void frequenzachse_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, int X);
 void kurve_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, const Abtastwerte& a,
                     long double lo, long double hi, int X);
-// wo, the sweep and both diagrams of the display mode e.darstellung, with their frequency axes.
-void spektrum_zeichnen(Canvas& c, const Einstellungen& e, Spektrumdiagramme& d, Sprache sprache = Sprache::de);
+// wo, the sweep and both diagrams of the display mode e.darstellung, with their frequency axes; with a
+// held reference v also its curves, thin and behind. `sprache`: of the titles.
+void spektrum_zeichnen(Canvas& c, const Einstellungen& e, Spektrumdiagramme& d,
+                       const Einstellungen* vergleich = nullptr, Sprache sprache = Sprache::de);
+
+// The reference v's spectrum at the frequencies of d (the w grid of e and d.wo) into d.vergleich, and
+// the display ranges of d.spektrum widened to cover it. In dB each curve keeps its own maximum as 0 dB.
+void vergleich_abtasten(const Einstellungen& e, const Einstellungen& v, Spektrumdiagramme& d);
+// The reference's two curves of the display mode e.darstellung, thin, in the reference colour.
+void vergleichskurven_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d);
 
 // The part of spektrum_zeichnen after the frequency axes: titles, curves and value axes of the display
 // mode e.darstellung, from the sample arrays and display ranges of d as they stand.

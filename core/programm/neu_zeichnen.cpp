@@ -36,15 +36,20 @@ const Text SPEKTRUM_UNTERSCHRIFT[3] = {Text::spektrum_unterschrift_u1, Text::spe
                                       Text::spektrum_unterschrift_uges};
 const Text ZEIT_UNTERSCHRIFT[3] = {Text::zeit_unterschrift_u1, Text::zeit_unterschrift_u2,
                                    Text::zeit_unterschrift_uges};
+
+// Beside the time caption, clear of the formula lines above it and the time diagram below.
+constexpr int VERGLEICH_X = 760, VERGLEICH_Y = 35;
 }  // namespace
 
-Bild neu_zeichnen(const Einstellungen& e, Canvas& c, Sprache sprache) {
+Bild neu_zeichnen(const Einstellungen& e, Canvas& c, const Einstellungen* vergleich, const Zeitachsen* fest,
+                  Sprache sprache) {
     Bild bild;
-    neu_zeichnen(e, c, bild, sprache);
+    neu_zeichnen(e, c, bild, vergleich, fest, sprache);
     return bild;
 }
 
-void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, Sprache sprache) {
+void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellungen* vergleich,
+                  const Zeitachsen* fest, Sprache sprache) {
     // Only the storage of the samples stays; all the rest starts as a fresh Bild's.
     Zeitdiagramm zeit;
     for (int k = 0; k < 3; ++k) zeit.u_werte[k] = std::move(bild.zeit.u_werte[k]);
@@ -65,6 +70,11 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, Sprache sprache
 
     zeitrahmen_zeichnen(c, z);
     zeitbereich_bestimmen(z, bild.zeit);
+    if (vergleich) zeitbereich_vereinen(*vergleich, bild.zeit);
+    if (fest) {
+        bild.zeit.t_min = fest->t_min;
+        bild.zeit.t_max = fest->t_max;
+    }
     zeitbereich_beschriften(c, z, bild.zeit);
 
     // Formula lines of the shown pulses; a pulse with peak value 0 gets none.
@@ -80,7 +90,7 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, Sprache sprache
 
     c.text_out(i == 2 ? 410 : 460, 295, std::string(text(SPEKTRUM_UNTERSCHRIFT[i], sprache)));
 
-    zeitfunktion_zeichnen(c, z, bild.zeit, i + 1);
+    zeitfunktion_zeichnen(c, z, bild.zeit, i + 1, vergleich, fest);
 
     const std::string zeit_unterschrift(text(ZEIT_UNTERSCHRIFT[i], sprache));
     c.text_out(260, 35, zeit_unterschrift);
@@ -90,7 +100,12 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, Sprache sprache
     bild.texte.push_back({"E_U2abs", std::string(1, ' ').append(format_exp4(z.U2abs))});
 
     amplituden_beschriften(c, bild.zeit);
-    spektrum_zeichnen(c, z, bild.spektrum, sprache);
+    spektrum_zeichnen(c, z, bild.spektrum, vergleich, sprache);
     bild.texte.push_back({"l_wo", wo_text(bild.spektrum.wo)});
+    if (vergleich) {
+        c.set_font_color(farben.vergleich);
+        c.text_out(VERGLEICH_X, VERGLEICH_Y, std::string(text(Text::vergleich_unterschrift, sprache)));
+        c.set_font_color(farben.text);
+    }
     bild.text = bild_beschreiben(z, bild.zeit, bild.spektrum, zeit_unterschrift, formeln.texte, sprache);
 }

@@ -72,6 +72,11 @@ constexpr Eintrag KATALOG[] = {
     {Text::fenster_titel,
      "    PROGRAMM    SPEKTRON     Lehrprogramm Signale und Systeme    Version 05.01    Stand 06.09.15",
      "    PROGRAM    SPEKTRON     Teaching program Signals and Systems    Version 05.01    As of 06.09.15"},
+    {Text::vergleich_unterschrift, "d\u00FCnn: festgehaltener Vergleich", "thin: held reference"},
+    {Text::zeiger_betrag, "Betrag", "Magnitude"},
+    {Text::zeiger_winkel, "Winkel", "Angle"},
+    {Text::zeiger_realteil, "Realteil", "Real part"},
+    {Text::zeiger_imagteil, "Imagin\u00E4rteil", "Imaginary part"},
 };
 
 constexpr bool in_reihenfolge() {

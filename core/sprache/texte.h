@@ -24,6 +24,8 @@ enum class Text {
     spektrum_unterschrift_u2, spektrum_unterschrift_uges, formel_titel_zeit, formel_titel_spektrum,
     // the window's title
     fenster_titel,
+    // the caption of a held reference; the words of the readout under the pointer
+    vergleich_unterschrift, zeiger_betrag, zeiger_winkel, zeiger_realteil, zeiger_imagteil,
     anzahl
 };
 

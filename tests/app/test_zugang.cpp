@@ -6,12 +6,15 @@
 #include <map>
 #include <tuple>
 
+#include "farben.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
 #include "sprache.h"
 #include "steuerelemente.h"
+#include "steuerung.h"
 #include "texte.h"
 #include "zahlformat.h"
+#include "zeiger.h"
 
 namespace {
 // Every control a user reaches, by name: German (the label beside it, folded) and English.
@@ -188,11 +191,74 @@ TEST(Zugang, ExtremeDerDiagramme) {
 
 TEST(Zugang, EnglischerBildtext) {
     RecordingCanvas en;
-    const Bild b_en = neu_zeichnen(Einstellungen{}, en, Sprache::en);
+    const Bild b_en = neu_zeichnen(Einstellungen{}, en, nullptr, nullptr, Sprache::en);
     EXPECT_EQ(b_en.text.name, "Picture: time function and spectral density");
     const std::vector<std::string> z = zeilen(b_en.text.beschreibung);
     EXPECT_NE(std::find(z.begin(), z.end(), "Display: Magnitude ( linear ) and angle"), z.end());
     EXPECT_NE(std::find(z.begin(), z.end(), "Frequency range: w min = -3 · wo, w max = 3 · wo"), z.end());
+}
+
+// A held reference's caption comes in the picture's language, at its place and in its colour; the
+// German one is the caption as always.
+TEST(Zugang, VergleichsunterschriftInBeidenSprachen) {
+    const Einstellungen e, v;
+    for (const auto& [sp, soll] : {std::pair{Sprache::de, "d\u00FCnn: festgehaltener Vergleich"},
+                                   std::pair{Sprache::en, "thin: held reference"}}) {
+        RecordingCanvas c;
+        neu_zeichnen(e, c, &v, nullptr, sp);
+        const int u = c.find_text(soll);
+        ASSERT_GE(u, 0) << soll;
+        EXPECT_EQ(c.ops()[u].x1, 760);
+        EXPECT_EQ(c.ops()[u].y1, 35);
+        EXPECT_EQ(c.ops()[u].font_color, farbschema(e).vergleich);
+        RecordingCanvas ohne;
+        neu_zeichnen(e, ohne, nullptr, nullptr, sp);
+        EXPECT_LT(ohne.find_text(soll), 0);
+    }
+}
+
+// The readout under the pointer names the spectrum's values in the picture's language, in each display
+// mode; numbers, function names and units stay as they are. (x 485: w / wo = 0.5 in the left diagram.)
+TEST(Zugang, ZeigerzeilenInBeidenSprachen) {
+    const struct {
+        int darstellung;
+        const char *de1, *de2, *en1, *en2;
+    } faelle[] = {
+        {0, "Betrag | U1 ( j w ) | = ", "Winkel = ", "Magnitude | U1 ( j w ) | = ", "Angle = "},
+        {1, "Betrag | U1 ( j w ) | = ", "Winkel = ", "Magnitude | U1 ( j w ) | = ", "Angle = "},
+        {2, "Realteil = ", "Imagin\u00E4rteil = ", "Real part = ", "Imaginary part = "},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.darstellung);
+        Einstellungen e;
+        e.darstellung = f.darstellung;
+        RecordingCanvas c;
+        const Bild b = neu_zeichnen(e, c);
+        const Zeigeranzeige de = zeiger_lesen(e, b, 485, 500, Sprache::de);
+        const Zeigeranzeige en = zeiger_lesen(e, b, 485, 500, Sprache::en);
+        ASSERT_EQ(de.zeilen.size(), 3u);
+        ASSERT_EQ(en.zeilen.size(), 3u);
+        EXPECT_EQ(en.zeilen[0], de.zeilen[0]);  // "w / wo = ..."
+        EXPECT_EQ(de.zeilen[1].rfind(f.de1, 0), 0u) << de.zeilen[1];
+        EXPECT_EQ(de.zeilen[2].rfind(f.de2, 0), 0u) << de.zeilen[2];
+        EXPECT_EQ(en.zeilen[1], f.en1 + de.zeilen[1].substr(std::string(f.de1).size()));
+        EXPECT_EQ(en.zeilen[2], f.en2 + de.zeilen[2].substr(std::string(f.de2).size()));
+    }
+}
+
+// The owner hands its language to the redraw and the readout: a held reference and the values under
+// the pointer in an English window.
+TEST(Zugang, SteuerungGibtIhreSpracheWeiter) {
+    Steuerung s(Sprache::en);
+    s.vergleich_festhalten();
+    RecordingCanvas c;
+    s.zeichnen(c);
+    EXPECT_GE(c.find_text("thin: held reference"), 0);
+    EXPECT_LT(c.find_text("d\u00FCnn: festgehaltener Vergleich"), 0);
+    const Zeigeranzeige z = s.zeiger(485, 500);
+    ASSERT_EQ(z.zeilen.size(), 3u);
+    EXPECT_EQ(z.zeilen[1].rfind("Magnitude | U1 ( j w ) | = ", 0), 0u) << z.zeilen[1];
+    EXPECT_EQ(z.zeilen[2].rfind("Angle = ", 0), 0u) << z.zeilen[2];
 }
 
 TEST(Zugang, SpracheAusDerUmgebung) {
