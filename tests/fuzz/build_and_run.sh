@@ -29,7 +29,7 @@ baue() {  # <target> <sources...>
   "$cxx" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -Wall -Wextra \
     -I"$root/core/programm" -I"$root/core/einstellungen" -I"$root/core/platform" \
-    -I"$root/core/time" -I"$root/core/spectrum" -I"$root/core/diagrams" \
+    -I"$root/core/time" -I"$root/core/spectrum" -I"$root/core/diagrams" -I"$root/core/sprache" \
     "$@" "$root/core/platform/zahlformat.cpp" "$root/core/platform/zahl_lesen.cpp" \
     -o "$ziel/$name"
 }
