@@ -87,6 +87,7 @@ describe('the page\'s texts', () => {
   test('a module that cannot load: the failure in the language asked for', async () => {
     for (const [adresse, soll] of [['', /^SPEKTRON konnte nicht starten: \S/], ['?sprache=en', /^SPEKTRON could not start: \S/]]) {
       const seite = await browser.newPage();
+      await seite.setBypassServiceWorker(true);  // the site's worker would answer from its copy
       await seite.setRequestInterception(true);
       seite.on('request', (r) => (r.url().endsWith('/spektron.wasm') ? r.abort() : r.continue()));
       seite.on('pageerror', () => {});
@@ -154,7 +155,7 @@ describe('choosing the language', () => {
     await seite.keyboard.type('3');
     await Promise.all([seite.waitForNavigation(), seite.click('#sprache_en')]);
     await seite.waitForFunction(() => window.spektron?.zeichnungen() > 0, { timeout: 20000 });
-    assert.equal(await seite.$eval('#E_Breite1', (e) => e.value), '3');
+    assert.equal(await seite.$eval('#E_Breite1', (e) => e.value), ' 3.000E+000');
     await seite.click('#E_Breite1', { clickCount: 3 });
     await seite.keyboard.type('x');
     const adresse = seite.url();

@@ -29,10 +29,11 @@ function gewuenschte_sprache() {
 
 // Until the core is there: the texts of the language asked for by its code ("en-GB": "en"), German
 // for any language without them, as the core decides.
-const vorab_sprache = gewuenschte_sprache().split(/[-_]/)[0].toLowerCase();
-const vorab = VORAB[vorab_sprache] ?? VORAB.de;
+const vorab_gefragt = gewuenschte_sprache().split(/[-_]/)[0].toLowerCase();
+const vorab_sprache = Object.hasOwn(VORAB, vorab_gefragt) ? vorab_gefragt : 'de';
+const vorab = VORAB[vorab_sprache];
 $('laden').textContent = vorab.laden;
-document.documentElement.lang = VORAB[vorab_sprache] ? vorab_sprache : 'de';
+document.documentElement.lang = vorab_sprache;
 
 // The decimal separator the browser's language shows (the core decides what to use of it).
 function trenner_der_sprache() {
