@@ -97,7 +97,7 @@ TEST_F(Form1Zeiger, ZeigerwerteInDerBeschreibungDesBildes) {
         const QString mit_zeit = vorher + '\n' + QString::fromUtf8(fall.zeit);
         QTest::qWaitFor([&] { return bild->accessibleDescription() == mit_zeit; }, 5000);
         EXPECT_EQ(bild->accessibleDescription(), mit_zeit);
-        ctl<QAbstractButton>("B_hinter")->click();
+        radio("RG_polung1", 1)->click();  // pulse 1 negative
         QCoreApplication::processEvents();
         const QStringList zeilen = bild->accessibleDescription().split('\n');
         EXPECT_EQ(zeilen.last(), QString::fromUtf8(fall.invertiert));
