@@ -79,7 +79,8 @@ std::string als_json(const Antwort& a) {
     return aus + "}";
 }
 
-std::string seitentexte_json() {
+std::string seitentexte_json(Sprache sprache) {
+    const auto wort = [sprache](Text t) { return json_text(std::string(text(t, sprache))); };
     std::string aus = "{\"menue\":";
     // Every entry the page may offer; menuepunkte() says which of them are offered now.
     aus += liste(bildmenue(Face::web, true), [](const Menueeintrag& e) {
@@ -97,7 +98,16 @@ std::string seitentexte_json() {
         aus += ",\"mime\":" + json_text(f.mime) + "}";
     }
     aus += "]},\"ok\":" + json_text(box_knopf_text);
-    return aus + "}";
+    aus += ",\"beendet\":" + wort(Text::seite_beendet) + ",\"neu_starten\":" + wort(Text::seite_neu_starten);
+    aus += ",\"start_fehler\":" + wort(Text::seite_start_fehler) + ",\"sprache_wahl\":" + wort(Text::sprache_wahl);
+    // Every language by its own name, whichever the page speaks.
+    aus += ",\"sprachen\":[";
+    for (const Sprache s : ALLE_SPRACHEN) {
+        if (s != ALLE_SPRACHEN[0]) aus += ',';
+        aus += "{\"kuerzel\":" + json_text(std::string(sprachkuerzel(s))) + ",\"name\":" +
+               json_text(std::string(text(Text::sprache_name, s))) + "}";
+    }
+    return aus + "]}";
 }
 
 std::string tabelle_json(Sprache sprache) {

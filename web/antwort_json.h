@@ -9,5 +9,6 @@ std::string als_json(const Antwort& a);
 std::string tabelle_json(Sprache sprache);  // {"titel":..., "steuerelemente":[...], "tab":[...]}
 std::string farbe_json(Farbe f);  // "#rrggbb"
 // The texts of the page's own menu, dialog and boxes: the picture's menu entries in their order, the
-// "Bild speichern" dialog with the formats the page writes and their file names, the boxes' button.
-std::string seitentexte_json();
+// "Bild speichern" dialog with the formats the page writes and their file names, the boxes' button;
+// the page's end and restart, its start failure, and its language choice.
+std::string seitentexte_json(Sprache sprache);

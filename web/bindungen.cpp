@@ -88,7 +88,8 @@ std::string zeiger_json(int x, int y) {
         const Zeigerstrich& s = z.striche[i];
         aus += (i ? ",[" : "[") + std::to_string(s.x) + "," + std::to_string(s.y_oben) + "," + std::to_string(s.y_unten) + "]";
     }
-    aus += "],\"x\":" + std::to_string(z.x) + ",\"y\":" + std::to_string(z.y);
+    aus += "],\"ansage\":" + json_text(z.ansage);
+    aus += ",\"x\":" + std::to_string(z.x) + ",\"y\":" + std::to_string(z.y);
     aus += ",\"links\":";
     aus += z.links ? "true" : "false";
     aus += ",\"farbe\":" + farbe_json(z.farbe) + ",\"grund\":" + farbe_json(z.hintergrund) + "}";
@@ -172,11 +173,14 @@ std::string zeichnen() {
 }
 
 // The language of every text, from the page's address or the browser's first language; before
-// anything else (it starts the page's settings anew).
+// anything else (it starts the page's settings anew). English numbers always write a point, whatever
+// separator the browser's own language has.
 std::string sprache_setzen(const std::string& tag) {
     steuerung = Steuerung(sprache_aus(tag));
+    if (steuerung.sprache() == Sprache::en) set_dezimaltrenner('.');
     return std::string(sprachkuerzel(steuerung.sprache()));
 }
+std::string seitentexte() { return seitentexte_json(steuerung.sprache()); }
 std::string tabelle() { return tabelle_json(steuerung.sprache()); }
 
 // A view of the last picture's integers (valid until the next redraw or memory growth).
@@ -212,7 +216,7 @@ EMSCRIPTEN_BINDINGS(spektron) {
     emscripten::function("vergleich_festhalten", &vergleich_festhalten_json);
     emscripten::function("vergleich_entfernen", &vergleich_entfernen_json);
     emscripten::function("vor_der_ausgabe", &vor_der_ausgabe_json);
-    emscripten::function("seitentexte", &seitentexte_json);
+    emscripten::function("seitentexte", &seitentexte);
     emscripten::function("set_dezimaltrenner", &trenner_setzen);
     emscripten::function("zeichnen", &zeichnen);
     emscripten::function("ops", &ops);

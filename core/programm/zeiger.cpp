@@ -85,6 +85,8 @@ Zeigeranzeige zeiger_lesen(const Einstellungen& e, const Bild& b, int x, int y, 
         const Farbschema f = farbschema(e);
         z.farbe = f.text;
         z.hintergrund = f.fenster;
+        z.ansage = text(Text::zeiger_ansage, sprache);
+        for (std::size_t i = 0; i < z.zeilen.size(); ++i) z.ansage += (i ? "; " : "") + z.zeilen[i];
     }
     return z;
 }

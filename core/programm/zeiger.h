@@ -22,6 +22,7 @@ struct Zeigeranzeige {
     bool sichtbar = false;               // false: nothing under the pointer, marker and label go
     std::vector<Zeigerstrich> striche;   // one in the time diagram, one in each spectrum diagram
     std::vector<std::string> zeilen;     // the label's lines
+    std::string ansage;                  // the label as one line for screen readers, empty when none
     int x = 0, y = 0;                    // the label's corner, near the pointer
     bool links = false;                  // true: x is the label's right edge (near the window's right side)
     Farbe farbe{}, hintergrund{};        // marker and label text; the label's ground (the scheme's text and window)

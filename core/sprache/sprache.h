@@ -4,6 +4,7 @@
 // The language the program speaks. German is the program's own; English has its own catalog. A
 // value handed to whoever writes texts, never a setting kept on the side.
 enum class Sprache { de, en };
+inline constexpr Sprache ALLE_SPRACHEN[] = {Sprache::de, Sprache::en};  // in the order a choice offers them
 
 // From a language tag or locale name ("en", "en_GB.UTF-8", "en-US", "de_DE", "C"): English for an
 // English tag, German for everything else, an empty or unknown tag included.

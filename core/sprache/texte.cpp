@@ -77,6 +77,15 @@ constexpr Eintrag KATALOG[] = {
     {Text::zeiger_winkel, "Winkel", "Angle"},
     {Text::zeiger_realteil, "Realteil", "Real part"},
     {Text::zeiger_imagteil, "Imagin\u00E4rteil", "Imaginary part"},
+    // the page's own texts; the readout for screen readers
+    {Text::seite_laden, "SPEKTRON wird geladen \u2026", "Loading SPEKTRON \u2026"},
+    {Text::seite_start_fehler, "SPEKTRON konnte nicht starten: ", "SPEKTRON could not start: "},
+    {Text::seite_beendet, "Das Programm SPEKTRON wurde beendet.", "The program SPEKTRON has been closed."},
+    {Text::seite_neu_starten, "Neu starten", "Restart"},
+    {Text::sprache_wahl, "Sprache", "Language"},
+    // Each language's own name: offered in it whatever the page speaks.
+    {Text::sprache_name, "Deutsch", "English"},
+    {Text::zeiger_ansage, "Werte unter dem Zeiger: ", "Values under the pointer: "},
 };
 
 constexpr bool in_reihenfolge() {

@@ -26,6 +26,8 @@ enum class Text {
     fenster_titel,
     // the caption of a held reference; the words of the readout under the pointer
     vergleich_unterschrift, zeiger_betrag, zeiger_winkel, zeiger_realteil, zeiger_imagteil,
+    // the page's own texts; the readout for screen readers
+    seite_laden, seite_start_fehler, seite_beendet, seite_neu_starten, sprache_wahl, sprache_name, zeiger_ansage,
     anzahl
 };
 

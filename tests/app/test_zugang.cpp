@@ -246,6 +246,25 @@ TEST(Zugang, ZeigerzeilenInBeidenSprachen) {
     }
 }
 
+// The readout as a screen reader hears it: one line, the label's lines in order, after the words that
+// say what it is; nothing where the label shows nothing. (Default settings: t = 0.1 at column 500.)
+TEST(Zugang, ZeigeransageInBeidenSprachen) {
+    const Einstellungen e;
+    RecordingCanvas c;
+    const Bild b = neu_zeichnen(e, c);
+    EXPECT_EQ(zeiger_lesen(e, b, 500, 120, Sprache::de).ansage,
+              "Werte unter dem Zeiger: t = 1.000E-001; u1 ( t ) = 1.000E+000");
+    EXPECT_EQ(zeiger_lesen(e, b, 500, 120, Sprache::en).ansage,
+              "Values under the pointer: t = 1.000E-001; u1 ( t ) = 1.000E+000");
+    for (const Sprache sp : {Sprache::de, Sprache::en}) {
+        const Zeigeranzeige spektrum = zeiger_lesen(e, b, 485, 500, sp);
+        ASSERT_EQ(spektrum.zeilen.size(), 3u);
+        EXPECT_EQ(spektrum.ansage, std::string(text(Text::zeiger_ansage, sp)) + spektrum.zeilen[0] + "; " +
+                                       spektrum.zeilen[1] + "; " + spektrum.zeilen[2]);
+        EXPECT_EQ(zeiger_lesen(e, b, 650, 400, sp).ansage, "");  // between the spectrum diagrams
+    }
+}
+
 // The owner hands its language to the redraw and the readout: a held reference and the values under
 // the pointer in an English window.
 TEST(Zugang, SteuerungGibtIhreSpracheWeiter) {
