@@ -4,8 +4,6 @@
 
 #include "bildformate.h"
 #include "bildmenue.h"
-#include "dialogtexte.h"
-#include "fenster_texte.h"
 #include "json_text.h"
 #include "steuerelemente.h"
 #include "texte.h"
@@ -85,14 +83,14 @@ std::string seitentexte_json() {
     aus += liste(bildmenue(Face::web, true), [](const Menueeintrag& e) {
         return "{\"punkt\":" + json_text(menuepunkt_name(e.punkt)) + ",\"text\":" + json_text(e.text) + "}";
     });
-    aus += ",\"bild_speichern\":{\"titel\":" + json_text(dialogtexte::bild_speichern);
-    aus += ",\"abbrechen\":" + json_text(dialogtexte::abbrechen) + ",\"formate\":[";
+    aus += ",\"bild_speichern\":{\"titel\":" + json_text(std::string(text(Text::dialog_bild_speichern, Sprache::de)));
+    aus += ",\"abbrechen\":" + json_text(std::string(text(Text::dialog_abbrechen, Sprache::de))) + ",\"formate\":[";
     bool erstes = true;
     for (const Bildformatangabe& f : bildformate()) {
         if (!f.im_web) continue;
         if (!erstes) aus += ',';
         erstes = false;
-        aus += "{\"format\":" + json_text(std::string(f.endung).substr(1)) + ",\"text\":" + json_text(f.name);
+        aus += "{\"format\":" + json_text(std::string(f.endung).substr(1)) + ",\"text\":" + json_text(std::string(text(f.name, Sprache::de)));
         aus += ",\"datei\":" + json_text(vorgeschlagener_name(std::nullopt, f.endung));
         aus += ",\"mime\":" + json_text(f.mime) + "}";
     }

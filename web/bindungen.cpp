@@ -13,13 +13,13 @@
 #include "beispiel.h"
 #include "bildmenue.h"
 #include "dezimaltrenner_wahl.h"
-#include "dialogtexte.h"
 #include "bildbereich.h"
 #include "json_text.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
 #include "steuerung.h"
 #include "tasten.h"
+#include "texte.h"
 #include "vor_der_ausgabe.h"
 #include "svg_schreiber.h"
 #include "zahlformat.h"
@@ -73,7 +73,9 @@ std::string geklickt_json(const std::string& name) {
 
 // Examples travel in the page's address: the decoded text after "#", or, when it could not be
 // decoded, the box that says so.
-std::string link_json(const std::string& inhalt) { return als_json(steuerung.beispiel_oeffnen(dialogtexte::link, inhalt)); }
+std::string link_json(const std::string& inhalt) {
+    return als_json(steuerung.beispiel_oeffnen(text(Text::link, steuerung.sprache()), inhalt));
+}
 // The current settings as an example's text (the page makes its links of it).
 std::string beispiel_text_json() { return steuerung.beispiel_text(); }
 
@@ -124,7 +126,9 @@ std::string vergleich_festhalten_json() { return als_json(steuerung.vergleich_fe
 std::string vergleich_entfernen_json() { return als_json(steuerung.vergleich_entfernen()); }
 
 std::string link_nicht_lesbar_json() {
-    return als_json(fehler_antwort(beispiel_nicht_lesbar_text(dialogtexte::link, dialogtexte::link_nicht_kodiert)));
+    const Sprache sp = steuerung.sprache();
+    return als_json(
+        fehler_antwort(beispiel_nicht_lesbar_text(text(Text::link, sp), text(Text::link_nicht_kodiert, sp), sp)));
 }
 
 // Before the picture ("bild") or an example ("beispiel", as a link) leaves the page: the focused
