@@ -219,7 +219,7 @@ constexpr Eintrag KATALOG[] = {
      "Zeitbereich                                      d t \n"
      "===========================================================\n"
      "\n",
-     "Operation           Signal in the time domain               Signal in the frequency domain\n"
+     "Operation           Signal in the time domain                Signal in the frequency domain\n"
      "\n"
      "===========================================================\n"
      "\n"
@@ -227,12 +227,12 @@ constexpr Eintrag KATALOG[] = {
      "\n"
      "===========================================================\n"
      "Shift\n"
-     "     in the             u ges ( t ) = u1 ( t - to )                 U ges  ( j w ) = U1 ( j w ) \u00B7 exp ( - j w \u00B7 to )\n"
+     "     in the              u ges ( t ) = u1 ( t - to )                 U ges  ( j w ) = U1 ( j w ) \u00B7 exp ( - j w \u00B7 to )\n"
      "time domain\n"
      "===========================================================\n"
-     "Differentiation                          d u1 ( t )\n"
-     "     in the             u ges ( t ) = --------------                U ges  ( j w ) = j w \u00B7 U1 ( j w )\n"
-     "time domain                                  d t \n"
+     "Differentiation                             d u1 ( t )\n"
+     "     in the              u ges ( t ) = --------------                U ges  ( j w ) = j w \u00B7 U1 ( j w )\n"
+     "time domain                                    d t \n"
      "===========================================================\n"
      "\n"},
     {Text::hilfe_beschreibung,
