@@ -48,7 +48,7 @@ std::string farbe_json(Farbe f) {
     return puffer;
 }
 
-std::string als_json(const Antwort& a) {
+std::string als_json(const Antwort& a, Sprache sprache) {
     std::string aus = "{\"texte\":";
     aus += liste(a.texte, [](const Textaenderung& t) { return "[" + json_text(t.control) + "," + json_text(t.text) + "]"; });
     aus += ",\"auswahlen\":";
@@ -66,8 +66,8 @@ std::string als_json(const Antwort& a) {
         return "[" + json_text(s.control) + "," + (s.sichtbar ? "true" : "false") + "]";
     });
     aus += ",\"boxen\":";
-    aus += liste(a.boxen, [](const Meldung& m) {
-        return "{\"titel\":" + json_text(box_title(m.art)) + ",\"text\":" + json_text(m.text) + "}";
+    aus += liste(a.boxen, [sprache](const Meldung& m) {
+        return "{\"titel\":" + json_text(box_title(m.art, sprache)) + ",\"text\":" + json_text(m.text) + "}";
     });
     aus += ",\"fokus\":\"";
     aus += fokus_name(a.fokus);
