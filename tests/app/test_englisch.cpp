@@ -128,7 +128,7 @@ TEST_F(Englisch, FehlerDesBeispielLesers) {
         {"too large", std::string(BEISPIEL_MAX_BYTES + 1, '#'),
          "The file is too large with 65537 bytes; an example has at most 65536 bytes."},
         {"not UTF-8", "SPEKTRON-Beispiel 1.0\n\xff\n", "Line 2: The text is not valid UTF-8."},
-        {"empty", " \n", "The file is empty."},
+        {"empty", " \t ", "The file is empty."},
         {"not an example", "Hallo\n", "Line 1: \u201CHallo\u201D is not the start of a SPEKTRON example "
                                       "(\u201CSPEKTRON-Beispiel 1.0\u201D)."},
         {"unknown version", "SPEKTRON-Beispiel x\n", "Line 1: The format version \u201Cx\u201D is unknown."},
