@@ -94,7 +94,7 @@ constexpr Eintrag KATALOG[] = {
     {Text::eingabe_bereich, "%1 <= Zahl <= %2", "%1 <= number <= %2"},
     {Text::eingabe_beide_null,
      "Beide Scheitelwerte d\u00FCrfen   NICHT  GLEICHZEITIG   NULL  sein !",
-     "The two peak values must   NOT  BOTH   BE  ZERO !"},
+     "The two peak values must   NOT  BOTH   BE  ZERO!"},
     {Text::beispiel_nicht_oeffnen,
      "Das Beispiel %1 l\u00E4sst sich nicht \u00F6ffnen.",
      "The example %1 cannot be opened."},
