@@ -4,8 +4,6 @@
 
 #include "bildformate.h"
 #include "bildmenue.h"
-#include "dialogtexte.h"
-#include "fenster_texte.h"
 #include "json_text.h"
 #include "steuerelemente.h"
 #include "texte.h"
@@ -50,7 +48,7 @@ std::string farbe_json(Farbe f) {
     return puffer;
 }
 
-std::string als_json(const Antwort& a) {
+std::string als_json(const Antwort& a, Sprache sprache) {
     std::string aus = "{\"texte\":";
     aus += liste(a.texte, [](const Textaenderung& t) { return "[" + json_text(t.control) + "," + json_text(t.text) + "]"; });
     aus += ",\"auswahlen\":";
@@ -68,8 +66,8 @@ std::string als_json(const Antwort& a) {
         return "[" + json_text(s.control) + "," + (s.sichtbar ? "true" : "false") + "]";
     });
     aus += ",\"boxen\":";
-    aus += liste(a.boxen, [](const Meldung& m) {
-        return "{\"titel\":" + json_text(box_title(m.art)) + ",\"text\":" + json_text(m.text) + "}";
+    aus += liste(a.boxen, [sprache](const Meldung& m) {
+        return "{\"titel\":" + json_text(box_title(m.art, sprache)) + ",\"text\":" + json_text(m.text) + "}";
     });
     aus += ",\"fokus\":\"";
     aus += fokus_name(a.fokus);
@@ -86,14 +84,14 @@ std::string seitentexte_json(Sprache sprache) {
     aus += liste(bildmenue(Face::web, true), [](const Menueeintrag& e) {
         return "{\"punkt\":" + json_text(menuepunkt_name(e.punkt)) + ",\"text\":" + json_text(e.text) + "}";
     });
-    aus += ",\"bild_speichern\":{\"titel\":" + json_text(dialogtexte::bild_speichern);
-    aus += ",\"abbrechen\":" + json_text(dialogtexte::abbrechen) + ",\"formate\":[";
+    aus += ",\"bild_speichern\":{\"titel\":" + json_text(std::string(text(Text::dialog_bild_speichern, Sprache::de)));
+    aus += ",\"abbrechen\":" + json_text(std::string(text(Text::dialog_abbrechen, Sprache::de))) + ",\"formate\":[";
     bool erstes = true;
     for (const Bildformatangabe& f : bildformate()) {
         if (!f.im_web) continue;
         if (!erstes) aus += ',';
         erstes = false;
-        aus += "{\"format\":" + json_text(std::string(f.endung).substr(1)) + ",\"text\":" + json_text(f.name);
+        aus += "{\"format\":" + json_text(std::string(f.endung).substr(1)) + ",\"text\":" + json_text(std::string(text(f.name, Sprache::de)));
         aus += ",\"datei\":" + json_text(vorgeschlagener_name(std::nullopt, f.endung));
         aus += ",\"mime\":" + json_text(f.mime) + "}";
     }

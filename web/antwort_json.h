@@ -4,7 +4,7 @@
 #include "steuerung.h"
 
 // The core's answers and its control table as JSON for the page; texts stay UTF-8 byte for byte.
-std::string als_json(const Antwort& a);
+std::string als_json(const Antwort& a, Sprache sprache = Sprache::de);  // `sprache`: of the boxes' titles
 #include "sprache.h"
 std::string tabelle_json(Sprache sprache);  // {"titel":..., "steuerelemente":[...], "tab":[...]}
 std::string farbe_json(Farbe f);  // "#rrggbb"

@@ -13,13 +13,13 @@
 #include "beispiel.h"
 #include "bildmenue.h"
 #include "dezimaltrenner_wahl.h"
-#include "dialogtexte.h"
 #include "bildbereich.h"
 #include "json_text.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
 #include "steuerung.h"
 #include "tasten.h"
+#include "texte.h"
 #include "vor_der_ausgabe.h"
 #include "svg_schreiber.h"
 #include "zahlformat.h"
@@ -30,6 +30,9 @@ namespace {
 Steuerung steuerung;
 RecordingCanvas aufnahme;
 FlacheZeichnung letzte;
+
+// An answer for the page, its boxes titled in the page's language.
+std::string antwort_json(const Antwort& a) { return als_json(a, steuerung.sprache()); }
 
 bool feld_von_name(const std::string& name, Eingabefeld& feld) {
     for (int i = 0; i <= static_cast<int>(Eingabefeld::E_Shift2); ++i) {
@@ -47,15 +50,15 @@ const std::string UNBEKANNT = "{\"fehler\":\"unbekanntes Eingabefeld\"}";
 std::string start_json(int breite, int hoehe, int dpi) {
     int x = 0, y = 0;
     const Antwort a = steuerung.start(Bildschirmangaben{breite, hoehe, dpi, breite, hoehe}, x, y);
-    return als_json(a);
+    return antwort_json(a);
 }
 
-std::string auswahl_json(const std::string& control, int item) { return als_json(steuerung.auswahl(control, item)); }
-std::string knopf_json(const std::string& control) { return als_json(steuerung.knopf(control)); }
+std::string auswahl_json(const std::string& control, int item) { return antwort_json(steuerung.auswahl(control, item)); }
+std::string knopf_json(const std::string& control) { return antwort_json(steuerung.knopf(control)); }
 
 std::string verlassen_json(const std::string& name, const std::string& text) {
     Eingabefeld f;
-    return feld_von_name(name, f) ? als_json(steuerung.eingabe_verlassen(f, text)) : UNBEKANNT;
+    return feld_von_name(name, f) ? antwort_json(steuerung.eingabe_verlassen(f, text)) : UNBEKANNT;
 }
 
 // A key in an edit: whether it is Enter and which modifiers are held; the core says whether it counts.
@@ -63,17 +66,19 @@ std::string taste_json(const std::string& name, bool enter, bool umschalt, bool 
                        bool sonstige) {
     Eingabefeld f;
     if (!feld_von_name(name, f)) return UNBEKANNT;
-    return als_json(steuerung.taste(f, taste_aus(Tastendruck{enter, umschalt, strg, alt, meta, sonstige})));
+    return antwort_json(steuerung.taste(f, taste_aus(Tastendruck{enter, umschalt, strg, alt, meta, sonstige})));
 }
 
 std::string geklickt_json(const std::string& name) {
     Eingabefeld f;
-    return feld_von_name(name, f) ? als_json(steuerung.eingabe_geklickt(f)) : UNBEKANNT;
+    return feld_von_name(name, f) ? antwort_json(steuerung.eingabe_geklickt(f)) : UNBEKANNT;
 }
 
 // Examples travel in the page's address: the decoded text after "#", or, when it could not be
 // decoded, the box that says so.
-std::string link_json(const std::string& inhalt) { return als_json(steuerung.beispiel_oeffnen(dialogtexte::link, inhalt)); }
+std::string link_json(const std::string& inhalt) {
+    return antwort_json(steuerung.beispiel_oeffnen(text(Text::link, steuerung.sprache()), inhalt));
+}
 // The current settings as an example's text (the page makes its links of it).
 std::string beispiel_text_json() { return steuerung.beispiel_text(); }
 
@@ -106,10 +111,10 @@ std::string griff_name(int x, int y) {
     }
     return "";
 }
-std::string ziehen_beginnen_json(int x, int y) { return als_json(steuerung.ziehen_beginnen(x, y)); }
-std::string ziehen_json(int x, int y) { return als_json(steuerung.ziehen(x, y)); }
-std::string ziehen_beenden_json() { return als_json(steuerung.ziehen_beenden()); }
-std::string ziehen_abbrechen_json() { return als_json(steuerung.ziehen_abbrechen()); }
+std::string ziehen_beginnen_json(int x, int y) { return antwort_json(steuerung.ziehen_beginnen(x, y)); }
+std::string ziehen_json(int x, int y) { return antwort_json(steuerung.ziehen(x, y)); }
+std::string ziehen_beenden_json() { return antwort_json(steuerung.ziehen_beenden()); }
+std::string ziehen_abbrechen_json() { return antwort_json(steuerung.ziehen_abbrechen()); }
 bool zieht() { return steuerung.zieht(); }
 
 // The picture's menu: the entries offered now, and its two entries of the held reference.
@@ -121,11 +126,13 @@ std::string menuepunkte_json() {
     }
     return aus + "]";
 }
-std::string vergleich_festhalten_json() { return als_json(steuerung.vergleich_festhalten()); }
-std::string vergleich_entfernen_json() { return als_json(steuerung.vergleich_entfernen()); }
+std::string vergleich_festhalten_json() { return antwort_json(steuerung.vergleich_festhalten()); }
+std::string vergleich_entfernen_json() { return antwort_json(steuerung.vergleich_entfernen()); }
 
 std::string link_nicht_lesbar_json() {
-    return als_json(fehler_antwort(beispiel_nicht_lesbar_text(dialogtexte::link, dialogtexte::link_nicht_kodiert)));
+    const Sprache sp = steuerung.sprache();
+    return antwort_json(
+        fehler_antwort(beispiel_nicht_lesbar_text(text(Text::link, sp), text(Text::link_nicht_kodiert, sp), sp)));
 }
 
 // Before the picture ("bild") or an example ("beispiel", as a link) leaves the page: the focused
@@ -140,7 +147,7 @@ std::string vor_der_ausgabe_json(const std::string& art, const std::string& name
     std::string aus = "{\"schritte\":[";
     for (std::size_t i = 0; i < v.schritte.size(); ++i) {
         if (i) aus += ',';
-        aus += als_json(v.schritte[i]);
+        aus += antwort_json(v.schritte[i]);
     }
     aus += "],\"weiter\":";
     aus += v.weiter ? "true" : "false";

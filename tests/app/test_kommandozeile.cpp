@@ -17,14 +17,14 @@ struct Ergebnis {
     std::string aus, fehler;
 };
 
-Ergebnis lesen(std::vector<std::string> argumente) {
+Ergebnis lesen(std::vector<std::string> argumente, Sprache umgebung = Sprache::de) {
     argumente.insert(argumente.begin(), "/usr/bin/spektron");
     std::vector<char*> argv;
     for (std::string& a : argumente) argv.push_back(a.data());
     argv.push_back(nullptr);
     std::ostringstream aus, fehler;
     Ergebnis e;
-    e.auftrag = kommandozeile_lesen(static_cast<int>(argumente.size()), argv.data(), aus, fehler);
+    e.auftrag = kommandozeile_lesen(static_cast<int>(argumente.size()), argv.data(), aus, fehler, umgebung);
     e.aus = aus.str();
     e.fehler = fehler.str();
     return e;
@@ -141,6 +141,69 @@ TEST(Kommandozeile, Sprache) {
     EXPECT_EQ(lesen({"--sprache", "en", "x.spektron"}).auftrag.sprache, "en");
     EXPECT_EQ(lesen({"--sprache=de"}).auftrag.sprache, "de");
     EXPECT_EQ(lesen({"x.spektron"}).auftrag.sprache, "");
+}
+
+const std::string HELP =
+    "Usage: spektron [options] [example.spektron]\n"
+    "SPEKTRON, teaching program Signals and Systems: a time function made of two pulses\n"
+    "and its spectral density U(j w) as diagrams and as formulas.\n"
+    "Without options the program window opens.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help            Shows this help and exits.\n"
+    "  -v, --version         Shows the version number and exits.\n"
+    "  --export <picture>    Writes the picture of the example (without one: of the\n"
+    "                        default settings) to the file <picture> (.png, .svg or\n"
+    "                        .pdf) without opening a window, and exits.\n"
+    "  --sprache <language>  The program's language: de or en (without the option:\n"
+    "                        LANGUAGE, LANG).\n"
+    "\n"
+    "Arguments:\n"
+    "  example               A SPEKTRON example to open at start.\n"
+    "\n"
+    "Qt's own options apply as well, such as -platform <name>, -style <style>,\n"
+    "-display <display> (X11). More in the manual page: man spektron\n";
+
+std::string wrong(const std::string& grund) { return "spektron: " + grund + " (spektron --help shows the options)\n"; }
+
+struct SprachFall {
+    const char* name;
+    Sprache umgebung;
+    std::vector<std::string> argumente;
+    std::string aus, fehler;
+};
+
+// The help and the error lines speak the language of --sprache, else the environment's; --help needs
+// no window for it.
+TEST(Kommandozeile, HilfeUndFehlerInDerSpracheDesAufrufs) {
+    const SprachFall faelle[] = {
+        {"English environment", Sprache::en, {"--help"}, HELP, ""},
+        {"--sprache en", Sprache::de, {"--sprache", "en", "--help"}, HELP, ""},
+        {"--sprache=en after --help", Sprache::de, {"-h", "--sprache=en"}, HELP, ""},
+        {"--sprache de in English", Sprache::en, {"--help", "--sprache", "de"}, HILFE, ""},
+        {"German environment", Sprache::de, {"--help"}, HILFE, ""},
+        {"unknown option", Sprache::en, {"--gibtsnicht"}, "", wrong("Unknown option \u201Cgibtsnicht\u201D.")},
+        {"unknown options with --sprache en", Sprache::de, {"-x", "--sprache", "en", "-y"}, "",
+         wrong("Unknown options: x, y.")},
+        {"missing value", Sprache::en, {"-platform"}, "", wrong("Missing value after \u201C-platform\u201D.")},
+        {"value of version", Sprache::en, {"--version=3"}, "", wrong("Unexpected value after \u201C--version\u201D.")},
+        {"two examples", Sprache::en, {"a.spektron", "b.spektron"}, "",
+         wrong("Unexpected argument \u201Cb.spektron\u201D.")},
+        {"unknown language", Sprache::en, {"--sprache", "fr"}, "", wrong("--sprache takes de or en, not \u201Cfr\u201D.")},
+        {"unknown language, German", Sprache::de, {"--sprache", "fr"}, "",
+         falsch("--sprache kennt de und en, nicht \u201Efr\u201C.")},
+        {"export without name", Sprache::en, {"--export="}, "",
+         wrong("--export needs the name of the picture file (.png, .svg or .pdf).")},
+        {"German --export in English", Sprache::en, {"--sprache=de", "--export="}, "",
+         falsch("--export braucht den Namen der Bilddatei (.png, .svg oder .pdf).")},
+    };
+    for (const SprachFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Ergebnis e = lesen(f.argumente, f.umgebung);
+        EXPECT_EQ(e.aus, f.aus);
+        EXPECT_EQ(e.fehler, f.fehler);
+        EXPECT_FALSE(e.auftrag.fenster_oeffnen);
+    }
 }
 
 // QApplication gets the same argv afterwards: its Qt options must still be there.
