@@ -19,7 +19,9 @@
 namespace {
 // The user's decimal separator, as the system's locale shows it; the core decides what the number
 // texts use of it.
-char dezimaltrenner_des_systems() { return dezimaltrenner_aus(QLocale::system().decimalPoint().toStdString()); }
+char dezimaltrenner_des_systems(Sprache sprache) {
+    return dezimaltrenner_aus(QLocale::system().decimalPoint().toStdString(), sprache);
+}
 
 // Without a window the toolkit's remarks on its surroundings (no runtime folder and the like) would
 // only bury the one line a failure prints.
@@ -43,9 +45,10 @@ int exportieren(int argc, char** argv, const Startauftrag& auftrag) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(nur_ernste_meldungen);
     QGuiApplication app(argc, argv);
-    set_dezimaltrenner(dezimaltrenner_des_systems());
+    const Sprache sprache = sprache_des_aufrufs(auftrag);
+    set_dezimaltrenner(dezimaltrenner_des_systems(sprache));
     return bild_exportieren(QString::fromStdString(auftrag.export_ziel), QString::fromStdString(auftrag.beispiel),
-                            sprache_des_aufrufs(auftrag));
+                            sprache);
 }
 }  // namespace
 
@@ -55,9 +58,8 @@ int main(int argc, char** argv) {
     if (!auftrag.fenster_oeffnen) return auftrag.exit_status;
 
     QApplication app(argc, argv);
-    set_dezimaltrenner(dezimaltrenner_des_systems());
-
     const Sprache sprache = sprache_des_aufrufs(auftrag);
+    set_dezimaltrenner(dezimaltrenner_des_systems(sprache));
     QtMessageBoxes boxen(nullptr, sprache);  // the start-up warnings come before the window is shown
     QtScreenFacts bildschirm;
     TForm1 Form1(boxen, bildschirm, nullptr, sprache);

@@ -81,17 +81,17 @@ std::string seitentexte_json(Sprache sprache) {
     const auto wort = [sprache](Text t) { return json_text(std::string(text(t, sprache))); };
     std::string aus = "{\"menue\":";
     // Every entry the page may offer; menuepunkte() says which of them are offered now.
-    aus += liste(bildmenue(Face::web, true), [](const Menueeintrag& e) {
+    aus += liste(bildmenue(Face::web, true, sprache), [](const Menueeintrag& e) {
         return "{\"punkt\":" + json_text(menuepunkt_name(e.punkt)) + ",\"text\":" + json_text(e.text) + "}";
     });
-    aus += ",\"bild_speichern\":{\"titel\":" + json_text(std::string(text(Text::dialog_bild_speichern, Sprache::de)));
-    aus += ",\"abbrechen\":" + json_text(std::string(text(Text::dialog_abbrechen, Sprache::de))) + ",\"formate\":[";
+    aus += ",\"bild_speichern\":{\"titel\":" + json_text(std::string(text(Text::dialog_bild_speichern, sprache)));
+    aus += ",\"abbrechen\":" + json_text(std::string(text(Text::dialog_abbrechen, sprache))) + ",\"formate\":[";
     bool erstes = true;
     for (const Bildformatangabe& f : bildformate()) {
         if (!f.im_web) continue;
         if (!erstes) aus += ',';
         erstes = false;
-        aus += "{\"format\":" + json_text(std::string(f.endung).substr(1)) + ",\"text\":" + json_text(std::string(text(f.name, Sprache::de)));
+        aus += "{\"format\":" + json_text(std::string(f.endung).substr(1)) + ",\"text\":" + json_text(std::string(text(f.name, sprache)));
         aus += ",\"datei\":" + json_text(vorgeschlagener_name(std::nullopt, f.endung));
         aus += ",\"mime\":" + json_text(f.mime) + "}";
     }

@@ -155,7 +155,12 @@ std::string vor_der_ausgabe_json(const std::string& art, const std::string& name
 }
 
 // The separator the browser's language shows (empty when it could not be asked).
-void trenner_setzen(const std::string& trenner) { set_dezimaltrenner(dezimaltrenner_aus(trenner)); }
+// The separator the browser's language shows; the page's language may overrule it (sprache_setzen).
+std::string trenner_des_browsers;
+void trenner_setzen(const std::string& trenner) {
+    trenner_des_browsers = trenner;
+    set_dezimaltrenner(dezimaltrenner_aus(trenner, steuerung.sprache()));
+}
 
 // Runs the redraw cycle on the recorder. Answers with the control texts and the picture's texts;
 // the operations themselves are read through ops().
@@ -180,11 +185,10 @@ std::string zeichnen() {
 }
 
 // The language of every text, from the page's address or the browser's first language; before
-// anything else (it starts the page's settings anew). English numbers always write a point, whatever
-// separator the browser's own language has.
+// anything else (it starts the page's settings anew).
 std::string sprache_setzen(const std::string& tag) {
     steuerung = Steuerung(sprache_aus(tag));
-    if (steuerung.sprache() == Sprache::en) set_dezimaltrenner('.');
+    set_dezimaltrenner(dezimaltrenner_aus(trenner_des_browsers, steuerung.sprache()));
     return std::string(sprachkuerzel(steuerung.sprache()));
 }
 std::string seitentexte() { return seitentexte_json(steuerung.sprache()); }

@@ -19,7 +19,7 @@ struct Spektrumdiagramme {
 };
 
 void nullstelle_bestimmen(const Einstellungen& e, Spektrumdiagramme& d);  // wo1, wo2, wo
-std::string wo_text(long double wo);                                     // the caption of l_wo
+std::string wo_text(long double wo, Sprache sprache = Sprache::de);                                   // the caption of l_wo
 // Reset, sweep, dB normalisation, display ranges.
 void spektrum_abtasten(const Einstellungen& e, Spektrum& s, long double wo);
 // The last step of the sweep: the extremes of betrag, winkel, realteil and imagteil become the

@@ -25,7 +25,7 @@ Bildtext bild_beschreiben(const Einstellungen& e, const Zeitdiagramm& zeit, cons
     const int modus = (e.darstellung >= 0 && e.darstellung <= 2) ? e.darstellung : 0;
     const Text modi[3] = {Text::darstellung_linear, Text::darstellung_db, Text::darstellung_real};
     const std::string darstellung = gefaltet(text(modi[modus], sp));
-    const std::string wo = wo_text(spektrum.wo);
+    const std::string wo = wo_text(spektrum.wo, sp);
 
     std::string& d = b.beschreibung;
     d = gefaltet(zeit_unterschrift);

@@ -9,9 +9,11 @@
 
 namespace {
 using Formel = void (*)(Canvas&, int, int, int, const std::string&, long double, long double, long double, int);
+using Zeitformel = void (*)(Canvas&, int, int, int, const std::string&, long double, long double, long double, int,
+                            Sprache);
 
 struct Formelpaar {
-    Formel zeit;
+    Zeitformel zeit;
     Formel spektrum;
 };
 
@@ -25,10 +27,10 @@ Formelpaar formeln_fuer(const std::string& impulsform) {
 // The u(t) line at y_zeit and the U(j w) line 260 pixels below it, for one shown pulse.
 void formeln_schreiben(Canvas& c, const std::string& impulsform, int y_zeit, const std::string& titel_zeit,
                        const std::string& titel_spektrum, int polung, long double U, long double T, long double dT,
-                       int form) {
+                       int form, Sprache sprache) {
     const Formelpaar f = formeln_fuer(impulsform);
     if (!f.zeit) return;
-    f.zeit(c, 260, y_zeit, polung, titel_zeit, U, T, dT, form);
+    f.zeit(c, 260, y_zeit, polung, titel_zeit, U, T, dT, form, sprache);
     f.spektrum(c, 260, y_zeit + 260, polung, titel_spektrum, U, T, dT, form);
 }
 
@@ -82,11 +84,11 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellu
     if ((i == 0 || i == 2) && z.U1abs != 0)
         formeln_schreiben(formeln, z.impulsform1, 0, text(Text::formel_titel_zeit, sprache, 1),
                           text(Text::formel_titel_spektrum, sprache, 1), z.polung1, z.U1abs,
-                          z.T1, z.dT1, z.einfluss1);
+                          z.T1, z.dT1, z.einfluss1, sprache);
     if ((i == 1 || i == 2) && z.U2abs != 0)
         formeln_schreiben(formeln, z.impulsform2, 15, text(Text::formel_titel_zeit, sprache, 2),
                           text(Text::formel_titel_spektrum, sprache, 2), z.polung2, z.U2abs,
-                          z.T2, z.dT2, z.einfluss2);
+                          z.T2, z.dT2, z.einfluss2, sprache);
 
     c.text_out(i == 2 ? 410 : 460, 295, std::string(text(SPEKTRUM_UNTERSCHRIFT[i], sprache)));
 
@@ -101,7 +103,7 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellu
 
     amplituden_beschriften(c, bild.zeit);
     spektrum_zeichnen(c, z, bild.spektrum, vergleich, sprache);
-    bild.texte.push_back({"l_wo", wo_text(bild.spektrum.wo)});
+    bild.texte.push_back({"l_wo", wo_text(bild.spektrum.wo, sprache)});
     if (vergleich) {
         c.set_font_color(farben.vergleich);
         c.text_out(VERGLEICH_X, VERGLEICH_Y, std::string(text(Text::vergleich_unterschrift, sprache)));

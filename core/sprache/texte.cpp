@@ -292,6 +292,11 @@ constexpr Eintrag KATALOG[] = {
     {Text::parser_unerwarteter_wert,
      "Unerwarteter Wert nach \u201E%1\u201C.",
      "Unexpected value after \u201C%1\u201D."},
+    // the words of the u(t) formula lines
+    {Text::formel_fuer, "f\u00FCr", "for"},
+    {Text::formel_sonst, "sonst 0", "else 0"},
+    // the caption of wo beside the lists
+    {Text::wo_beschriftung, "1. Nullstelle im Spektrum bei   wo = ", "First zero of the spectrum at   wo = "},
 };
 
 constexpr bool in_reihenfolge() {

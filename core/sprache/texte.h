@@ -51,6 +51,10 @@ enum class Text {
     aufruf_argument, aufruf_sprache, aufruf_export, aufruf_hinweis,
     parser_aufruf, parser_optionen_kurz, parser_optionen, parser_argumente, parser_unbekannte_option,
     parser_unbekannte_optionen, parser_fehlender_wert, parser_unerwarteter_wert,
+    // the words of the u(t) formula lines
+    formel_fuer, formel_sonst,
+    // the caption of wo beside the lists
+    wo_beschriftung,
     anzahl
 };
 
