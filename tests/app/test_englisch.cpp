@@ -8,6 +8,7 @@
 #include "beispiel.h"
 #include "bildformate.h"
 #include "bildmenue.h"
+#include "dezimaltrenner_wahl.h"
 #include "steuerung.h"
 #include "texte.h"
 #include "vor_der_ausgabe.h"
@@ -61,12 +62,13 @@ TEST_F(Englisch, BoxenDerEingabepruefung) {
     EXPECT_EQ(v.schritte[0].boxen.at(0).text, a.boxen[0].text);
 }
 
-TEST_F(Englisch, KommaDesSystemsBleibtInDenGrenzen) {
-    // The range's numbers are number texts like any other: they follow the separator in use.
-    set_dezimaltrenner(',');
+TEST_F(Englisch, PunktAuchUnterEinemKommaSystem) {
+    // The range's numbers are number texts like any other: a German system's comma gives way to the
+    // point of English texts.
+    set_dezimaltrenner(dezimaltrenner_aus(",", Sprache::en));
     Steuerung s(Sprache::en);
     EXPECT_EQ(s.eingabe_verlassen(Eingabefeld::E_Shift2, "60").boxen.at(0).text,
-              "Your entry   60" + AUSSERHALB + "-50,00000 <= number <= 50,00000");
+              "Your entry   60" + AUSSERHALB + "-50.00000 <= number <= 50.00000");
 }
 
 TEST_F(Englisch, StartwarnungenUndInfos) {

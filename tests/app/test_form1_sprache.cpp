@@ -32,11 +32,14 @@ TEST_F(Form1Test, EnglischeTextePassenInIhreSteuerelemente) {
         switch (s.art) {
         case Steuerart::label: {
             auto* l = static_cast<QLabel*>(w);
-            if (s.name != "l_wo") EXPECT_EQ(l->text(), q(s.caption));
+            if (s.name != "l_wo") {
+                EXPECT_EQ(l->text(), q(s.caption));
+            }
             EXPECT_GE(l->width(), l->sizeHint().width()) << "caption clipped";
             // The labels of the edits stay clear of them (the edits start at x 129).
-            if (w->parentWidget()->objectName().startsWith(QStringLiteral("P_")) && s.y > 250)
+            if (w->parentWidget()->objectName().startsWith(QStringLiteral("P_")) && s.y > 250) {
                 EXPECT_LT(l->geometry().right(), 129);
+            }
             break;
         }
         case Steuerart::knopf: {
@@ -66,7 +69,9 @@ TEST_F(Form1Test, EnglischeTextePassenInIhreSteuerelemente) {
         default:
             break;
         }
-        if (!s.zugang.empty()) EXPECT_EQ(w->accessibleName(), q(s.zugang));
+        if (!s.zugang.empty()) {
+            EXPECT_EQ(w->accessibleName(), q(s.zugang));
+        }
     }
     (void)f;
 }

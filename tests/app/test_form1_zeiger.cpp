@@ -95,14 +95,14 @@ TEST_F(Form1Zeiger, ZeigerwerteInDerBeschreibungDesBildes) {
         QTest::mouseMove(&f, QPoint(480, 100));
         QTest::mouseMove(&f, QPoint(500, 100));
         const QString mit_zeit = vorher + '\n' + QString::fromUtf8(fall.zeit);
-        QTest::qWaitFor([&] { return bild->accessibleDescription() == mit_zeit; }, 5000);
+        (void)QTest::qWaitFor([&] { return bild->accessibleDescription() == mit_zeit; }, 5000);  // the check follows
         EXPECT_EQ(bild->accessibleDescription(), mit_zeit);
         radio("RG_polung1", 1)->click();  // pulse 1 negative
         QCoreApplication::processEvents();
         const QStringList zeilen = bild->accessibleDescription().split('\n');
         EXPECT_EQ(zeilen.last(), QString::fromUtf8(fall.invertiert));
         QTest::mouseMove(&f, QPoint(650, 400));  // between the spectrum diagrams: no readout
-        QTest::qWaitFor([&] { return bild->accessibleDescription().split('\n').size() < zeilen.size(); }, 5000);
+        (void)QTest::qWaitFor([&] { return bild->accessibleDescription().split('\n').size() < zeilen.size(); }, 5000);
         EXPECT_EQ(bild->accessibleDescription().split('\n'), zeilen.mid(0, zeilen.size() - 1));
         form_.reset();
     }

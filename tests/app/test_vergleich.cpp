@@ -65,7 +65,9 @@ TEST(Vergleich, GleicherStandFuegtNurDuenneKurvenUndUnterschriftHinzu) {
             for (const Op& o : mit.ops()) {
                 if (!ist_zeichnung(o)) continue;
                 if (in_vergleichsfarbe(o, v)) {
-                    if (o.kind != Kind::text) EXPECT_EQ(o.pen_width, 1) << beschreibung(o);
+                    if (o.kind != Kind::text) {
+                        EXPECT_EQ(o.pen_width, 1) << beschreibung(o);
+                    }
                     if (o.kind == Kind::line_to) ++duenn;
                     continue;
                 }

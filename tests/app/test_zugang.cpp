@@ -152,7 +152,9 @@ TEST(Zugang, BildtextZitiertDasGezeichneteUndNenntBereicheUndExtreme) {
         // then every formula line exactly as drawn, in the drawing's order
         std::size_t i = 1;
         for (const std::string& formel : formeln) EXPECT_EQ(z[i++], formel);
-        if (formeln.empty()) EXPECT_EQ(z[i++], "Kein Impuls gezeigt (Scheitelwert 0).");
+        if (formeln.empty()) {
+            EXPECT_EQ(z[i++], "Kein Impuls gezeigt (Scheitelwert 0).");
+        }
         // ranges as the picture labels them
         auto gezeichnet = [&](const std::string& anfang) {
             const int k = c.find_text_prefix(anfang);
@@ -196,6 +198,53 @@ TEST(Zugang, EnglischerBildtext) {
     const std::vector<std::string> z = zeilen(b_en.text.beschreibung);
     EXPECT_NE(std::find(z.begin(), z.end(), "Display: Magnitude ( linear ) and angle"), z.end());
     EXPECT_NE(std::find(z.begin(), z.end(), "Frequency range: w min = -3 · wo, w max = 3 · wo"), z.end());
+    EXPECT_NE(std::find(z.begin(), z.end(), "First zero of the spectrum at wo = 6.283E+000"), z.end());
+    // the same words beside the lists
+    const auto l_wo = std::find_if(b_en.texte.begin(), b_en.texte.end(), [](const Textaenderung& t) { return t.control == "l_wo"; });
+    ASSERT_NE(l_wo, b_en.texte.end());
+    EXPECT_EQ(l_wo->text, "First zero of the spectrum at   wo = 6.283E+000");
+}
+
+// The words of the u(t) lines are the language's, in the same places; everything else of the lines,
+// numbers and mathematics, is the same text in both languages.
+TEST(Zugang, WoerterDerZeitformelnInBeidenSprachen) {
+    const Fall faelle[] = {
+        {"Rechteck", Einstellungen{}},
+        {"Dreieck, abgeleitet, links", mit([](Einstellungen& e) {
+             e.impulsform1 = FORM_DREIECK;
+             e.einfluss1 = 1;
+             e.dT1 = -0.5L;
+         })},
+        {"cos2 und Dreieck, Summe", mit([](Einstellungen& e) {
+             e.zeitfunktion = 2;
+             e.impulsform1 = FORM_COS2;
+             e.impulsform2 = FORM_DREIECK;
+             e.dT1 = -1;
+         })},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        RecordingCanvas de, en;
+        neu_zeichnen(f.e, de);
+        neu_zeichnen(f.e, en, nullptr, nullptr, Sprache::en);
+        const std::vector<std::string> d = formeln_im_bild(de), e = formeln_im_bild(en);
+        ASSERT_EQ(d.size(), e.size());
+        for (std::size_t i = 0; i < d.size(); ++i) {
+            // The titles ("Impuls 1 :", "Pulse 1 :") have their own test; compared from the colon on.
+            if (i % 2 == 1) {  // the U(j w) lines have no words
+                EXPECT_EQ(e[i].substr(e[i].find(':')), d[i].substr(d[i].find(':')));
+                continue;
+            }
+            std::string erwartet = d[i];
+            const std::string fuer = "f\u00FCr", sonst = "sonst 0";
+            ASSERT_NE(erwartet.find(fuer), std::string::npos) << erwartet;
+            erwartet.replace(erwartet.find(fuer), fuer.size(), "for");
+            ASSERT_NE(erwartet.find(sonst), std::string::npos) << erwartet;
+            erwartet.replace(erwartet.find(sonst), sonst.size(), "else 0");
+            const std::size_t titel = erwartet.find(':');
+            EXPECT_EQ(e[i].substr(e[i].find(':')), erwartet.substr(titel));
+        }
+    }
 }
 
 // A held reference's caption comes in the picture's language, at its place and in its colour; the

@@ -72,7 +72,7 @@ BILD_DB_ZEILEN = [
 ENGLISCH_BILD = ("Picture: time function and spectral density", "Display: Magnitude ( linear ) and angle")
 ENGLISCHER_TITEL = "    PROGRAM    SPEKTRON     Teaching program Signals and Systems    Version 05.01    As of 06.09.15"
 ENGLISCHE_ZEILEN = ["Time function examined: u1 ( t )",
-                    "Pulse 1 :  u1  ( t ) = + 1.000E+000    für  -5.000E-001 < t - 0.000E+000 < +5.000E-001        sonst 0",
+                    "Pulse 1 :  u1  ( t ) = + 1.000E+000    for  -5.000E-001 < t - 0.000E+000 < +5.000E-001        else 0",
                     "Pulse 1 :  U1   ( j w ) = + 1.000E+000 · si ( w · 5.000E-001 )"]
 
 # Roles of controls that must never be nameless.
@@ -192,7 +192,8 @@ def englisch(pyatspi, GLib, app):
     fehler = namen_pruefen(knoten, NAMEN_EN, "English")
     name, beschreibung = bild(knoten)
     if name != ENGLISCH_BILD[0] or ENGLISCH_BILD[1] not in beschreibung.split("\n") \
-            or beschreibung.split("\n")[:3] != ENGLISCHE_ZEILEN:
+            or beschreibung.split("\n")[:3] != ENGLISCHE_ZEILEN \
+            or "First zero of the spectrum at wo = 6.283E+000" not in beschreibung.split("\n"):
         fehler.append("English picture: %r %r" % (name, beschreibung))
     titel = [n for r, n, _, _ in knoten if r == "filler"]
     if not titel or titel[0] != ENGLISCHER_TITEL:

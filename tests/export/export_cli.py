@@ -154,5 +154,20 @@ for name, argumente, zeile in ENGLISCH:
     pruefe(r.stderr.decode(errors="replace") == zeile + "\n", f"English {name}: stderr {r.stderr.decode()!r}")
     pruefe(sorted(os.listdir(arbeit)) == vorher, f"English {name}: folder changed")
 
+# --- Under a German comma locale: English numbers keep the point, German ones take the comma ---
+if len(sys.argv) > 3:
+    komma = dict(umgebung, LC_ALL="de_DE.UTF-8", LANG="de_DE.UTF-8", LANGUAGE="")
+    if os.path.isdir(os.path.join(sys.argv[3], "de_DE.UTF-8")):  # built by the test run; else the machine's own
+        komma["LOCPATH"] = sys.argv[3]
+    for sprache, zahl in (("en", "2.500E+000"), ("de", "2,500E+000")):
+        ziel = pfad(f"komma_{sprache}.svg")
+        r = subprocess.run([programm, "--sprache", sprache, "--export", ziel, pfad("dreieck.spektron")], env=komma,
+                           capture_output=True, timeout=120)
+        pruefe(r.returncode == 0 and r.stderr == b"", f"comma locale, {sprache}: exit {r.returncode}, {r.stderr!r}")
+        texte = [t.text or "" for t in ET.parse(ziel).getroot().iter("{http://www.w3.org/2000/svg}text")]
+        pruefe(any(t.startswith(("Pulse 1 :", "Impuls 1 :")) and zahl in t for t in texte),
+               f"comma locale, {sprache}: no u1 line with {zahl}: {texte[:4]}")
+        os.remove(ziel)
+
 print("failures:", len(fehler))
 sys.exit(1 if fehler else 0)
