@@ -98,6 +98,32 @@ describe('the page\'s texts', () => {
     }
   });
 
+  test('English boxes, menu and save dialog come from the core in the page\'s language', async () => {
+    const seite = await seite_oeffnen(browser, `${server.url}?sprache=en`);
+    // a refused entry: the core's box, title and text in English
+    await seite.click('#E_Breite1');
+    await seite.evaluate(() => document.getElementById('E_Breite1').select());
+    await seite.keyboard.type('abc');
+    await seite.keyboard.press('Tab');
+    await seite.waitForSelector('#box[open]', { timeout: 5000 });
+    assert.deepEqual(await seite.evaluate(() => [document.getElementById('box_titel').textContent,
+      document.getElementById('box_text').textContent]), ['Error', 'Your entry   abc\ncontains characters that are not allowed!']);
+    await seite.keyboard.press('Enter');
+    await seite.waitForFunction(() => !window.spektron.box_offen(), { timeout: 5000 });
+    await seite.evaluate(() => { document.getElementById('E_Breite1').value = '1'; });
+    await seite.keyboard.press('Tab');
+    // the picture's menu and the save dialog
+    await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
+    assert.deepEqual(await seite.$$eval('#menue button', (k) => k.filter((x) => !x.hidden).map((x) => x.textContent)),
+      ['Copy link', 'Save picture \u2026', 'Hold as reference']);
+    await seite.click('#menue_bild_speichern');
+    await seite.waitForSelector('#speichern[open]', { timeout: 5000 });
+    assert.equal(await seite.$eval('#speichern_titel', (e) => e.textContent), 'Save picture');
+    assert.deepEqual(await seite.$$eval('#speichern_knoepfe button', (k) => k.map((x) => x.textContent)),
+      ['PNG image', 'SVG image', 'Cancel']);
+    await seite.close();
+  });
+
   test('the choice as a screen reader finds it: a named group of two buttons, the one in use pressed', async () => {
     for (const [adresse, gruppe, gedrueckt] of [['', 'Sprache', 'Deutsch'], ['?sprache=en', 'Language', 'English']]) {
       const seite = await seite_oeffnen(browser, `${server.url}${adresse}`);
