@@ -33,7 +33,8 @@ baue() {  # <target> <sources...>
     "$@" "$root/core/platform/zahlformat.cpp" "$root/core/platform/zahl_lesen.cpp" \
     -o "$ziel/$name"
 }
-baue fuzz_eingabe "$root/tests/fuzz/fuzz_eingabe.cpp" "$root/core/programm/eingabe.cpp"
+# The entry check words its boxes from the language catalog.
+baue fuzz_eingabe "$root/tests/fuzz/fuzz_eingabe.cpp" "$root/core/programm/eingabe.cpp" "$root/core/sprache/texte.cpp"
 # Opening an example goes through Steuerung, which draws and reads pictures: the whole native core.
 kern=()
 for f in "$root"/core/*/*.cpp; do
