@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 
+#include "zeiger.h"
 #include "zugang.h"
 
 Bildflaeche::Bildflaeche(QWidget* eltern) : QWidget(eltern) {
@@ -10,7 +11,7 @@ Bildflaeche::Bildflaeche(QWidget* eltern) : QWidget(eltern) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     ruhe_.setSingleShot(true);
-    ruhe_.setInterval(RUHE_MS);
+    ruhe_.setInterval(ZEIGER_RUHE_MS);
     connect(&ruhe_, &QTimer::timeout, this, [this] {
         zeiger_ansage_ = zeiger_wartet_;
         beschreibung_zeigen();

@@ -17,9 +17,8 @@ public:
     // description changed.
     void text_setzen(const Bildtext& text, const std::string& zeiger_ansage);
     // The pointer moved: its readout (empty: none) joins the description once the pointer has rested
-    // for RUHE_MS, so that a moving pointer does not make readers speak at every step.
+    // for ZEIGER_RUHE_MS, so that a moving pointer does not make readers speak at every step.
     void zeiger_setzen(const std::string& ansage);
-    static constexpr int RUHE_MS = 500;
 
 private:
     void beschreibung_zeigen();

@@ -28,6 +28,9 @@ struct Zeigeranzeige {
     Farbe farbe{}, hintergrund{};        // marker and label text; the label's ground (the scheme's text and window)
 };
 
+// Screen readers hear the readout once the pointer has rested this long, not at every step of a move.
+inline constexpr int ZEIGER_RUHE_MS = 500;
+
 // The time diagram's inverse mapping: the instant of column x (400 .. 900).
 long double zeit_der_spalte(const Zeitdiagramm& d, int x);
 // The spectrum diagrams' inverse mapping: w / wo of column x in the diagram with left edge X.
