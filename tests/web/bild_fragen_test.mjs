@@ -1,6 +1,7 @@
 // Asking the picture in the page, with real pointer moves and clicks: the values under the pointer
-// (marker and label #zeiger over the picture, nothing else changes) and the held reference through
-// the picture's menu (appears thin in its colour with its caption, follows a link, goes).
+// (marker and label #zeiger over the picture, nothing else changes), dragging a pulse (a long drag
+// keeps every frame's texts) and the held reference through the picture's menu (appears thin in its
+// colour with its caption, follows a link, goes).
 //   node bild_fragen_test.mjs <site dir>
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
@@ -133,6 +134,50 @@ describe('dragging a pulse', () => {
       assert.equal(await seite.evaluate((f) => window.spektron.eingabe(f, document.getElementById(f).value), feld), true);
       assert.equal(await bild(seite), gezogen);
     }
+  });
+
+  // Each frame of a drag brings new formula texts, and the painter keeps only so many laid-out
+  // texts: a drag that runs past that limit must still show every frame's texts.
+  test('a long drag keeps the texts of every frame', async () => {
+    await seite.goto(server.url);
+    await seite.waitForFunction(() => window.spektron.zeichnungen() >= 1);
+    // The line "Betrachtet wird …" stays while pulse 1 moves: its pixels, as before the drag.
+    const kopf = await seite.evaluate(async () => {
+      const { lage, json } = await import('/lage.js');
+      const { felder, arten } = json(lage.kern.angaben());
+      const z = JSON.parse(window.spektron.ops_json());
+      for (let i = 0; i < z.ops.length; i += felder) {
+        if (z.ops[i] === arten.text && z.texte[z.ops[i + 3]].startsWith('Betrachtet wird')) {
+          window.kopf = { x: z.ops[i + 1], y: z.ops[i + 2], gesehen: new Set() };
+          const c = document.getElementById('bild').getContext('2d');
+          window.kopf.pixel = c.getImageData(window.kopf.x, window.kopf.y, 240, 14).data.join();
+          return window.kopf.pixel.split(',').filter((v, k) => k % 4 === 0 && v !== '255').length;
+        }
+      }
+      return 0;
+    });
+    assert.ok(kopf > 100, `the line's dark pixels: ${kopf}`);
+    const unveraendert = () => seite.evaluate(() => {
+      const z = JSON.parse(window.spektron.ops_json());
+      for (const t of z.texte) window.kopf.gesehen.add(t);
+      const c = document.getElementById('bild').getContext('2d');
+      return c.getImageData(window.kopf.x, window.kopf.y, 240, 14).data.join() === window.kopf.pixel;
+    });
+    const { x, y } = await ecke();
+    await seite.mouse.move(x + 440.5, y + 100.5);
+    await seite.mouse.down();
+    const vorher = await zeichnungen(seite);
+    const ohne = [];
+    for (let k = 1; k <= 250; ++k) {
+      await seite.mouse.move(x + 440.5 + k, y + 100.5);
+      await warten();
+      if (!(await unveraendert())) ohne.push(k);
+    }
+    await seite.mouse.up();
+    const gesehen = await seite.evaluate(() => window.kopf.gesehen.size);
+    assert.ok(await zeichnungen(seite) - vorher >= 250, 'a redraw for every step');
+    assert.ok(gesehen > 450, `texts over the drag: ${gesehen}`);
+    assert.deepEqual(ohne, [], 'frames without the line');
   });
 });
 
