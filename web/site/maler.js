@@ -75,9 +75,9 @@ export class Maler {
     return 0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | ((rgb >> 16) & 0xff);
   }
 
-  // Device-pixel rectangle [x0, x1) x [y0, y1), clipped.
-  // Typed arrays' fill() costs a call into the engine each time: whole rows are one run, narrow
-  // bands (axes, ticks, one-pixel lines) are written word by word.
+  // Device-pixel rectangle [x0, x1) x [y0, y1), clipped. A typed array's fill() is a call into the
+  // engine each time: whole rows are one run, narrow bands (axes, ticks, one-pixel lines) are
+  // written word by word.
   fuellen_geraet(x0, y0, x1, y1, wort) {
     x0 = Math.max(0, x0); y0 = Math.max(0, y0);
     x1 = Math.min(this.bw, x1); y1 = Math.min(this.bh, y1);
@@ -227,9 +227,9 @@ export class Maler {
     const ymin = Math.max(0, Math.floor(Math.min(ay, by) - h - 1)), ymax = Math.min(this.bh - 1, Math.ceil(Math.max(ay, by) + h + 1));
     const xmin = Math.max(0, Math.floor(Math.min(ax, bx) - h - 1)), xmax = Math.min(this.bw - 1, Math.ceil(Math.max(ax, bx) + h + 1));
     const abschaetzen = ll > 0 && Math.max(Math.abs(ax), Math.abs(ay), Math.abs(bx), Math.abs(by)) < GROSS;
-    // A row at qy = cy - ay below a crosses the bands around the segment's line at
-    // x = ax + qy · dx / dy ± quer, and the stretch alongside the segment at x = ax - qy · dy / dx + [von, bis]
-    // (for the outer band widened by h + SPIEL beyond either end).
+    // The row of centres at cy = ay + qy meets a band of half-width b around the segment's line at
+    // x = ax + qy · dx / dy ± b · len / |dy|, and the stretch beside the segment (from a to b, for
+    // the outer band h + SPIEL more at either end) at x = ax - qy · dy / dx + [von, bis].
     const len = Math.sqrt(ll), quer_aussen = Math.abs((h + SPIEL) * len / dy), quer_innen = Math.abs((h - SPIEL) * len / dy);
     const x_je_y = dx / dy, lang_je_y = dy / dx;
     const ende_a = (h + SPIEL) * len / dx, ende_b = ll / dx;
@@ -248,11 +248,12 @@ export class Maler {
         x0 = Math.max(x0, Math.ceil(lo - MITTE_X));
         x1 = Math.min(x1, Math.floor(hi - MITTE_X));
         // The inner band alongside the segment: within it every pixel passes.
+        let innen = h > SPIEL;
         lo = -Infinity; hi = Infinity;
-        if (dy !== 0) { lo = quer - quer_innen; hi = quer + quer_innen; } else if (Math.abs(qy) > h - SPIEL) hi = lo;
+        if (dy !== 0) { lo = quer - quer_innen; hi = quer + quer_innen; } else if (Math.abs(qy) > h - SPIEL) innen = false;
         if (dx !== 0) { lo = Math.max(lo, entlang + von_innen); hi = Math.min(hi, entlang + bis_innen); }
-        else if (qyd < 0 || qyd > ll) hi = lo;
-        if (h > SPIEL && lo < hi) {
+        else if (qyd < 0 || qyd > ll) innen = false;
+        if (innen) {
           i0 = Math.max(x0, Math.ceil(lo + SPIEL - MITTE_X));
           i1 = Math.min(x1, Math.floor(hi - SPIEL - MITTE_X));
           if (i0 > i1) i0 = x1 + 1;
