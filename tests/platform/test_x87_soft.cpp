@@ -1,0 +1,86 @@
+// The software x87 format against the x87 unit, bit for bit: the recorded table (x87_tabelle.inc,
+// written by x87_tabelle_schreiben on the unit) in every build, and natively also the unit itself on
+// the table's pairs and on many more random ones.
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <string>
+
+#include "x87_tabelle_rechnen.h"
+
+namespace {
+using x87_faelle::Bits;
+using x87_faelle::Ergebnis;
+using x87_faelle::Paar;
+
+const Ergebnis TABELLE[] = {
+#include "x87_tabelle.inc"
+};
+
+std::string text(Bits b) {
+    char s[40];
+    std::snprintf(s, sizeof s, "%04x:%016" PRIx64, b.se, b.m);
+    return s;
+}
+
+std::string text(const Ergebnis& e) {
+    char s[80];
+    std::snprintf(s, sizeof s, " cmp %d dbl %016" PRIx64 " int %lld", e.vergleich, e.als_double, e.als_ganz);
+    return "+ " + text(e.summe) + " - " + text(e.differenz) + " * " + text(e.produkt) + " / " + text(e.quotient) +
+           " sqrt " + text(e.wurzel) + s + " <-dbl " + text(e.aus_double) + " <-int " + text(e.aus_ganz);
+}
+
+// Compares the results for the pairs; reports the first few differences in full.
+void vergleichen(const std::vector<Paar>& paare, const auto& erwartet_von, const char* wer) {
+    int fehler = 0;
+    for (std::size_t i = 0; i < paare.size(); ++i) {
+        const Ergebnis erwartet = erwartet_von(i);
+        const Ergebnis soft = x87_faelle::rechnen<x87::Soft>(paare[i]);
+        if (soft == erwartet) continue;
+        if (++fehler <= 8)
+            ADD_FAILURE() << "pair " << i << ": a = " << text(paare[i].a) << ", b = " << text(paare[i].b) << "\n  "
+                          << wer << ": " << text(erwartet) << "\n  soft: " << text(soft);
+    }
+    EXPECT_EQ(fehler, 0) << "pairs with a difference, of " << paare.size();
+}
+
+TEST(X87Soft, GivesTheRecordedBitsOfTheUnit) {
+    const std::vector<Paar> paare = x87_faelle::paare();
+    ASSERT_EQ(paare.size(), std::size(TABELLE)) << "x87_tabelle.inc was written for other cases";
+    vergleichen(paare, [](std::size_t i) { return TABELLE[i]; }, "recorded");
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The recorded table is the unit's own (it has to be written again after a change of the cases).
+TEST(X87Soft, RecordedTableIsTheUnitsOwn) {
+    const std::vector<Paar> paare = x87_faelle::paare();
+    ASSERT_EQ(paare.size(), std::size(TABELLE));
+    for (std::size_t i = 0; i < paare.size(); ++i)
+        ASSERT_EQ(x87_faelle::rechnen<long double>(paare[i]), TABELLE[i]) << "pair " << i;
+}
+
+TEST(X87Soft, RandomOperandsAgreeWithTheUnit) {
+    const std::uint64_t saat = 20261216;
+    std::printf("seed %" PRIu64 "\n", saat);
+    x87_faelle::Zufall z(saat);
+    std::vector<Paar> paare;
+    for (int i = 0; i < 200000; ++i) {
+        // Near one another, over a wide range, with few significant bits, and anywhere.
+        const std::uint64_t ma = x87_faelle::OBEN | z(), mb = x87_faelle::OBEN | (z() >> (z.bis(2) ? 0 : z.bis(62)));
+        const int ea = z.bis(200) - 100;
+        const int eb = z.bis(4) == 0 ? ea - z.bis(3) : z.bis(400) - 200;
+        const std::uint64_t kurz = ~0ULL << z.bis(64);
+        paare.push_back({x87_faelle::zahl(ma & (z.bis(3) ? ~0ULL : kurz), ea, z.bis(2)), x87_faelle::zahl(mb, eb, z.bis(2))});
+        paare.push_back({{z(), static_cast<std::uint16_t>(z())}, {z(), static_cast<std::uint16_t>(z())}});
+    }
+    // Only canonical numbers: the unit treats a significand without its integer bit (unnormals) as invalid.
+    std::erase_if(paare, [](const Paar& p) {
+        auto unnormal = [](Bits b) { return (b.se & 0x7fff) != 0 && !(b.m >> 63); };
+        return unnormal(p.a) || unnormal(p.b);
+    });
+    vergleichen(paare, [&](std::size_t i) { return x87_faelle::rechnen<long double>(paare[i]); }, "x87 unit");
+}
+#endif
+
+}  // namespace
