@@ -60,7 +60,7 @@ constexpr Extended mal_zweihoch(std::uint64_t m, int e2) {
 }
 constexpr bool ist_nan(Extended x) { return x != x; }
 constexpr bool ist_unendlich(Extended x) { return x == x && x - x != 0; }
-constexpr bool negativ(Extended x) { return __builtin_signbitl(x); }
+inline bool negativ(Extended x) { return __builtin_signbitl(x); }
 constexpr Extended betrag(Extended x) { return __builtin_fabsl(x); }
 inline Extended wurzel(Extended x) { return __builtin_sqrtl(x); }
 #endif

@@ -187,7 +187,7 @@ private:
     }
     static constexpr Soft aus_double(double d) {
         using namespace soft_detail;
-        const std::uint64_t b = std::bit_cast<std::uint64_t>(d);
+        const std::uint64_t b = __builtin_bit_cast(std::uint64_t, d);
         const std::uint32_t s = (b >> 63) ? 0x8000u : 0u;
         const int e = static_cast<int>((b >> 52) & 0x7ff);
         const std::uint64_t f = b & ((1ULL << 52) - 1);
@@ -205,10 +205,10 @@ private:
         const std::uint64_t s = static_cast<std::uint64_t>(a.negativ()) << 63;
         const int ea = static_cast<int>(a.exponent());
         if (ea == static_cast<int>(EXP_MAX)) {
-            if ((a.m << 1) == 0) return std::bit_cast<double>(s | (0x7ffULL << 52));
-            return std::bit_cast<double>(s | (0x7ffULL << 52) | (1ULL << 51) | ((a.m << 1) >> 12));
+            if ((a.m << 1) == 0) return __builtin_bit_cast(double, s | (0x7ffULL << 52));
+            return __builtin_bit_cast(double, s | (0x7ffULL << 52) | (1ULL << 51) | ((a.m << 1) >> 12));
         }
-        if (a.m == 0) return std::bit_cast<double>(s);
+        if (a.m == 0) return __builtin_bit_cast(double, s);
         int e = ea == 0 ? 1 : ea;
         std::uint64_t m = a.m;
         const int z = std::countl_zero(m);
@@ -231,13 +231,13 @@ private:
             const std::uint64_t rest = m & ((1ULL << weg) - 1), halb = 1ULL << (weg - 1);
             if (rest > halb || (rest == halb && (r & 1))) ++r;
         }
-        if (de == 0) return std::bit_cast<double>(s | r);  // a rounding up to the smallest normal carries over
+        if (de == 0) return __builtin_bit_cast(double, s | r);  // a rounding up to the smallest normal carries over
         if (r >> 53) {
             r >>= 1;
             ++de;
         }
-        if (de >= 0x7ff) return std::bit_cast<double>(s | (0x7ffULL << 52));
-        return std::bit_cast<double>(s | (static_cast<std::uint64_t>(de) << 52) | (r & ((1ULL << 52) - 1)));
+        if (de >= 0x7ff) return __builtin_bit_cast(double, s | (0x7ffULL << 52));
+        return __builtin_bit_cast(double, s | (static_cast<std::uint64_t>(de) << 52) | (r & ((1ULL << 52) - 1)));
     }
 
     static constexpr long long zu_ganz(Soft a, int bits) {

@@ -11,6 +11,7 @@ namespace x87_faelle {
 struct Bits {
     std::uint64_t m;
     std::uint16_t se;
+    bool operator==(const Bits&) const = default;
 };
 
 struct Paar {
@@ -71,11 +72,21 @@ inline std::vector<Paar> paare() {
     for (const Bits& x : b)
         for (const Bits& y : b) p.push_back({x, y});
     Zufall z(0x5e7c7a0);
+    // One random number with a full significand and an exponent in [von, von + anzahl); every call of
+    // z stands in its own statement, so that every compiler draws in the same order.
+    auto zufallszahl = [&z](int von, int anzahl, bool mit_vorzeichen) {
+        const std::uint64_t m = OBEN | z();
+        const int e = von + z.bis(anzahl);
+        const bool neg = mit_vorzeichen && z.bis(2);
+        return zahl(m, e, neg);
+    };
     // Halfway sums: 1 + k · 2^-64 and odd multiples of half an ulp.
     for (int i = 0; i < 60; ++i) {
         const std::uint64_t m = OBEN | z();
         const int e = z.bis(40) - 20;
-        p.push_back({zahl(m, e), zahl(OBEN | (z() & 7), e - 64 - z.bis(3))});
+        const std::uint64_t klein = OBEN | (z() & 7);
+        const int weiter = z.bis(3);
+        p.push_back({zahl(m, e), zahl(klein, e - 64 - weiter)});
         p.push_back({zahl(m, e), zahl(OBEN, e - 64, true)});
         p.push_back({zahl(m | 1, e), zahl(OBEN, e - 64)});
     }
@@ -83,7 +94,10 @@ inline std::vector<Paar> paare() {
     for (int i = 0; i < 150; ++i) {
         const int k1 = 1 + z.bis(40), k2 = 1 + z.bis(40);
         const std::uint64_t m1 = OBEN | ((z() >> (64 - k1)) << (63 - k1)), m2 = OBEN | ((z() >> (64 - k2)) << (63 - k2));
-        p.push_back({zahl(m1 | (z.bis(2)), z.bis(20) - 10), zahl(m2, z.bis(20) - 10, z.bis(2))});
+        const std::uint64_t letztes = static_cast<std::uint64_t>(z.bis(2));
+        const int e1 = z.bis(20) - 10, e2 = z.bis(20) - 10;
+        const bool neg = z.bis(2);
+        p.push_back({zahl(m1 | letztes, e1), zahl(m2, e2, neg)});
     }
     // Cancellation: the same exponent or one apart, significands close.
     for (int i = 0; i < 120; ++i) {
@@ -97,19 +111,21 @@ inline std::vector<Paar> paare() {
     // Subnormal results and operands, underflow to zero.
     for (int i = 0; i < 120; ++i) {
         const int e1 = -16382 + z.bis(80) - 40, e2 = z.bis(140) - 70;
-        p.push_back({zahl(OBEN | z(), e1 < -16382 ? -16382 : e1), zahl(OBEN | z(), e2, z.bis(2))});
+        const Bits a = zahl(OBEN | z(), e1 < -16382 ? -16382 : e1);
+        p.push_back({a, zufallszahl(e2, 1, true)});
         p.push_back({{z() >> z.bis(64), static_cast<std::uint16_t>(z.bis(2) << 15)}, zahl(OBEN | z(), e2)});
     }
     // Overflow.
     for (int i = 0; i < 60; ++i) {
         const int e1 = 16383 - z.bis(80), e2 = z.bis(140) - 70;
-        p.push_back({zahl(OBEN | z(), e1), zahl(OBEN | z(), e2, z.bis(2))});
+        const Bits a = zahl(OBEN | z(), e1);
+        p.push_back({a, zufallszahl(e2, 1, true)});
     }
     // Random operands: near 1, over the whole range, and with random exponents apart.
     for (int i = 0; i < 250; ++i) {
-        p.push_back({zahl(OBEN | z(), z.bis(8) - 4, z.bis(2)), zahl(OBEN | z(), z.bis(8) - 4, z.bis(2))});
-        p.push_back({zahl(OBEN | z(), z.bis(160) - 80, z.bis(2)), zahl(OBEN | z(), z.bis(160) - 80, z.bis(2))});
-        p.push_back({zahl(OBEN | z(), z.bis(32766) - 16382), zahl(OBEN | z(), z.bis(32766) - 16382, z.bis(2))});
+        p.push_back({zufallszahl(-4, 8, true), zufallszahl(-4, 8, true)});
+        p.push_back({zufallszahl(-80, 160, true), zufallszahl(-80, 160, true)});
+        p.push_back({zufallszahl(-16382, 32766, false), zufallszahl(-16382, 32766, true)});
     }
     return p;
 }
@@ -129,8 +145,6 @@ struct Ergebnis {
     Bits aus_double, aus_ganz;
     bool operator==(const Ergebnis&) const = default;
 };
-
-inline bool operator==(Bits x, Bits y) { return x.m == y.m && x.se == y.se; }
 
 inline double double_aus(const Paar& p) {  // a double with random bits, NaN and subnormals among them
     const std::uint64_t d = p.a.m ^ (p.b.m >> 1) ^ (std::uint64_t{p.b.se} << 48);

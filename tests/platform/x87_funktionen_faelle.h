@@ -24,10 +24,15 @@ inline Bits als_bits(Extended x) {
 inline std::vector<Paar> funktions_argumente() {
     std::vector<Paar> p;
     Zufall z(0xf00d);
-    auto zahl_e = [&](int e, bool neg) { return zahl(OBEN | z(), e, neg); };
-    for (int i = 0; i < 120; ++i) p.push_back({zahl_e(z.bis(8) - 6, z.bis(2)), zahl_e(z.bis(8) - 6, z.bis(2))});
-    for (int i = 0; i < 80; ++i) p.push_back({zahl_e(19 + z.bis(30), z.bis(2)), zahl_e(z.bis(60) - 30, z.bis(2))});
-    for (int i = 0; i < 40; ++i) p.push_back({zahl_e(z.bis(16000), z.bis(2)), zahl_e(z.bis(32000) - 16000, z.bis(2))});
+    auto zahl_e = [&z](int von, int anzahl) {  // each draw in its own statement: the same order everywhere
+        const std::uint64_t m = OBEN | z();
+        const int e = von + z.bis(anzahl);
+        const bool neg = z.bis(2);
+        return zahl(m, e, neg);
+    };
+    for (int i = 0; i < 120; ++i) p.push_back({zahl_e(-6, 8), zahl_e(-6, 8)});
+    for (int i = 0; i < 80; ++i) p.push_back({zahl_e(19, 30), zahl_e(-30, 60)});
+    for (int i = 0; i < 40; ++i) p.push_back({zahl_e(0, 16000), zahl_e(-16000, 32000)});
     for (int k = 1; k < 40; ++k) {  // k · π/2 and a neighbour
         const Extended x = k * ext::mal_zweihoch(0xc90fdaa22168c235, -63);
         p.push_back({als_bits(x), als_bits(-x)});
