@@ -13,6 +13,12 @@
 // Only 64-bit integer arithmetic is used: WebAssembly has it natively, while its 128-bit integers and
 // the runtime's quadruple-precision routines are generic calls. A 64 × 64 → 128-bit product is formed
 // from four 32-bit products, a 128 / 64-bit quotient from two 64 / 32-bit divisions.
+// The general routines are kept out of line (noinline on a constexpr function draws a warning in GCC).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wattributes"
+#endif
+
 namespace x87 {
 
 namespace soft_detail {
@@ -26,6 +32,10 @@ struct U128 {
 };
 
 constexpr U128 mul64(std::uint64_t a, std::uint64_t b) {
+#ifdef X87_SOFT_MUL128  // for measuring only: the compiler's 128-bit product
+    const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
+    return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
+#endif
     const std::uint64_t a0 = a & 0xffffffffu, a1 = a >> 32, b0 = b & 0xffffffffu, b1 = b >> 32;
     const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
     const std::uint64_t mitte = (p00 >> 32) + (p01 & 0xffffffffu) + (p10 & 0xffffffffu);
@@ -113,10 +123,46 @@ public:
         return a;
     }
     friend constexpr Soft operator+(Soft a) { return a; }
-    friend constexpr Soft operator+(Soft a, Soft b) { return addieren(a, b, false); }
-    friend constexpr Soft operator-(Soft a, Soft b) { return addieren(a, b, true); }
-    friend constexpr Soft operator*(Soft a, Soft b) { return multiplizieren(a, b); }
-    friend constexpr Soft operator/(Soft a, Soft b) { return teilen(a, b); }
+    // The common case, both operands and the result normal numbers, is done inline; everything else
+    // (and a sum whose leading bits cancel entirely) in the general routines below.
+    [[gnu::always_inline]] friend constexpr Soft operator+(Soft a, Soft b) { return summe(a, b, b.se); }
+    [[gnu::always_inline]] friend constexpr Soft operator-(Soft a, Soft b) {
+        return summe(a, b, ist_nan(b) ? b.se : b.se ^ 0x8000);
+    }
+    [[gnu::always_inline]] friend constexpr Soft operator*(Soft a, Soft b) {
+        const std::uint32_t ea = a.se & EXP_MAX, eb = b.se & EXP_MAX;
+        if (ea - 1 < EXP_MAX - 1 && eb - 1 < EXP_MAX - 1 && ((a.m & b.m) >> 63)) [[likely]] {
+            soft_detail::U128 p = soft_detail::mul64(a.m, b.m);
+            int e = static_cast<int>(ea + eb) - soft_detail::BIAS + 1;
+            if (!(p.hi >> 63)) {
+                p.hi = (p.hi << 1) | (p.lo >> 63);
+                p.lo <<= 1;
+                --e;
+            }
+            if (static_cast<unsigned>(e - 1) < EXP_MAX - 2) [[likely]]
+                return runden_normal((a.se ^ b.se) & 0x8000, e, p.hi, p.lo);
+        }
+        return multiplizieren(a, b);
+    }
+    [[gnu::always_inline]] friend constexpr Soft operator/(Soft a, Soft b) {
+        const std::uint32_t ea = a.se & EXP_MAX, eb = b.se & EXP_MAX;
+        if (ea - 1 < EXP_MAX - 1 && eb - 1 < EXP_MAX - 1 && ((a.m & b.m) >> 63)) [[likely]] {
+            std::uint64_t r = 0, q;
+            int e = static_cast<int>(ea) - static_cast<int>(eb) + soft_detail::BIAS;
+            if (a.m < b.m) {
+                q = soft_detail::div128(a.m, 0, b.m, r);
+                --e;
+            } else {
+                q = soft_detail::div128(a.m >> 1, a.m << 63, b.m, r);
+            }
+            if (static_cast<unsigned>(e - 1) < EXP_MAX - 2) [[likely]] {
+                const bool halb = r >= b.m - r;
+                const std::uint64_t rest = halb ? r - (b.m - r) : r;
+                return runden_normal((a.se ^ b.se) & 0x8000, e, q, (halb ? soft_detail::OBERSTES : 0) | (rest != 0));
+            }
+        }
+        return teilen(a, b);
+    }
     constexpr Soft& operator+=(Soft b) { return *this = *this + b; }
     constexpr Soft& operator-=(Soft b) { return *this = *this - b; }
     constexpr Soft& operator*=(Soft b) { return *this = *this * b; }
@@ -287,9 +333,70 @@ private:
         return e - 1 < soft_detail::EXP_MAX - 1 && (a.m >> 63);
     }
 
-    static constexpr Soft addieren(Soft a, Soft b, bool minus);
-    static constexpr Soft multiplizieren(Soft a, Soft b);
-    static constexpr Soft teilen(Soft a, Soft b);
+    // a + b with b's sign and exponent word replaced by sb (b's sign flipped for a difference).
+    [[gnu::always_inline]] static constexpr Soft summe(Soft a, Soft b, std::uint32_t sb) {
+        using namespace soft_detail;
+        const std::uint32_t sb_b = sb;
+        const std::uint32_t ea = a.se & EXP_MAX, eb = sb & EXP_MAX;
+        if (ea - 1 < EXP_MAX - 1 && eb - 1 < EXP_MAX - 1 && ((a.m & b.m) >> 63)) [[likely]] {
+            std::uint64_t ma = a.m, mb = b.m;
+            std::uint32_t sa = a.se;
+            int e = static_cast<int>(ea), d = static_cast<int>(ea) - static_cast<int>(eb);
+            if (d < 0 || (d == 0 && ma < mb)) {
+                const std::uint64_t t = ma;
+                ma = mb, mb = t;
+                const std::uint32_t ts = sa;
+                sa = sb, sb = ts;
+                e = static_cast<int>(eb);
+                d = -d;
+            }
+            // b's significand shifted into (hi, lo): exact up to 64 places, beyond with a sticky bit.
+            std::uint64_t bh, bl;
+            if (d == 0) bh = mb, bl = 0;
+            else if (d < 64) bh = mb >> d, bl = mb << (64 - d);
+            else if (d == 64) bh = 0, bl = mb;
+            else if (d < 128) bh = 0, bl = (mb >> (d - 64)) | ((mb << (128 - d)) != 0);
+            else bh = 0, bl = 1;
+            const std::uint32_t vz = sa & 0x8000;
+            if (((sa ^ sb) & 0x8000) == 0) {
+                std::uint64_t hi = ma + bh, lo = bl;
+                if (hi < ma) {
+                    lo = (lo >> 1) | (lo & 1) | (hi << 63);
+                    hi = (hi >> 1) | OBERSTES;
+                    ++e;
+                }
+                if (static_cast<unsigned>(e - 1) < EXP_MAX - 2) [[likely]]
+                    return runden_normal(vz, e, hi, lo);
+            } else {
+                std::uint64_t lo = 0 - bl;
+                std::uint64_t hi = ma - bh - (bl != 0);
+                if (hi != 0) {
+                    const int z = std::countl_zero(hi);
+                    if (z) {
+                        hi = (hi << z) | (lo >> (64 - z));
+                        lo <<= z;
+                        e -= z;
+                    }
+                    if (static_cast<unsigned>(e - 1) < EXP_MAX - 2) [[likely]]
+                        return runden_normal(vz, e, hi, lo);
+                }
+            }
+        }
+        return addieren(a, Soft::aus_bits(b.m, sb_b));
+    }
+    // Rounding of a normal result whose exponent stays below the top even after a carry.
+    [[gnu::always_inline]] static constexpr Soft runden_normal(std::uint32_t vz, int e, std::uint64_t m, std::uint64_t lo) {
+        if (lo > soft_detail::OBERSTES || (lo == soft_detail::OBERSTES && (m & 1))) {
+            if (++m == 0) {
+                m = soft_detail::OBERSTES;
+                ++e;
+            }
+        }
+        return aus_bits(m, vz | static_cast<std::uint32_t>(e));
+    }
+    [[gnu::noinline]] static constexpr Soft addieren(Soft a, Soft b);
+    [[gnu::noinline]] static constexpr Soft multiplizieren(Soft a, Soft b);
+    [[gnu::noinline]] static constexpr Soft teilen(Soft a, Soft b);
     static constexpr Soft addieren_langsam(Soft a, Soft b);
 };
 
@@ -315,9 +422,8 @@ constexpr Soft Soft::addieren_langsam(Soft a, Soft b) {
     return {};  // not reached: both finite and nonzero go the common way
 }
 
-constexpr Soft Soft::addieren(Soft a, Soft b, bool minus) {
+constexpr Soft Soft::addieren(Soft a, Soft b) {
     using namespace soft_detail;
-    if (minus && !ist_nan(b)) b.se ^= 0x8000;
     std::uint64_t ma = 0, mb = 0;
     int ea, eb;
     if (normal(a) && normal(b)) [[likely]] {
@@ -479,3 +585,7 @@ constexpr Soft Soft::wurzel(Soft a) {
 }
 
 }  // namespace x87
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
