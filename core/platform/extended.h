@@ -65,6 +65,29 @@ constexpr Extended betrag(Extended x) { return __builtin_fabsl(x); }
 inline Extended wurzel(Extended x) { return __builtin_sqrtl(x); }
 #endif
 
+// The value as the build's long double, exactly: on the desktop x itself, in WebAssembly the IEEE
+// quadruple-precision number with the same value (for the references of the tests, which compare with
+// the C library's functions).
+inline long double als_long_double(Extended x) {
+#ifdef SPEKTRON_EXTENDED_SOFT
+#if __LDBL_MANT_DIG__ == 113
+    struct Q {
+        std::uint64_t lo, hi;
+    };
+    const Q q{x.m << 49, (static_cast<std::uint64_t>(x.se & 0xffff) << 48) | ((x.m >> 15) & 0xffffffffffffULL)};
+    return __builtin_bit_cast(long double, q);
+#else
+    long double v = 0;
+    const std::uint16_t se = static_cast<std::uint16_t>(x.se);
+    std::memcpy(&v, &x.m, 8);
+    std::memcpy(reinterpret_cast<char*>(&v) + 8, &se, 2);
+    return v;
+#endif
+#else
+    return x;
+#endif
+}
+
 // The smallest normal and the largest finite number.
 inline constexpr Extended KLEINSTE_NORMALE = mal_zweihoch(1, -16382);
 inline constexpr Extended GROESSTE = mal_zweihoch(~0ULL, 16384 - 64);

@@ -99,6 +99,14 @@ public:
     constexpr Soft(unsigned long u) : Soft(aus_nat(u, false)) {}
     constexpr Soft(unsigned long long u) : Soft(aus_nat(u, false)) {}
 
+#if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 113
+    // From the IEEE quadruple-precision long double of WebAssembly, rounded to nearest-even: for the
+    // literals of the tests (written with the suffix L for the desktop). A decimal literal is rounded
+    // twice on the way (to 113, then to 64 bits); that differs from once only when the 113-bit value
+    // lies exactly on a 64-bit midpoint, which none of the literals does (the tests check their bits).
+    constexpr Soft(long double x) : Soft(aus_quad(x)) {}
+#endif
+
     // m · 2^e2, exact for any 64-bit m (within the exponent range).
     static constexpr Soft mal_zweihoch(std::uint64_t m, int e2, bool negativ = false) {
         Soft z = aus_nat(m, negativ);
@@ -245,6 +253,34 @@ private:
         }
         return aus_bits(OBERSTES | (f << 11), s | static_cast<std::uint32_t>(e - 1023 + BIAS));
     }
+
+#if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 113
+    static constexpr Soft aus_quad(long double x) {
+        using namespace soft_detail;
+        struct Q {
+            std::uint64_t lo, hi;
+        };
+        const Q q = __builtin_bit_cast(Q, x);
+        const bool neg = q.hi >> 63;
+        const int e = static_cast<int>((q.hi >> 48) & 0x7fff);
+        const std::uint64_t fh = q.hi & 0xffffffffffffULL;
+        if (e == 0x7fff) {
+            if ((fh | q.lo) == 0) return aus_bits(OBERSTES, (neg ? 0x8000u : 0u) | EXP_MAX);
+            return aus_bits(OBERSTES | RUHIG | (fh << 15) | (q.lo >> 49), (neg ? 0x8000u : 0u) | EXP_MAX);
+        }
+        if (e == 0 && (fh | q.lo) == 0) return aus_bits(0, neg ? 0x8000u : 0u);
+        std::uint64_t sh = (e ? (1ULL << 48) : 0) | fh, sl = q.lo;
+        const int z = sh ? std::countl_zero(sh) : 64 + std::countl_zero(sl);
+        if (z >= 64) {
+            sh = sl << (z - 64);
+            sl = 0;
+        } else if (z > 0) {
+            sh = (sh << z) | (sl >> (64 - z));
+            sl <<= z;
+        }
+        return runden(neg, (e == 0 ? 1 : e) + 15 - z, sh, sl);
+    }
+#endif
 
     static constexpr double zu_double(Soft a) {
         using namespace soft_detail;

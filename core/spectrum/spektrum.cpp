@@ -5,8 +5,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "arkustangens.h"
 #include "impulsdichte.h"
-#include "logarithmus.h"
+#include "zehnerlogarithmus.h"
 #include "spektrum_konstanten.h"
 
 using namespace spektral;
@@ -17,42 +18,42 @@ void bereich_pruefen(int n) {
         throw std::out_of_range("sample index " + std::to_string(n) + " outside -500 .. 1100");
 }
 
-void erweitern(long double& lo, long double& hi, long double v) {
+void erweitern(Extended& lo, Extended& hi, Extended v) {
     lo = std::min(lo, v);
     hi = std::max(hi, v);
 }
 }  // namespace
 
-long double& Abtastwerte::operator[](int n) {
+Extended& Abtastwerte::operator[](int n) {
     bereich_pruefen(n);
     return werte_[n - N_MIN];
 }
 
-long double Abtastwerte::operator[](int n) const {
+Extended Abtastwerte::operator[](int n) const {
     bereich_pruefen(n);
     return werte_[n - N_MIN];
 }
 
-void spektrum_berechnen(const Einstellungen& z, Spektrum& s, int n, long double w) {
+void spektrum_berechnen(const Einstellungen& z, Spektrum& s, int n, Extended w) {
     Dichte d1, d2;  // a pulse that does not count adds 0
     if (z.zeitfunktion == 0 || z.zeitfunktion == 2)
         d1 = impulsdichte(gestalt_aus(z.impulsform1), z.einfluss1 == 1, z.U1(), z.T1, z.dT1, w);
     if (z.zeitfunktion == 1 || z.zeitfunktion == 2)
         d2 = impulsdichte(gestalt_aus(z.impulsform2), z.einfluss2 == 1, z.U2(), z.T2, z.dT2, w);
 
-    const long double re = d1.re + d2.re;
+    const Extended re = d1.re + d2.re;
     erweitern(s.real_min, s.real_max, re);
-    const long double im = d1.im + d2.im;
+    const Extended im = d1.im + d2.im;
     erweitern(s.imag_min, s.imag_max, im);
-    long double a = std::sqrt(re * re + im * im);
+    Extended a = ext::wurzel(re * re + im * im);
     if (a < BETRAG_BODEN) a = BETRAG_BODEN;
     erweitern(s.betrag_min, s.betrag_max, a);
-    const long double db = 20 * zehnerlogarithmus(a);
+    const Extended db = 20 * zehnerlogarithmus(a);
     erweitern(s.db_min, s.db_max, db);
     // A zero density has the angle 0, whatever the signs of the zero parts it was made of. Any other
     // density keeps the signs of its parts, zeros included: an imaginary part of -0 beside a negative
     // real part is the angle -180.
-    const long double grad = re == 0 && im == 0 ? 0.0L : std::atan2(im, re) * GRAD_PRO_RAD;
+    const Extended grad = re == 0 && im == 0 ? 0.0 : arkustangens2(im, re) * GRAD_PRO_RAD;
     erweitern(s.winkel_min, s.winkel_max, grad);
 
     // The extremes already count this sample; an index outside the arrays stores none of it.

@@ -8,20 +8,20 @@
 namespace {
 const char* const SONST = "        sonst 0";
 
-std::string N(long double v) { return format_exp4(v); }
+std::string N(Extended v) { return format_exp4(v); }
 
 // Sign in front of the first number: "+ " for polarity +1, "- " for -1.
 std::string vorzeichen(int polung) { return polung < 0 ? "- " : "+ "; }
 
 // One impulse of a differentiated rectangle at the edge e.
-std::string delta_term(long double e) {
+std::string delta_term(Extended e) {
     if (e > 0) return " \u00B7 delta ( t - " + N(e) + " )";
-    if (e < 0) return " \u00B7 delta ( t + " + N(std::fabs(e)) + " )";
+    if (e < 0) return " \u00B7 delta ( t + " + N(ext::betrag(e)) + " )";
     return " \u00B7 delta ( t )";
 }
 }  // namespace
 
-std::string text_zeit_rechteck(int polung, const std::string& titel, long double U, long double T, long double dT,
+std::string text_zeit_rechteck(int polung, const std::string& titel, Extended U, Extended T, Extended dT,
                                int form) {
     if (form == 1) {
         // rising edge first, the falling edge with the opposite sign
@@ -30,27 +30,27 @@ std::string text_zeit_rechteck(int polung, const std::string& titel, long double
                N(U) + delta_term(dT + T / 2);
     }
     return titel + vorzeichen(polung) + N(U) + "    f\u00FCr  -" + N(T / 2) + (dT >= 0 ? " < t - " : " < t + ") +
-           N(std::fabs(dT)) + " < +" + N(T / 2) + SONST;
+           N(ext::betrag(dT)) + " < +" + N(T / 2) + SONST;
 }
 
-std::string text_zeit_dreieck(int polung, const std::string& titel, long double U, long double T, long double dT,
+std::string text_zeit_dreieck(int polung, const std::string& titel, Extended U, Extended T, Extended dT,
                               int form) {
     const std::string anfang = titel + vorzeichen(polung);
     if (form == 1) {  // 2U/T · sgn(dT - t)
         if (dT >= 0)
             return anfang + N(2 * U / T) + " \u00B7 sgn [ " + N(dT) + " - t ]    f\u00FCr  | t - " + N(dT) + " | < " +
                    N(T / 2) + SONST;
-        return anfang + N(2 * U / T) + " \u00B7 sgn [ -" + N(std::fabs(dT)) + " - t ]   f\u00FCr  | t + " +
-               N(std::fabs(dT)) + " | < " + N(T / 2) + SONST;
+        return anfang + N(2 * U / T) + " \u00B7 sgn [ -" + N(ext::betrag(dT)) + " - t ]   f\u00FCr  | t + " +
+               N(ext::betrag(dT)) + " | < " + N(T / 2) + SONST;
     }
     if (dT >= 0)
         return anfang + N(U) + " \u00B7 [ 1 - | t - " + N(dT) + " | / " + N(T / 2) + " ]   f\u00FCr  | t - " + N(dT) +
                " | < " + N(T / 2) + SONST;
-    return anfang + N(U) + " \u00B7 [ 1 - | t + " + N(std::fabs(dT)) + " | / " + N(T / 2) + " ]   f\u00FCr  | t + " +
-           N(std::fabs(dT)) + " | < " + N(T / 2) + SONST;
+    return anfang + N(U) + " \u00B7 [ 1 - | t + " + N(ext::betrag(dT)) + " | / " + N(T / 2) + " ]   f\u00FCr  | t + " +
+           N(ext::betrag(dT)) + " | < " + N(T / 2) + SONST;
 }
 
-std::string text_zeit_cos2(int polung, const std::string& titel, long double U, long double T, long double dT,
+std::string text_zeit_cos2(int polung, const std::string& titel, Extended U, Extended T, Extended dT,
                            int form) {
     if (form == 1) {
         // The derivative starts with a minus, so the sign is reversed; dT keeps its own sign.
@@ -59,21 +59,21 @@ std::string text_zeit_cos2(int polung, const std::string& titel, long double U, 
     }
     // In the cosine a negative dT is written with its own minus sign.
     return titel + vorzeichen(polung) + N(U / 2) + " \u00B7 [ 1 + cos ( " + N(2 / T) + " \u00B7 pi \u00B7 | t - " +
-           N(dT) + (dT >= 0 ? " | ) ]   f\u00FCr   | t - " : " | ) ]   f\u00FCr   | t + ") + N(std::fabs(dT)) +
+           N(dT) + (dT >= 0 ? " | ) ]   f\u00FCr   | t - " : " | ) ]   f\u00FCr   | t + ") + N(ext::betrag(dT)) +
            " | < " + N(T / 2) + SONST;
 }
 
-void formel_zeit_rechteck(Canvas& c, int x, int y, int polung, const std::string& titel, long double U, long double T,
-                          long double dT, int form) {
+void formel_zeit_rechteck(Canvas& c, int x, int y, int polung, const std::string& titel, Extended U, Extended T,
+                          Extended dT, int form) {
     c.text_out(x, y, text_zeit_rechteck(polung, titel, U, T, dT, form));
 }
 
-void formel_zeit_dreieck(Canvas& c, int x, int y, int polung, const std::string& titel, long double U, long double T,
-                         long double dT, int form) {
+void formel_zeit_dreieck(Canvas& c, int x, int y, int polung, const std::string& titel, Extended U, Extended T,
+                         Extended dT, int form) {
     c.text_out(x, y, text_zeit_dreieck(polung, titel, U, T, dT, form));
 }
 
-void formel_zeit_cos2(Canvas& c, int x, int y, int polung, const std::string& titel, long double U, long double T,
-                      long double dT, int form) {
+void formel_zeit_cos2(Canvas& c, int x, int y, int polung, const std::string& titel, Extended U, Extended T,
+                      Extended dT, int form) {
     c.text_out(x, y, text_zeit_cos2(polung, titel, U, T, dT, form));
 }

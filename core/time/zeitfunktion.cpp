@@ -7,27 +7,29 @@
 
 using namespace zeit;
 
-long double abtastschritt(long double t_min, long double t_max) { return (t_max - t_min) / ZEIT_SCHRITTE; }
+Extended abtastschritt(Extended t_min, Extended t_max) { return (t_max - t_min) / ZEIT_SCHRITTE; }
 
-long double abtastzeit(int j, long double t_min, long double t_max) {
+Extended abtastzeit(int j, Extended t_min, Extended t_max) {
     return t_min + j * abtastschritt(t_min, t_max);
 }
 
 namespace {
 // An empty range (all samples equal) is widened symmetrically, so the flat curve and the zero line
 // lie at mid-height instead of being divided by zero.
-void leeren_bereich_weiten(long double& u_min, long double& u_max) {
+constexpr Extended EIN_ZEHNMILLIARDSTEL = ext::mal_zweihoch(0xdbe6fecebdedd5bf, -97);  // 1e-10 in the format
+
+void leeren_bereich_weiten(Extended& u_min, Extended& u_max) {
     if (u_max - u_min > 0) return;
-    const long double v = u_min;
-    const long double d = 1e-10L * std::max(1.0L, std::fabs(v));
+    const Extended v = u_min;
+    const Extended d = EIN_ZEHNMILLIARDSTEL * std::max(Extended(1), ext::betrag(v));
     u_min = v - d;
     u_max = v + d;
 }
 
 // Running extremes of one row, widened in the order of its samples.
 struct Extreme {
-    long double min = INFINITY, max = -INFINITY;
-    void erweitern(long double v) {
+    Extended min = INFINITY, max = -INFINITY;
+    void erweitern(Extended v) {
         if (v > max) max = v;
         if (v < min) min = v;
     }
@@ -38,10 +40,10 @@ void zeitwerte_abtasten(const Einstellungen& z, Zeitdiagramm& d) {
     // The shapes are told apart here, not per sample.
     const Impuls p1 = impuls_aus(z.impulsform1, z.einfluss1, z.U1(), z.T1, z.dT1);
     const Impuls p2 = impuls_aus(z.impulsform2, z.einfluss2, z.U2(), z.T2, z.dT2);
-    const long double t_min = d.t_min, t_max = d.t_max;
-    std::vector<long double>* const u_werte = d.u_werte;
+    const Extended t_min = d.t_min, t_max = d.t_max;
+    std::vector<Extended>* const u_werte = d.u_werte;
     for (int k = 0; k < 3; ++k) u_werte[k].resize(ZEIT_SCHRITTE + 1);
-    const long double dt = abtastschritt(t_min, t_max);
+    const Extended dt = abtastschritt(t_min, t_max);
     // u ges adds unchanged pulses before derivatives, exactly as zeitwert(3, t) does.
     const bool impuls2_zuerst = p1.abgeleitet && !p2.abgeleitet;
 
@@ -49,12 +51,12 @@ void zeitwerte_abtasten(const Einstellungen& z, Zeitdiagramm& d) {
     // same values (and of equal ones the same first) as one pass over row 1, row 2, row 3.
     Extreme zeile[3];
     for (int j = 0; j <= ZEIT_SCHRITTE; ++j) {
-        const long double t = abtastzeit(j, t_min, t_max);
+        const Extended t = abtastzeit(j, t_min, t_max);
         // Each summand goes into its own row and into u ges at once; u ges takes the pulses in the
         // order of the additions, so its sums are formed exactly as zeitwert(3, t) forms them.
-        long double u1 = 0, u2 = 0, uges = 0;
-        const auto dazu1 = [&](long double v) { u1 += v, uges += v; };
-        const auto dazu2 = [&](long double v) { u2 += v, uges += v; };
+        Extended u1 = 0, u2 = 0, uges = 0;
+        const auto dazu1 = [&](Extended v) { u1 += v, uges += v; };
+        const auto dazu2 = [&](Extended v) { u2 += v, uges += v; };
         if (impuls2_zuerst) {
             beitraege(p2, t, dt, dazu2);
             beitraege(p1, t, dt, dazu1);
@@ -70,7 +72,7 @@ void zeitwerte_abtasten(const Einstellungen& z, Zeitdiagramm& d) {
         zeile[2].erweitern(uges);
     }
 
-    long double u_min = u_werte[0][0], u_max = u_werte[0][0];
+    Extended u_min = u_werte[0][0], u_max = u_werte[0][0];
     for (const Extreme& e : zeile) {
         if (e.max > u_max) u_max = e.max;
         if (e.min < u_min) u_min = e.min;
@@ -92,8 +94,8 @@ void zeitfunktion_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d, i
     zeitwerte_abtasten(e, d);
 
     if (gezeichnet) {
-        const long double* const zeile = d.u_werte[auswahl - 1].data();
-        const long double t_min = d.t_min, t_max = d.t_max, u_min = d.u_min, u_max = d.u_max;
+        const Extended* const zeile = d.u_werte[auswahl - 1].data();
+        const Extended t_min = d.t_min, t_max = d.t_max, u_min = d.u_min, u_max = d.u_max;
         const int y_null = d.y_null;
         // One polyline: stub on the zero line, all samples, back to the zero line, stub.
         c.move_to(390, y_null);

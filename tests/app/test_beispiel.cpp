@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "extended.h"
 #include "beispiel.h"
 #include "eingabe.h"
 #include "einstellungen_oeffnen.h"
@@ -17,9 +18,9 @@
 #include "zahlformat.h"
 
 namespace {
-bool bitgleich(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+bool bitgleich(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
 
-// Every setting of an example, compared exactly (long doubles bit for bit).
+// Every setting of an example, compared exactly (Extendeds bit for bit).
 testing::AssertionResult gleiche_einstellungen(const Einstellungen& a, const Einstellungen& b) {
     std::string abweichend;
 #define SPEKTRON_FELD(f) \
@@ -182,7 +183,7 @@ TEST_F(BeispielTest, ZahlenMitPunktAuchUnterKommaLocale) {
     EXPECT_EQ(zahl_exakt(2.5L), "2.5");
     EXPECT_EQ(zahl_exakt(-1e-10L), "-1e-10");
     EXPECT_EQ(zahl_exakt(0.1L), "0.1");
-    // The shortest text that reads back exactly depends on the long double format.
+    // The shortest text that reads back exactly depends on the Extended format.
     EXPECT_EQ(zahl_exakt(1.0L / 3), LDBL_MANT_DIG == 64 ? "0.33333333333333333334"
                                                         : "0.3333333333333333333333333333333333");
 

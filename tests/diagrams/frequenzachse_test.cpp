@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "extended.h"
 #include "diagramm_test_hilfe.h"
 #include "pixel.h"
 
@@ -122,7 +123,7 @@ TEST_F(DiagrammTest, SamplesBetweenGridLinesRoundHalvesToEven) {
 
 TEST_F(DiagrammTest, ValueMapping) {
     struct Fall {
-        long double v, lo, hi;
+        Extended v, lo, hi;
         int y;
     };
     const Fall faelle[] = {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "extended.h"
 #include "zahl_lesen.h"
 
 namespace {
@@ -21,13 +22,13 @@ const char* name_von(ParseStatus s) {
     return "?";
 }
 
-constexpr long double INF = std::numeric_limits<long double>::infinity();
+constexpr Extended INF = std::numeric_limits<Extended>::infinity();
 
 // Values are compared exactly: the conversion must round correctly to extended precision, which the
 // compiler's own reading of the same literal does too.
 struct Zahl {
     std::string text;
-    long double wert;
+    Extended wert;
 };
 
 const Zahl ZAHLEN[] = {
@@ -165,7 +166,7 @@ TEST(ParseNumber, JederAnfangEinerEingabe) {
     const struct {
         std::size_t laenge;
         bool zahl;
-        long double wert;
+        Extended wert;
     } erwartet[] = {{0, false, 0},  {1, false, 0},      {2, false, 0},       {3, false, 0},
                     {4, true, -1},  {5, true, -1},      {6, true, -1.5L},    {7, false, 0},
                     {8, false, 0},  {9, true, -1.5e-3L}};

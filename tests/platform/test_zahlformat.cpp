@@ -5,6 +5,7 @@
 #include <climits>
 #include <string>
 
+#include "extended.h"
 #include "zahlformat.h"
 
 namespace {
@@ -16,7 +17,7 @@ std::string mit_trenner(std::string s, char trenner) {
 }
 
 struct Fall {
-    long double x;
+    Extended x;
     const char* exp4;     // format_exp4
     const char* fixed5;   // format_fixed5
     const char* fixed51;  // format_fixed5_1

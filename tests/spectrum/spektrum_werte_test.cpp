@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "extended.h"
 #include "naehe.h"
 #include "spektrum.h"
 #include "spektrum_test_hilfe.h"
@@ -38,13 +39,13 @@ struct WertFall {
     int zeitfunktion;
     int impuls;  // the pulse set up by the case; the other keeps its default
     Puls puls;
-    long double w;
-    long double re, im, winkel_grad;
+    Extended w;
+    Extended re, im, winkel_grad;
 };
 
 // The stored sample, with magnitude, dB and angle, for pulses whose densities are known in closed form.
 TEST_F(SpektrumWerteTest, StoredSampleForKnownDensities) {
-    const long double rt2 = std::sqrt(2.0L);
+    const Extended rt2 = std::sqrt(2.0L);
     const WertFall faelle[] = {
         {"rectangle unchanged at pi (pulse 2 set but not examined)", 0, 1, {FORM_RECHTECK, 0, 1, 1, 0}, PI_L,
          2 / PI_L, 0, 0},
@@ -79,7 +80,7 @@ TEST_F(SpektrumWerteTest, StoredSampleForKnownDensities) {
         e.zeitfunktion = f.zeitfunktion;
         setze_impuls(e, f.impuls, f.puls);
         spektrum_berechnen(e, s, 7, f.w);
-        const long double a = std::hypot(f.re, f.im);
+        const Extended a = std::hypot(f.re, f.im);
         EXPECT_TRUE(nahe(s.realteil[7], f.re, 1e-15L, 1e-18L));
         EXPECT_TRUE(nahe(s.imagteil[7], f.im, 1e-15L, 1e-18L));
         EXPECT_TRUE(nahe(s.betrag[7], a, 1e-15L));
@@ -93,7 +94,7 @@ TEST_F(SpektrumWerteTest, AngleIsInDegreesAtExtendedPrecision) {
     const struct {
         const char* name;
         Puls puls1;
-        long double grad;
+        Extended grad;
     } faelle[] = {
         {"differentiated rectangle: +90", {FORM_RECHTECK, 1, 1, 1, 0}, 90},
         {"negative differentiated rectangle: -90", {FORM_RECHTECK, 1, -1, 1, 0}, -90},
@@ -139,7 +140,7 @@ TEST_F(SpektrumWerteTest, ZeroDensityIsStoredAtTheFloor) {
         const char* name;
         int zeitfunktion;
         Puls puls1;
-        long double w;
+        Extended w;
     } faelle[] = {
         {"u ges of the defaults at w = 0: equal areas cancel", 2, {FORM_RECHTECK, 0, 1, 1, 0}, 0},
         {"differentiated rectangle at w = 0", 0, {FORM_RECHTECK, 1, 1, 1, 0.3L}, 0},
@@ -179,11 +180,11 @@ TEST_F(SpektrumWerteTest, ZeroDensityIsStoredAtTheFloor) {
 // Right next to w T = 2π the bell's quotient of two tiny numbers must not stray from the limit U T / 4
 // (unchanged) and U π / 2 (differentiated).
 TEST_F(SpektrumWerteTest, BellNextToThePoleStaysAtTheLimit) {
-    long double w = ZWEI_PI_L;
+    Extended w = ZWEI_PI_L;
     for (int schritt = 1; schritt <= 6; ++schritt) {
         w = std::nextafter(w, 7.0L);
-        const long double w_unten = 2 * ZWEI_PI_L - w;  // as far below 2π
-        for (long double wert : {w, w_unten}) {
+        const Extended w_unten = 2 * ZWEI_PI_L - w;  // as far below 2π
+        for (Extended wert : {w, w_unten}) {
             SCOPED_TRACE(testing::Message() << "steps from 2 pi: " << schritt);
             Einstellungen e;
             setze_impuls(e, 1, {FORM_COS2, 0, 1, 1, 0});
@@ -203,8 +204,8 @@ TEST_F(SpektrumWerteTest, SumOfBothPulses) {
     amplitude_setzen(e, 1, 2);
     e.impulsform2 = FORM_COS2;
     e.einfluss2 = 1;
-    const long double w = 2.9L;
-    long double re[2], im[2];
+    const Extended w = 2.9L;
+    Extended re[2], im[2];
     for (int z = 0; z < 2; ++z) {
         e.zeitfunktion = z;
         spektrum_berechnen(e, s, z, w);
@@ -227,7 +228,7 @@ TEST_F(SpektrumWerteTest, ExtremesAreWidenedBySweepAndRefusedIndex) {
     const struct {
         const char* name;
         const Abtastwerte& a;
-        long double lo, hi;
+        Extended lo, hi;
     } reihen[] = {
         {"realteil", s.realteil, s.real_min, s.real_max},  {"imagteil", s.imagteil, s.imag_min, s.imag_max},
         {"betrag", s.betrag, s.betrag_min, s.betrag_max},  {"betrag_db", s.betrag_db, s.db_min, s.db_max},
@@ -235,7 +236,7 @@ TEST_F(SpektrumWerteTest, ExtremesAreWidenedBySweepAndRefusedIndex) {
     };
     for (const auto& r : reihen) {
         SCOPED_TRACE(r.name);
-        long double lo = r.a[-300], hi = r.a[-300];
+        Extended lo = r.a[-300], hi = r.a[-300];
         for (int n = -300; n < 400; ++n) {
             lo = std::min(lo, r.a[n]);
             hi = std::max(hi, r.a[n]);
