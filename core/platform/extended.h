@@ -110,6 +110,26 @@ inline long long ganzzahl(Extended x) {
 #endif
 }
 
+// The neighbour of x towards y (nextafter).
+inline Extended naechste(Extended x, Extended y) {
+    if (ist_nan(x) || ist_nan(y)) return x + y;
+    if (x == y) return y;
+    if (x == 0) return aus_bits(1, y > 0 ? 0 : 0x8000);
+    Bits b = bits(x);
+    const bool weg_von_null = (x < y) != negativ(x);
+    if (weg_von_null) {
+        if (++b.m == 0) b = {1ULL << 63, b.se + 1};
+        else if ((b.se & 0x7fff) == 0 && (b.m >> 63)) b.se |= 1;
+    } else {
+        if ((b.se & 0x7fff) >= 1 && b.m == 1ULL << 63) {
+            b = (b.se & 0x7fff) == 1 ? Bits{(1ULL << 63) - 1, b.se & 0x8000} : Bits{~0ULL, b.se - 1};
+        } else {
+            --b.m;
+        }
+    }
+    return aus_bits(b.m, b.se);
+}
+
 // Error-free transformations for the last bits of the elementary functions: a + b = s + f exactly
 // (|a| >= |b| for summe_schnell), and a · b = p + f exactly (Dekker's product, split at 32 bits; no overflow).
 struct Paar {

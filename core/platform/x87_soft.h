@@ -1,6 +1,7 @@
 #pragma once
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 
 // The x87 extended format in software: a 64-bit significand with an explicit integer bit, a 15-bit
@@ -621,6 +622,25 @@ constexpr Soft Soft::wurzel(Soft a) {
 }
 
 }  // namespace x87
+
+template <>
+struct std::numeric_limits<x87::Soft> {
+    static constexpr bool is_specialized = true, is_signed = true, is_integer = false, is_exact = false;
+    static constexpr bool has_infinity = true, has_quiet_NaN = true, has_signaling_NaN = true;
+    static constexpr bool is_iec559 = false, is_bounded = true, is_modulo = false;
+    static constexpr int radix = 2, digits = 64, digits10 = 18, max_digits10 = 21;
+    static constexpr int min_exponent = -16381, max_exponent = 16384, min_exponent10 = -4931, max_exponent10 = 4932;
+    static constexpr float_round_style round_style = round_to_nearest;
+    static constexpr x87::Soft min() { return x87::Soft::aus_bits(1ULL << 63, 1); }
+    static constexpr x87::Soft max() { return x87::Soft::aus_bits(~0ULL, 0x7ffe); }
+    static constexpr x87::Soft lowest() { return x87::Soft::aus_bits(~0ULL, 0xfffe); }
+    static constexpr x87::Soft epsilon() { return x87::Soft::aus_bits(1ULL << 63, 16383 - 63); }
+    static constexpr x87::Soft round_error() { return 0.5; }
+    static constexpr x87::Soft infinity() { return x87::Soft::aus_bits(1ULL << 63, 0x7fff); }
+    static constexpr x87::Soft quiet_NaN() { return x87::Soft::aus_bits(3ULL << 62, 0x7fff); }
+    static constexpr x87::Soft signaling_NaN() { return x87::Soft::aus_bits((1ULL << 63) | 1, 0x7fff); }
+    static constexpr x87::Soft denorm_min() { return x87::Soft::aus_bits(1, 0); }
+};
 
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop

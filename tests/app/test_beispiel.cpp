@@ -101,9 +101,9 @@ const Fall RUNDREISEN[] = {
      }},
     {"knapp_innen",
      [](Einstellungen& z) {
-         z.T1 = std::nextafter(1e-10L, 1.0L), z.T2 = std::nextafter(10.0L, 0.0L);
-         z.dT1 = std::nextafter(-50.0L, 0.0L), z.dT2 = std::nextafter(50.0L, 0.0L);
-         z.U1abs = std::nextafter(100.0L, 0.0L), z.U2abs = LDBL_MIN;
+         z.T1 = ext::naechste(1e-10L, 1.0L), z.T2 = ext::naechste(10.0L, 0.0L);
+         z.dT1 = ext::naechste(-50.0L, 0.0L), z.dT2 = ext::naechste(50.0L, 0.0L);
+         z.U1abs = ext::naechste(100.0L, 0.0L), z.U2abs = ext::KLEINSTE_NORMALE;
      }},
     {"krumme_zahlen",
      [](Einstellungen& z) {
@@ -112,8 +112,8 @@ const Fall RUNDREISEN[] = {
      }},
     {"kleinste_schritte",
      [](Einstellungen& z) {
-         z.dT1 = LDBL_MIN, z.dT2 = -LDBL_MIN;  // the smallest normal numbers
-         z.T1 = std::nextafter(1.0L, 2.0L), z.T2 = std::nextafter(1.0L, 0.0L);
+         z.dT1 = ext::KLEINSTE_NORMALE, z.dT2 = -ext::KLEINSTE_NORMALE;  // the smallest normal numbers
+         z.T1 = ext::naechste(1.0L, 2.0L), z.T2 = ext::naechste(1.0L, 0.0L);
      }},
     {"alle_wahlen_anders",
      [](Einstellungen& z) {
@@ -278,8 +278,8 @@ const Kaputt KAPUTTE[] = {
     {"unbekannte_angabe", mit("T1 = 1", "Breite1 = 1"), "Zeile 6: Unbekannte Angabe „Breite1“."},
     {"breite_zu_gross", mit("T1 = 1", "T1 = 11"),
      "Zeile 6: T1 = „11“ liegt ausserhalb des zulässigen Wertebereiches 1.00E-010 <= Zahl <= 10.00000."},
-    {"breite_knapp_unter", mit("T2 = 1", "T2 = " + zahl_exakt(std::nextafter(1e-10L, 0.0L))),
-     "Zeile 12: T2 = „" + zahl_exakt(std::nextafter(1e-10L, 0.0L)) +
+    {"breite_knapp_unter", mit("T2 = 1", "T2 = " + zahl_exakt(ext::naechste(1e-10L, 0.0L))),
+     "Zeile 12: T2 = „" + zahl_exakt(ext::naechste(1e-10L, 0.0L)) +
          "“ liegt ausserhalb des zulässigen Wertebereiches 1.00E-010 <= Zahl <= 10.00000."},
     {"shift_knapp_ueber", mit("dT2 = 2", "dT2 = 50.000000000000000004"),
      "Zeile 13: dT2 = „50.000000000000000004“ liegt ausserhalb des zulässigen Wertebereiches -50.00000 <= Zahl "

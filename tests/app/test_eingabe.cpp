@@ -160,7 +160,7 @@ TEST_P(Eingabe, EinTextJeFeld) {
         EXPECT_EQ(e.neu_zeichnen, f.neu_zeichnen);
         if (f.gespeichert) {
             EXPECT_EQ(e.neuer_text, lokal(f.neuer_text, t));
-            EXPECT_EQ(std::signbit(variable(einst, f.feld)), std::signbit(f.wert));  // no negative zero
+            EXPECT_EQ(ext::negativ(variable(einst, f.feld)), ext::negativ(f.wert));  // no negative zero
         }
         if (f.box.empty()) {
             EXPECT_FALSE(e.fehlertext.has_value()) << *e.fehlertext;

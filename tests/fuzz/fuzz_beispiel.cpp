@@ -57,7 +57,7 @@ void andere_einstellungen_zeigen(Steuerung& s) {
 }
 
 bool im_bereich(const Einstellungen& z) {
-    auto in = [](Extended x, Extended a, Extended b) { return x >= a && x <= b && !(x == 0 && std::signbit(x)); };
+    auto in = [](Extended x, Extended a, Extended b) { return x >= a && x <= b && !(x == 0 && ext::negativ(x)); };
     return in(z.U1abs, 0, 100) && in(z.U2abs, 0, 100) && in(z.T1, 1e-10L, 10) && in(z.T2, 1e-10L, 10) &&
            in(z.dT1, -50, 50) && in(z.dT2, -50, 50) && (z.U1abs != 0 || z.U2abs != 0) && z.wmin_faktor >= -5 &&
            z.wmin_faktor <= 0 && z.wmax_faktor >= 1 && z.wmax_faktor <= 10 && (z.polung1 == 1 || z.polung1 == -1) &&

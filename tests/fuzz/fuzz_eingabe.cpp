@@ -127,15 +127,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     pruefe(p.status == ParseStatus::number, "stored a text that is no number", text);
     const Extended x = variable(einstellungen, feld);
     pruefe(im_bereich(feld, x), "stored value outside its range", text);
-    pruefe(!std::signbit(x) || x != 0, "negative zero stored", text);
+    pruefe(!ext::negativ(x) || x != 0, "negative zero stored", text);
     Einstellungen erwartet = vorher;
     variable(erwartet, feld) = x;
     pruefe(gleiche_einstellungen(einstellungen, erwartet), "another variable changed", text);
     const bool scheitel = feld == Eingabefeld::E_U1abs || feld == Eingabefeld::E_U2abs;
-    pruefe(x == (scheitel ? std::fabs(p.value) : p.value), "stored value is not the typed one", text);
+    pruefe(x == (scheitel ? ext::betrag(p.value) : p.value), "stored value is not the typed one", text);
     if (p.value != 0) {
         // An independent reading of the same text (the program never changes the C locale).
-        pruefe(x == (scheitel ? std::fabs(std::strtold(s.c_str(), nullptr)) : std::strtold(s.c_str(), nullptr)),
+        pruefe(x == (scheitel ? ext::betrag(std::strtold(s.c_str(), nullptr)) : std::strtold(s.c_str(), nullptr)),
                "conversion differs from strtold", text);
     }
 

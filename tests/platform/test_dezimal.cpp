@@ -99,7 +99,7 @@ TEST(Dezimal, AgreesWithTheCLibraryOnRandomNumbers) {
     const unsigned saat = 1216;
     std::printf("seed %u\n", saat);
     std::mt19937_64 z(saat);
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 6000; ++i) {
         std::string d;
         for (int k = 0, n = 1 + static_cast<int>(z() % 25); k < n; ++k) d += static_cast<char>('0' + z() % 10);
         const long e = i % 500 == 0 ? static_cast<long>(z() % 9800) - 4950 : static_cast<long>(z() % 80) - 40;

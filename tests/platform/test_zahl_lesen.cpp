@@ -94,7 +94,7 @@ TEST(ParseNumber, VorzeichenDerNull) {
         const ParseResult r = parse_number(n.text);
         ASSERT_EQ(r.status, ParseStatus::number);
         EXPECT_EQ(r.value, 0.0L);
-        EXPECT_EQ(std::signbit(r.value), n.negativ);
+        EXPECT_EQ(ext::negativ(r.value), n.negativ);
     }
 }
 
@@ -194,8 +194,8 @@ TEST(ParseNumber, AnfaengeOhneAbsturz) {
             ASSERT_TRUE(r.status == ParseStatus::number || r.status == ParseStatus::arithmetic_error ||
                         r.status == ParseStatus::not_a_number);
             if (r.status == ParseStatus::number) {
-                EXPECT_FALSE(std::isnan(r.value));
-                EXPECT_EQ(std::signbit(r.value), text.find('-') != std::string::npos &&
+                EXPECT_FALSE(ext::ist_nan(r.value));
+                EXPECT_EQ(ext::negativ(r.value), text.find('-') != std::string::npos &&
                                                      text.find('-') < text.find_first_of("eE"));
             }
         }

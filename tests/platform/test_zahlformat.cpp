@@ -56,7 +56,7 @@ const Fall FAELLE[] = {
     {1e4000L, "1.000E+4000", nullptr, nullptr},
     {1e-4000L, "1.000E-4000", "0.00000", "  0.0"},
     {LDBL_MAX, "1.190E+4932", nullptr, nullptr},
-    {LDBL_MIN, "3.362E-4932", "0.00000", "  0.0"},
+    {ext::KLEINSTE_NORMALE, "3.362E-4932", "0.00000", "  0.0"},
     // x87 and quadruple precision share the exponent range but not the smallest subnormal number.
 #if LDBL_MANT_DIG == 64
     {LDBL_TRUE_MIN, "3.645E-4951", "0.00000", "  0.0"},

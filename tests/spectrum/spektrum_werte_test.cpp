@@ -31,7 +31,7 @@ TEST_F(SpektrumWerteTest, SiAtZeroThresholdAndFirstZero) {
     EXPECT_TRUE(nahe(si(PI_L / 2), 2 / PI_L));
     EXPECT_TRUE(nahe(si(-PI_L / 2), 2 / PI_L));
     EXPECT_NE(si(PI_L), 0);  // sin of the extended π is tiny, not zero
-    EXPECT_LT(std::fabs(si(PI_L)), 1e-19L);
+    EXPECT_LT(ext::betrag(si(PI_L)), 1e-19L);
 }
 
 struct WertFall {
@@ -45,7 +45,7 @@ struct WertFall {
 
 // The stored sample, with magnitude, dB and angle, for pulses whose densities are known in closed form.
 TEST_F(SpektrumWerteTest, StoredSampleForKnownDensities) {
-    const Extended rt2 = std::sqrt(2.0L);
+    const Extended rt2 = ext::wurzel(2);
     const WertFall faelle[] = {
         {"rectangle unchanged at pi (pulse 2 set but not examined)", 0, 1, {FORM_RECHTECK, 0, 1, 1, 0}, PI_L,
          2 / PI_L, 0, 0},
@@ -172,7 +172,7 @@ TEST_F(SpektrumWerteTest, ZeroDensityIsStoredAtTheFloor) {
     beide.zeitfunktion = 2;
     setze_impuls(beide, 1, {FORM_RECHTECK, 0, -0.0L, 1, 0.5L});
     setze_impuls(beide, 2, {FORM_DREIECK, 0, -0.0L, 2, -1});
-    ASSERT_TRUE(std::signbit(beide.U1()) && std::signbit(beide.U2()));
+    ASSERT_TRUE(ext::negativ(beide.U1()) && ext::negativ(beide.U2()));
     spektrum_berechnen(beide, s, 5, 0);
     EXPECT_EQ(s.winkel[5], 0);
 }
@@ -182,7 +182,7 @@ TEST_F(SpektrumWerteTest, ZeroDensityIsStoredAtTheFloor) {
 TEST_F(SpektrumWerteTest, BellNextToThePoleStaysAtTheLimit) {
     Extended w = ZWEI_PI_L;
     for (int schritt = 1; schritt <= 6; ++schritt) {
-        w = std::nextafter(w, 7.0L);
+        w = ext::naechste(w, 7.0L);
         const Extended w_unten = 2 * ZWEI_PI_L - w;  // as far below 2π
         for (Extended wert : {w, w_unten}) {
             SCOPED_TRACE(testing::Message() << "steps from 2 pi: " << schritt);

@@ -10,11 +10,11 @@
 // equal to anything. Use as EXPECT_TRUE(nahe(a, b)) or EXPECT_PRED_FORMAT2 via EXPECT_NAHE.
 inline testing::AssertionResult nahe(Extended actual, Extended expected, Extended rel = 1e-15L,
                                      Extended abs_floor = 1e-18L) {
-    if (std::isnan(actual) || std::isnan(expected))
+    if (ext::ist_nan(actual) || ext::ist_nan(expected))
         return testing::AssertionFailure() << "NaN: actual " << static_cast<double>(actual) << ", expected "
                                            << static_cast<double>(expected);
-    const Extended diff = std::fabs(actual - expected);
-    const Extended tol = std::fmax(abs_floor, rel * std::fabs(expected));
+    const Extended diff = ext::betrag(actual - expected);
+    const Extended tol = std::max<Extended>(abs_floor, rel * ext::betrag(expected));
     if (diff <= tol) return testing::AssertionSuccess();
     std::ostringstream os;
     os.precision(21);

@@ -29,8 +29,8 @@ protected:
                 if (d.u_werte[k - 1][j] != v && ++abweichungen <= 3)
                     ADD_FAILURE() << "row " << k << " sample " << j << ": "
                                   << static_cast<double>(d.u_werte[k - 1][j]) << " != " << static_cast<double>(v);
-                u_min = std::fmin(u_min, v);
-                u_max = std::fmax(u_max, v);
+                u_min = std::min<Extended>(u_min, v);
+                u_max = std::max<Extended>(u_max, v);
             }
         EXPECT_EQ(abweichungen, 0);
         EXPECT_EQ(d.u_min, u_min);

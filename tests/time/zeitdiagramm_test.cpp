@@ -235,7 +235,7 @@ TEST_F(ZeitdiagrammTest, ZeroRowStillCountsForTheAmplitudeRange) {
 
 // When every sample is the same value the range is widened around it instead of dividing by zero.
 TEST_F(ZeitdiagrammTest, EmptyAmplitudeRangeDrawsAFlatCurveAtMidHeight) {
-    const Extended schmal = std::ldexp(1.0L, -33);  // ~1.2e-10, edges exactly representable
+    const Extended schmal = ext::mal_zweihoch(1, -33);  // ~1.2e-10, edges exactly representable
     const struct {
         const char* name;
         std::string form1;
