@@ -183,9 +183,7 @@ TEST_F(BeispielTest, ZahlenMitPunktAuchUnterKommaLocale) {
     EXPECT_EQ(zahl_exakt(2.5L), "2.5");
     EXPECT_EQ(zahl_exakt(-1e-10L), "-1e-10");
     EXPECT_EQ(zahl_exakt(0.1L), "0.1");
-    // The shortest text that reads back exactly depends on the Extended format.
-    EXPECT_EQ(zahl_exakt(1.0L / 3), LDBL_MANT_DIG == 64 ? "0.33333333333333333334"
-                                                        : "0.3333333333333333333333333333333333");
+    EXPECT_EQ(zahl_exakt(Extended(1) / 3), "0.33333333333333333334");
 
     // A file written under it reads back to the very same settings.
     Einstellungen erwartet;

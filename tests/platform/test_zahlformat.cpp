@@ -55,14 +55,9 @@ const Fall FAELLE[] = {
     {1e300L, "1.000E+300", nullptr, nullptr},
     {1e4000L, "1.000E+4000", nullptr, nullptr},
     {1e-4000L, "1.000E-4000", "0.00000", "  0.0"},
-    {LDBL_MAX, "1.190E+4932", nullptr, nullptr},
+    {ext::GROESSTE, "1.190E+4932", nullptr, nullptr},
     {ext::KLEINSTE_NORMALE, "3.362E-4932", "0.00000", "  0.0"},
-    // x87 and quadruple precision share the exponent range but not the smallest subnormal number.
-#if LDBL_MANT_DIG == 64
-    {LDBL_TRUE_MIN, "3.645E-4951", "0.00000", "  0.0"},
-#else
-    {LDBL_TRUE_MIN, "6.475E-4966", "0.00000", "  0.0"},
-#endif
+    {std::numeric_limits<Extended>::denorm_min(), "3.645E-4951", "0.00000", "  0.0"},
 };
 
 class Zahlformat : public testing::TestWithParam<char> {

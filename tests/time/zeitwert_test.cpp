@@ -112,16 +112,15 @@ TEST_F(ZeitwertTest, RectangleDerivativeSpikesWithinOneSampleStep) {
     EXPECT_EQ(zeitwert(1, 1.5L + schritt), 0);
 }
 
-// The far edge exactly one step away in decimal: the x87 rounding of these decimal numbers leaves it
-// just beyond the step, so only one spike counts; rounded to 113 bits it falls within.
+// The far edge exactly one step away in decimal: the extended rounding of these decimal numbers leaves
+// it just beyond the step, so only one spike counts.
 TEST_F(ZeitwertTest, NarrowPulseFarEdgeOneDecimalStepAwayX87) {
-    if (LDBL_MANT_DIG != 64) GTEST_SKIP() << "pins the x87 rounding of 1 - 0.0003 and 1.0001";
     impuls1(FORM_RECHTECK, 1, 1, 1, 0);
     d.t_min = -0.5L;
     d.t_max = 2.5L;  // sample step 0.0004
     impuls1(FORM_RECHTECK, 1, 3, 0.0002L, 1);
-    EXPECT_EQ(zeitwert(1, 1 - 0.0003L), 3);
-    EXPECT_EQ(zeitwert(1, 1 + 0.0003L), -3);
+    EXPECT_EQ(zeitwert(1, 1 - Extended(0.0003L)), 3);
+    EXPECT_EQ(zeitwert(1, 1 + Extended(0.0003L)), -3);
 }
 
 TEST_F(ZeitwertTest, AuswahlSelectsThePulses) {
