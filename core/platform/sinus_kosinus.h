@@ -133,31 +133,38 @@ inline Rest reduzieren_gross(Extended x) {
 // sin(r + r_lo) for |r| ≲ π/4: r + r·z·p(z) with z = r², up to r^21.
 inline Extended sin_kern(Extended r, Extended r_lo) {
     constexpr Extended S3 = -ext::mal_zweihoch(0xaaaaaaaaaaaaaaab, -66), S5 = ext::mal_zweihoch(0x8888888888888889, -70);
+    constexpr Extended S7 = -0x1.a01a01a01a01ap-13, S9 = 0x1.71de3a556c734p-19, S11 = -0x1.ae64567f544e4p-26,
+                       S13 = 0x1.6124613a86d09p-33, S15 = -0x1.ae7f3e733b81fp-41, S17 = 0x1.952c77030ad4ap-49,
+                       S19 = -0x1.2f49b46814157p-57, S21 = 0x1.71b8ef6dcf572p-66;
+    constexpr Extended HALB = 0.5;
     const Extended z = r * r, z2 = z * z, z4 = z2 * z2;
-    const Extended a = S3 + z * S5;                                          // -1/3!, 1/5!
-    const Extended b = Extended(-0x1.a01a01a01a01ap-13) + z * 0x1.71de3a556c734p-19;  // -1/7!, 1/9!
-    const Extended c = Extended(-0x1.ae64567f544e4p-26) + z * 0x1.6124613a86d09p-33;  // -1/11!, 1/13!
-    const Extended d = Extended(-0x1.ae7f3e733b81fp-41) + z * 0x1.952c77030ad4ap-49;  // -1/15!, 1/17!
-    const Extended e = Extended(-0x1.2f49b46814157p-57) + z * 0x1.71b8ef6dcf572p-66;  // -1/19!, 1/21!
+    const Extended a = S3 + z * S5;    // -1/3!, 1/5!
+    const Extended b = S7 + z * S9;    // -1/7!, 1/9!
+    const Extended c = S11 + z * S13;  // -1/11!, 1/13!
+    const Extended d = S15 + z * S17;  // -1/15!, 1/17!
+    const Extended e = S19 + z * S21;  // -1/19!, 1/21!
     const Extended p = (a + z2 * b) + z4 * ((c + z2 * d) + z4 * e);
     // sin(r + l) = sin r + l cos r to far below an ulp; cos r ≈ 1 - z/2 is enough for the small l.
-    return r + (r * z * p + r_lo * (1 - z * 0.5));
+    return r + (r * z * p + r_lo * (1 - z * HALB));
 }
 
 // cos(r + r_lo) for |r| ≲ π/4: 1 - z/2 + z²·q(z), up to r^20.
 inline Extended cos_kern(Extended r, Extended r_lo) {
     constexpr Extended C4 = ext::mal_zweihoch(0xaaaaaaaaaaaaaaab, -68), C6 = ext::mal_zweihoch(0xb60b60b60b60b60b, -73);
+    constexpr Extended C8 = 0x1.a01a01a01a01ap-16, C10 = 0x1.27e4fb7789f5cp-22, C12 = 0x1.1eed8eff8d898p-29,
+                       C14 = 0x1.93974a8c07c9dp-37, C16 = 0x1.ae7f3e733b81fp-45, C18 = 0x1.6827863b97d97p-53,
+                       C20 = 0x1.e542ba4020225p-62;
+    constexpr Extended HALB = 0.5, EINS = 1;
     const Extended z = r * r, z2 = z * z, z4 = z2 * z2;
-    const Extended a = C4 - z * C6;                                                  // 1/4!, -1/6!
-    const Extended b = Extended(0x1.a01a01a01a01ap-16) - z * 0x1.27e4fb7789f5cp-22;  // 1/8!, -1/10!
-    const Extended c = Extended(0x1.1eed8eff8d898p-29) - z * 0x1.93974a8c07c9dp-37;  // 1/12!, -1/14!
-    const Extended d = Extended(0x1.ae7f3e733b81fp-45) - z * 0x1.6827863b97d97p-53;  // 1/16!, -1/18!
-    const Extended e = 0x1.e542ba4020225p-62;                                        // 1/20!
-    const Extended q = (a + z2 * b) + z4 * ((c + z2 * d) + z4 * e);
-    const Extended h = z * 0.5;
-    const Extended w = 1 - h;
+    const Extended a = C4 - z * C6;    // 1/4!, -1/6!
+    const Extended b = C8 - z * C10;   // 1/8!, -1/10!
+    const Extended c = C12 - z * C14;  // 1/12!, -1/14!
+    const Extended d = C16 - z * C18;  // 1/16!, -1/18!
+    const Extended q = (a + z2 * b) + z4 * ((c + z2 * d) + z4 * C20);
+    const Extended h = z * HALB;
+    const Extended w = EINS - h;
     // (1 - w) - h is the rounding error of 1 - h; cos(r + l) = cos r - l sin r, sin r ≈ r.
-    return w + (((1 - w) - h) + (z2 * q - r * r_lo));
+    return w + (((EINS - w) - h) + (z2 * q - r * r_lo));
 }
 
 inline Extended nan_aus(Extended x) { return x - x; }  // NaN for an infinity, NaN passed on

@@ -151,6 +151,8 @@ public:
             if (static_cast<unsigned>(e - 1) < EXP_MAX - 2) [[likely]]
                 return runden_normal((a.se ^ b.se) & 0x8000, e, p.hi, p.lo);
         }
+        if (((a.m | ea) == 0 && eb - 1 < EXP_MAX - 1) || ((b.m | eb) == 0 && ea - 1 < EXP_MAX - 1))
+            return aus_bits(0, (a.se ^ b.se) & 0x8000);  // a zero times a normal number
         return multiplizieren(a, b);
     }
     [[gnu::always_inline]] friend constexpr Soft operator/(Soft a, Soft b) {
@@ -172,10 +174,10 @@ public:
         }
         return teilen(a, b);
     }
-    constexpr Soft& operator+=(Soft b) { return *this = *this + b; }
-    constexpr Soft& operator-=(Soft b) { return *this = *this - b; }
-    constexpr Soft& operator*=(Soft b) { return *this = *this * b; }
-    constexpr Soft& operator/=(Soft b) { return *this = *this / b; }
+    [[gnu::always_inline]] constexpr Soft& operator+=(Soft b) { return *this = *this + b; }
+    [[gnu::always_inline]] constexpr Soft& operator-=(Soft b) { return *this = *this - b; }
+    [[gnu::always_inline]] constexpr Soft& operator*=(Soft b) { return *this = *this * b; }
+    [[gnu::always_inline]] constexpr Soft& operator/=(Soft b) { return *this = *this / b; }
 
     friend constexpr bool operator==(Soft a, Soft b) { return vergleich(a, b) == 0; }
     friend constexpr bool operator!=(Soft a, Soft b) { return vergleich(a, b) != 0; }
@@ -198,7 +200,13 @@ public:
     static constexpr Soft wurzel(Soft a);
 
     // -1, 0, 1 for less, equal, greater; 2 when a NaN is involved.
-    static constexpr int vergleich(Soft a, Soft b) {
+    [[gnu::always_inline]] static constexpr int vergleich(Soft a, Soft b) {
+        const std::uint32_t ea0 = a.se & EXP_MAX, eb0 = b.se & EXP_MAX;
+        if (ea0 - 1 < EXP_MAX - 1 && eb0 - 1 < EXP_MAX - 1) [[likely]] {  // both normal (or unnormal)
+            if ((a.se ^ b.se) & 0x8000) return a.negativ() ? -1 : 1;
+            const int v = ea0 != eb0 ? (ea0 < eb0 ? -1 : 1) : a.m != b.m ? (a.m < b.m ? -1 : 1) : 0;
+            return a.negativ() ? -v : v;
+        }
         if (ist_nan(a) || ist_nan(b)) return 2;
         if (ist_null(a) && ist_null(b)) return 0;
         const bool na = a.negativ(), nb = b.negativ();
@@ -419,6 +427,9 @@ private:
                 }
             }
         }
+        // A zero added to a normal number (sums start at zero, most samples of a pulse are zero).
+        if ((b.m | eb) == 0 && ea - 1 < EXP_MAX - 1 && (a.m >> 63)) return a;
+        if ((a.m | ea) == 0 && eb - 1 < EXP_MAX - 1 && (b.m >> 63)) return Soft::aus_bits(b.m, sb_b);
         return addieren(a, Soft::aus_bits(b.m, sb_b));
     }
     // Rounding of a normal result whose exponent stays below the top even after a carry.
