@@ -88,6 +88,8 @@ inline long double als_long_double(Extended x) {
 #endif
 }
 
+inline bool endlich(Extended x) { return !ist_nan(x) && !ist_unendlich(x); }
+
 // The smallest normal and the largest finite number.
 inline constexpr Extended KLEINSTE_NORMALE = mal_zweihoch(1, -16382);
 inline constexpr Extended GROESSTE = mal_zweihoch(~0ULL, 16384 - 64);

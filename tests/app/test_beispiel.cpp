@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "erweitert_ausgabe.h"
 #include "extended.h"
 #include "beispiel.h"
 #include "eingabe.h"

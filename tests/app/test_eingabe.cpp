@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "erweitert_ausgabe.h"
 #include "extended.h"
 #include "eingabe.h"
 #include "einstellungen.h"

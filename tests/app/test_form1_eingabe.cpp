@@ -315,8 +315,8 @@ TEST_F(Form1Test, BeideScheitelwerteNull) {
     ASSERT_EQ(einst().U2abs, 0.0L);
     RecordingCanvas aufnahme;
     const Zeitdiagramm d = neu_zeichnen(einst(), aufnahme).zeit;
-    EXPECT_TRUE(std::isfinite(static_cast<double>(d.t_min)));
-    EXPECT_TRUE(std::isfinite(static_cast<double>(d.t_max)));
+    EXPECT_TRUE(ext::endlich(static_cast<double>(d.t_min)));
+    EXPECT_TRUE(ext::endlich(static_cast<double>(d.t_max)));
     EXPECT_LT(d.t_min, d.t_max);
     EXPECT_LE(d.t_min, 0.0L);
     EXPECT_GE(d.t_max, 0.0L);

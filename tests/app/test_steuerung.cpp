@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "erweitert_ausgabe.h"
 #include "extended.h"
 #include "einstellungen_oeffnen.h"
 #include "farben.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "erweitert_ausgabe.h"
 #include "extended.h"
 #include "diagramm_test_hilfe.h"
 #include "naehe.h"
@@ -63,7 +64,7 @@ TEST_F(AbtastungTest, SampleIndexStandsForItsFrequency) {
     EXPECT_EQ(s.realteil[0], 1);
     for (const int n : {-300, -250, -1, 1, 50, 100, 137, 399}) {
         const Extended w = n / 100.0L * 2 * PI * 1.0001L;
-        EXPECT_TRUE(nahe(s.realteil[n], std::sin(w / 2) / (w / 2), 1e-12L)) << "n = " << n;
+        EXPECT_TRUE(nahe(s.realteil[n], Extended(std::sin(ext::als_long_double(w / 2))) / (w / 2), 1e-12L)) << "n = " << n;
     }
 }
 
@@ -86,7 +87,7 @@ TEST_F(AbtastungTest, DefaultRangesAndDecibels) {
     EXPECT_EQ(s.betrag_db[0], 0);
     EXPECT_EQ(s.betrag_db[100], -60);  // about -80 dB near the first zero, held at the floor
     for (int n = erstes_n(); n <= letztes_n(); ++n) {
-        const Extended erwartet = std::max(20 * std::log10(s.betrag[n]), -60.0L);
+        const Extended erwartet = std::max<Extended>(20 * Extended(std::log10(ext::als_long_double(s.betrag[n]))), -60);
         if (!nahe(s.betrag_db[n], erwartet, 1e-15L, 1e-15L)) {
             ADD_FAILURE() << "n = " << n << ": " << nahe(s.betrag_db[n], erwartet, 1e-15L, 1e-15L).message();
             break;
@@ -115,7 +116,7 @@ TEST_F(AbtastungTest, ExaminedPulseWithoutPeakValue) {
     e.U1abs = 0;
     abtasten();
     EXPECT_EQ(s.betrag_min, 0);
-    EXPECT_EQ(s.betrag_max, 1e-100L + 1e-10L);
+    EXPECT_EQ(s.betrag_max, Extended(1e-100L) + Extended(1e-10L));
     EXPECT_EQ(s.real_min, -1e-10L);
     EXPECT_EQ(s.real_max, 1e-10L);
     EXPECT_EQ(s.imag_min, -1e-10L);
@@ -151,10 +152,10 @@ TEST_F(DiagrammTest, DisplayRangesFromExtremes) {
         Extended teil_lo, teil_hi;      // as real or imaginary extremes
     };
     const Fall faelle[] = {
-        {"Konstant", 0.5L, 0.5L, 0.5L - 1e-10L, 0.5L + 1e-10L, -1e-10L, 0.5L},
-        {"KonstantKlein", 3e-10L, 3e-10L, 3e-10L - 1e-10L, 3e-10L + 1e-10L, -1e-10L, 3e-10L},
-        {"KonstantUnterGrenze", 1.5e-10L, 1.5e-10L, 0, 1.5e-10L + 1e-10L, -1e-10L, 1.5e-10L},
-        {"UeberallBoden", 1e-100L, 1e-100L, 0, 1e-100L + 1e-10L, -1e-10L, 1e-10L},
+        {"Konstant", 0.5L, 0.5L, Extended(0.5L) - Extended(1e-10L), Extended(0.5L) + Extended(1e-10L), -1e-10L, 0.5L},
+        {"KonstantKlein", 3e-10L, 3e-10L, Extended(3e-10L) - Extended(1e-10L), Extended(3e-10L) + Extended(1e-10L), -1e-10L, 3e-10L},
+        {"KonstantUnterGrenze", 1.5e-10L, 1.5e-10L, 0, Extended(1.5e-10L) + Extended(1e-10L), -1e-10L, 1.5e-10L},
+        {"UeberallBoden", 1e-100L, 1e-100L, 0, Extended(1e-100L) + Extended(1e-10L), -1e-10L, 1e-10L},
         {"KleinsterUnterGrenze", 1e-11L, 1, 0, 1, -1e-10L, 1},
         {"KleinsterAufGrenze", 1e-10L, 1, 1e-10L, 1, -1e-10L, 1},
         {"KleinsterGross", 0.2L, 1, 0.2L, 1, -1e-10L, 1},

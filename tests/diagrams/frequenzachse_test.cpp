@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "erweitert_ausgabe.h"
 #include "extended.h"
 #include "diagramm_test_hilfe.h"
 #include "pixel.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "erweitert_ausgabe.h"
 #include "extended.h"
 #include "diagramm_test_hilfe.h"
 #include "naehe.h"

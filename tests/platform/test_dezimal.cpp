@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "erweitert_ausgabe.h"
 #include "dezimal.h"
 
 namespace {

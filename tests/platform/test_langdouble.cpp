@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "erweitert_ausgabe.h"
 #include "extended.h"
 #include "zehnerlogarithmus.h"
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <random>
 
+#include "erweitert_ausgabe.h"
 #include "extended.h"
 #include "pixel.h"
 

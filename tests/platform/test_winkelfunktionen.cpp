@@ -4,6 +4,7 @@
 #include <limits>
 #include <random>
 
+#include "erweitert_ausgabe.h"
 #include "kreiszahl.h"
 #include "extended.h"
 #include "sinus_kosinus.h"
@@ -66,8 +67,10 @@ TEST(Winkelfunktionen, KeepTheSmallValuesNextToTheZeros) {
             for (const Extended v : {Extended(x), -Extended(x)}) {
                 const Extended s = sinus(v), c = kosinus(v);
                 const long double s_ref = sinl(ext::als_long_double(v)), c_ref = cosl(ext::als_long_double(v));
-                schlimmst_abs = std::fmax(schlimmst_abs, std::fmax(std::fabs(ext::als_long_double(s) - s_ref),
-                                                                   std::fabs(ext::als_long_double(c) - c_ref)));
+                // the absolute error against the reference rounded to the format
+                const long double s_fmt = ext::als_long_double(Extended(s_ref)), c_fmt = ext::als_long_double(Extended(c_ref));
+                schlimmst_abs = std::fmax(schlimmst_abs, std::fmax(std::fabs(ext::als_long_double(s) - s_fmt),
+                                                                   std::fabs(ext::als_long_double(c) - c_fmt)));
                 // the zero of the pair is the tiny one
                 schlimmst_ulps = std::fmax(schlimmst_ulps, k % 2 ? ulps(c, c_ref) : ulps(s, s_ref));
             }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "erweitert_ausgabe.h"
 #include "extended.h"
 #include "zahl_lesen.h"
 

@@ -5,6 +5,7 @@
 #include <climits>
 #include <string>
 
+#include "erweitert_ausgabe.h"
 #include "extended.h"
 #include "zahlformat.h"
 
@@ -84,12 +85,12 @@ TEST_P(Zahlformat, TexteNachTabelle) {
 // The largest values have thousands of integer digits in the fixed forms; they must come out whole.
 TEST_P(Zahlformat, FesteFormDerGroesstenWerte) {
     const char t = GetParam();
-    const std::string groesste = format_fixed5(LDBL_MAX);
+    const std::string groesste = format_fixed5(ext::GROESSTE);
     ASSERT_EQ(groesste.size(), 4933u + 1u + 5u);
     EXPECT_EQ(groesste.substr(0, 12), "118973149535");
     EXPECT_EQ(groesste.substr(4933), std::string(1, t) + "00000");
 
-    const std::string negativ = format_fixed5_1(-LDBL_MAX);
+    const std::string negativ = format_fixed5_1(-ext::GROESSTE);
     ASSERT_EQ(negativ.size(), 1u + 4933u + 2u);
     EXPECT_EQ(negativ.substr(0, 6), "-11897");
     EXPECT_EQ(negativ.substr(negativ.size() - 2), std::string(1, t) + "0");

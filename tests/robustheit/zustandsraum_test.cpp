@@ -9,6 +9,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "erweitert_ausgabe.h"
 #include "extended.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
@@ -63,13 +64,13 @@ std::string pruefen(const Einstellungen& z, const Bild& bild, const RecordingCan
     std::ostringstream fehler;
     const Zeitdiagramm& zeit = bild.zeit;
     for (Extended v : {zeit.t_min, zeit.t_max, zeit.u_min, zeit.u_max})
-        if (!std::isfinite(v)) fehler << "time range not finite; ";
+        if (!ext::endlich(v)) fehler << "time range not finite; ";
     if (!(zeit.t_max > zeit.t_min)) fehler << "empty time range; ";
     if (!(zeit.u_max > zeit.u_min)) fehler << "empty amplitude range; ";
     for (const auto& zeile : zeit.u_werte) {
         if (zeile.size() != static_cast<std::size_t>(ZEIT_SCHRITTE + 1)) fehler << "time row of " << zeile.size() << " samples; ";
         for (Extended v : zeile)
-            if (!std::isfinite(v)) {
+            if (!ext::endlich(v)) {
                 fehler << "time sample not finite; ";
                 break;
             }
@@ -77,14 +78,14 @@ std::string pruefen(const Einstellungen& z, const Bild& bild, const RecordingCan
     const Spektrum& s = bild.spektrum.spektrum;
     for (int n = 100 * z.wmin_faktor; n <= 100 * z.wmax_faktor + 99; ++n)
         for (const Abtastwerte* a : {&s.realteil, &s.imagteil, &s.betrag, &s.betrag_db, &s.winkel})
-            if (!std::isfinite((*a)[n])) {
+            if (!ext::endlich((*a)[n])) {
                 fehler << "spectrum sample " << n << " not finite; ";
                 n = 100 * z.wmax_faktor + 100;
                 break;
             }
     for (Extended v : {s.betrag_min, s.betrag_max, s.winkel_min, s.winkel_max, s.db_min, s.db_max, s.real_min,
                           s.real_max, s.imag_min, s.imag_max, bild.spektrum.wo})
-        if (!std::isfinite(v)) fehler << "extreme or wo not finite; ";
+        if (!ext::endlich(v)) fehler << "extreme or wo not finite; ";
     if (!(s.betrag_max > s.betrag_min) || !(s.real_max > s.real_min) || !(s.imag_max > s.imag_min))
         fehler << "empty display range; ";
     for (const auto& op : c.ops()) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "erweitert_ausgabe.h"
 #include "extended.h"
 #include "naehe.h"
 #include "spektrum.h"
@@ -50,7 +51,7 @@ TEST_F(SpektrumWerteTest, StoredSampleForKnownDensities) {
         {"rectangle unchanged at pi (pulse 2 set but not examined)", 0, 1, {FORM_RECHTECK, 0, 1, 1, 0}, PI_L,
          2 / PI_L, 0, 0},
         {"default pulse 2 at pi/4: positive imaginary part", 1, 2, {FORM_RECHTECK, 0, -1, 1, 2}, PI_L / 4, 0,
-         8 * std::sin(PI_L / 8) / PI_L, 90},
+         8 * Extended(std::sin(ext::als_long_double(PI_L / 8))) / PI_L, 90},
         {"rectangle shifted by 1/4 at pi: sign of the shift factor", 0, 1, {FORM_RECHTECK, 0, 1, 1, 0.25L}, PI_L,
          rt2 / PI_L, -rt2 / PI_L, -45},
         {"rectangle shifted by -1/4 at pi", 0, 1, {FORM_RECHTECK, 0, 1, 1, -0.25L}, PI_L, rt2 / PI_L, rt2 / PI_L, 45},
@@ -80,11 +81,11 @@ TEST_F(SpektrumWerteTest, StoredSampleForKnownDensities) {
         e.zeitfunktion = f.zeitfunktion;
         setze_impuls(e, f.impuls, f.puls);
         spektrum_berechnen(e, s, 7, f.w);
-        const Extended a = std::hypot(f.re, f.im);
+        const Extended a = Extended(std::hypot(ext::als_long_double(f.re), ext::als_long_double(f.im)));
         EXPECT_TRUE(nahe(s.realteil[7], f.re, 1e-15L, 1e-18L));
         EXPECT_TRUE(nahe(s.imagteil[7], f.im, 1e-15L, 1e-18L));
         EXPECT_TRUE(nahe(s.betrag[7], a, 1e-15L));
-        EXPECT_TRUE(nahe(s.betrag_db[7], 20 * std::log10(a), 1e-14L, 1e-15L));
+        EXPECT_TRUE(nahe(s.betrag_db[7], 20 * Extended(std::log10(ext::als_long_double(a))), 1e-14L, 1e-15L));
         EXPECT_TRUE(nahe(s.winkel[7], f.winkel_grad, 1e-15L, 1e-14L));
     }
 }

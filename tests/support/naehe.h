@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "erweitert_ausgabe.h"
 #include "extended.h"
 
 // One comparison for extended numbers: relative tolerance, an absolute floor near zero, and NaN never

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "erweitert_ausgabe.h"
 #include "extended.h"
 #include "formel_zeit.h"
 #include "recording_canvas.h"

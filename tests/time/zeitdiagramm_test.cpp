@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "erweitert_ausgabe.h"
 #include "extended.h"
 #include "naehe.h"
 #include "recording_canvas.h"

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <string>
 
+#include "erweitert_ausgabe.h"
 #include "extended.h"
 #include "amplitude.h"
 #include "naehe.h"
