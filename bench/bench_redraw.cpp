@@ -1,5 +1,5 @@
 // Time of one redraw, whole and split into computing and drawing, for the start-up state and for
-// the heaviest settings the controls can reach. Run: build/spektron_bench (mean, median and spread of
+// the heaviest settings the controls can reach; and the frames per second of dragging a pulse there. Run: build/spektron_bench (mean, median and spread of
 // 15 repetitions each).
 #include <benchmark/benchmark.h>
 
@@ -10,8 +10,10 @@
 
 #include "bench_zustaende.h"
 #include "image_canvas.h"
+#include "beispiel.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
+#include "steuerung.h"
 
 namespace {
 
@@ -48,7 +50,43 @@ void BM_Draw(benchmark::State& st, int fall) {
     }
 }
 
+// Dragging pulse 1 sideways in the heaviest state: one step of the drag and the redraw it asks for,
+// with the pixels, as the window does per displayed frame. items_per_second is the drag's frames per
+// second.
+void BM_Ziehen(benchmark::State& st) {
+    Steuerung s;
+    const Antwort geoeffnet = s.beispiel_oeffnen("bench", beispiel_schreiben(einstellungen_fuer(worst)));
+    if (!geoeffnet.boxen.empty()) {
+        st.SkipWithError(geoeffnet.boxen.front().text.c_str());
+        return;
+    }
+    ImageCanvas canvas(1024, 740);
+    s.zeichnen(canvas);
+    // The first point of pulse 1's body on a row above the zero line (pulse 2 is negative).
+    constexpr int Y = 100;
+    int x0 = -1;
+    for (int x = 400; x <= 900 && x0 < 0; ++x)
+        if (s.griff(x, Y).art == Griffart::koerper && s.griff(x, Y).impuls == 1) x0 = x;
+    if (x0 < 0) {
+        st.SkipWithError("no body of pulse 1 to grip");
+        return;
+    }
+    s.ziehen_beginnen(x0, Y);
+    int schritt = 0;
+    for (auto _ : st) {
+        const Antwort a = s.ziehen(x0 + (++schritt % 2 ? 20 : -20), Y);
+        for (int i = 0; i < a.redraws; ++i) s.zeichnen(canvas);
+        canvas.finish();
+    }
+    st.SetItemsProcessed(st.iterations());
+    s.ziehen_abbrechen();
+}
+
 void registrieren() {
+    benchmark::RegisterBenchmark("BM_Ziehen/worst", BM_Ziehen)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(15)
+        ->ReportAggregatesOnly(true);
     const std::pair<const char*, int> faelle[] = {{"default", start_up}, {"worst", worst}};
     const std::pair<const char*, void (*)(benchmark::State&, int)> arten[] = {
         {"BM_Redraw", BM_Redraw}, {"BM_Compute", BM_Compute}, {"BM_Draw", BM_Draw}};

@@ -1,6 +1,7 @@
 // Speed of the web face in headless Chromium: page load to the first picture, and the redraw (the
 // core's computing in WebAssembly, then painting the pixels) of the default state and of the
-// heaviest one (both 1 - cos² bells T = 10, dT = -1 / +1, u ges, -5 .. 10 wo).
+// heaviest one (both 1 - cos² bells T = 10, dT = -1 / +1, u ges, -5 .. 10 wo); and the frames per second
+// of dragging pulse 1 there with real pointer events (moves coalesce to one redraw per displayed frame).
 //   node bench/web-seite.mjs [site dir] [redraws]        (the site: scripts/build-web.sh)
 import { server_starten, browser_starten, seite_oeffnen } from '../tests/web/hilfe.mjs';
 
@@ -32,6 +33,27 @@ function zeile(name, r) {
     `   (computing ${f(median(r.rechnen))} ms, painting ${f(median(r.malen))} ms)`);
 }
 
+// Presses on pulse 1's body and moves the pointer to and fro for three seconds; the redraws per second.
+async function ziehen_messen(seite) {
+  const x0 = await seite.evaluate(() => {
+    for (let x = 400; x <= 900; ++x) if (window.spektron.griff(x, 100) === 'koerper') return x;  // pulse 1, above the zero line
+    return -1;
+  });
+  if (x0 < 0) throw new Error('no body of pulse 1 to grip');
+  const r = await seite.$eval('#bild', (b) => { const q = b.getBoundingClientRect(); return { x: q.x, y: q.y }; });
+  await seite.mouse.move(r.x + x0 + 0.5, r.y + 100.5);
+  await seite.mouse.down();
+  const vorher = await seite.evaluate(() => window.spektron.zeichnungen());
+  const t0 = Date.now();
+  let i = 0;
+  while (Date.now() - t0 < 3000) await seite.mouse.move(r.x + x0 + (++i % 2 ? 20 : -20) + 0.5, r.y + 100.5);
+  const sekunden = (Date.now() - t0) / 1000;
+  const bilder = await seite.evaluate(() => window.spektron.zeichnungen()) - vorher;
+  await seite.keyboard.press('Escape');
+  await seite.mouse.up();
+  return bilder / sekunden;
+}
+
 const server = await server_starten(ordner);
 const browser = await browser_starten();
 try {
@@ -52,6 +74,7 @@ try {
     }
   }, SCHWERSTER);
   zeile('redraw, heaviest state', await messen(seite));
+  console.log(`drag, heaviest state         ${f(await ziehen_messen(seite))} frames per second`);
   console.log(`(${anzahl} redraws each after 5 to warm up; device-pixel ratio 1; Chromium ${await browser.version()})`);
 } finally {
   await browser.close();

@@ -37,7 +37,9 @@ int bild_exportieren(const QString& ziel, const QString& beispiel) {
         if (!a.boxen.empty()) return fehlschlag(a.boxen.front().text);
     }
 
-    const QByteArray daten = bild_daten(steuerung.einstellungen(), *format);
+    // An example that keeps a held reference exports it as the window would show it.
+    const auto& vergleich = steuerung.vergleich();
+    const QByteArray daten = bild_daten(steuerung.einstellungen(), *format, 1.0, vergleich ? &*vergleich : nullptr);
     QString grund;
     if (daten.isEmpty()) grund = QString::fromUtf8(dialogtexte::bild_nicht_erzeugt);
     if (!daten.isEmpty() && datei_schreiben(ziel, daten, grund)) return 0;

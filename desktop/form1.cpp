@@ -30,6 +30,7 @@ TForm1::TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* elte
     setObjectName(QStringLiteral("Form1"));
     setFont(ImageCanvas::window_font());
     setFixedSize(fenster_breite, fenster_hoehe);
+    setMouseTracking(true);  // the values under the pointer follow it without a button
     controls_anlegen();
     handler_verbinden();
     beispiel_anbinden();
@@ -73,6 +74,8 @@ void TForm1::neu_zeichnen() {
     bild_.finish();
     for (const Textaenderung& t : gezeichnet.texte) set_control_text(t.control, t.text);
     ++neuzeichnungen_;
+    // A readout shown stays with the pointer and shows the new picture's values.
+    if (zeiger_.sichtbar) zeiger_ = steuerung_.zeiger(zeiger_punkt_.x(), zeiger_punkt_.y());
     update();
 }
 
@@ -88,6 +91,7 @@ void TForm1::bild_anpassen() {
 void TForm1::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, bild_.image());
+    zeiger_malen(p);
 }
 
 void TForm1::resizeEvent(QResizeEvent* ereignis) {

@@ -10,6 +10,7 @@
 #include "steuerung.h"
 
 class QKeyEvent;
+class QPainter;
 class TEingabe;
 
 // Client size of the main window for the frame the window system adds around it: the outer size is
@@ -31,6 +32,7 @@ public:
     QPoint start_position() const { return start_position_; }  // the position the start-up computed
     const QImage& bild() { return bild_.image(); }
     const Einstellungen& einstellungen() const { return steuerung_.einstellungen(); }  // the settings shown
+    const Zeigeranzeige& zeiger() const { return zeiger_; }  // the values under the pointer shown now
 
     // Events of the six edits (reported by TEingabe).
     void e_click(TEingabe* edit);
@@ -57,6 +59,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* ereignis) override;
     void dragEnterEvent(QDragEnterEvent* ereignis) override;
     void dropEvent(QDropEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void leaveEvent(QEvent* ereignis) override;
 
 private:
     // form1_aufbau.cpp
@@ -85,6 +91,14 @@ private:
     void fehler_zeigen(const std::string& text);
     QString vorschlag(const char* endung) const;
 
+    // form1_zeiger.cpp: the values under the pointer
+    void zeiger_setzen(const QPoint& punkt);
+    void zeiger_weg();
+    void zeiger_malen(QPainter& p) const;
+    void zeiger_form(const QPoint& punkt);
+    void ziehen_nachholen();
+    void ziehen_abbrechen();
+
     // Holds off every entry check while a box is up and while the focus is put back after it.
     struct BoxSperre {
         TForm1& form;
@@ -101,6 +115,9 @@ private:
     ImageCanvas bild_;
     std::map<std::string, QWidget*> controls_;  // the 35 controls by name
     int neuzeichnungen_ = 0;
+    Zeigeranzeige zeiger_;        // marker and label over the picture, none while the pointer is elsewhere
+    QPoint zeiger_punkt_;         // where the pointer last was over the picture
+    bool ziehen_geplant_ = false; // a drag move waits for the event loop (moves coalesce into one redraw)
     QPoint start_position_;
     bool box_offen_ = false;      // a modal box is showing: no entry check may start meanwhile
     bool maus_sperre_ = false;    // swallow the mouse press whose focus change was refused

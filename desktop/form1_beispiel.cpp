@@ -101,13 +101,15 @@ void TForm1::contextMenuEvent(QContextMenuEvent* ereignis) {
     auto* menue = new QMenu(this);
     menue->setObjectName(QStringLiteral("Bildmenue"));
     menue->setAttribute(Qt::WA_DeleteOnClose);
-    for (const Menueeintrag& e : bildmenue(Face::desktop)) {
+    for (const Menueeintrag& e : bildmenue(Face::desktop, steuerung_.vergleich().has_value())) {
         std::function<void()> tun;
         switch (e.punkt) {
         case Menuepunkt::beispiel_oeffnen: tun = [this] { beispiel_oeffnen_waehlen(); }; break;
         case Menuepunkt::beispiel_speichern: tun = [this] { beispiel_speichern_waehlen(); }; break;
         case Menuepunkt::bild_kopieren: tun = [this] { bild_kopieren(); }; break;
         case Menuepunkt::bild_speichern: tun = [this] { bild_speichern_waehlen(); }; break;
+        case Menuepunkt::vergleich_festhalten: tun = [this] { ausfuehren(steuerung_.vergleich_festhalten()); }; break;
+        case Menuepunkt::vergleich_entfernen: tun = [this] { ausfuehren(steuerung_.vergleich_entfernen()); }; break;
         case Menuepunkt::link_kopieren: continue;  // the page's only
         }
         QAction* a = menue->addAction(QString::fromUtf8(e.text));
@@ -160,7 +162,7 @@ bool TForm1::beispiel_datei_oeffnen(const QString& pfad) {
 
 bool TForm1::beispiel_datei_speichern(const QString& pfad) {
     QString grund;
-    if (!datei_schreiben(pfad, QByteArray::fromStdString(beispiel_schreiben(einstellungen())), grund)) {
+    if (!datei_schreiben(pfad, QByteArray::fromStdString(steuerung_.beispiel_text()), grund)) {
         fehler_zeigen(nicht_gespeichert_text(name_fuer_box(pfad), grund.toStdString()));
         return false;
     }
@@ -176,7 +178,8 @@ bool TForm1::bild_datei_speichern(const QString& pfad) {
     if (!format) {
         grund = QString::fromStdString(unbekannte_endung_text());
     } else {
-        const QByteArray daten = bild_daten(einstellungen(), *format, devicePixelRatioF());
+        const auto& vergleich = steuerung_.vergleich();
+        const QByteArray daten = bild_daten(einstellungen(), *format, devicePixelRatioF(), vergleich ? &*vergleich : nullptr);
         if (datei_schreiben(pfad, daten, grund)) return true;
     }
     fehler_zeigen(nicht_gespeichert_text(name_fuer_box(pfad), grund.toStdString()));
@@ -187,8 +190,10 @@ bool TForm1::bild_datei_speichern(const QString& pfad) {
 bool TForm1::bild_kopieren() {
     if (!vor_der_ausgabe(false)) return false;
     auto* daten = new QMimeData;
-    daten->setImageData(bild_pixel(einstellungen(), devicePixelRatioF()));
-    daten->setData(QString::fromUtf8(bildformatangabe(Bildformat::svg).mime), bild_daten(einstellungen(), Bildformat::svg));
+    const auto& vergleich = steuerung_.vergleich();
+    const Einstellungen* v = vergleich ? &*vergleich : nullptr;
+    daten->setImageData(bild_pixel(einstellungen(), devicePixelRatioF(), v));
+    daten->setData(QString::fromUtf8(bildformatangabe(Bildformat::svg).mime), bild_daten(einstellungen(), Bildformat::svg, 1.0, v));
     QGuiApplication::clipboard()->setMimeData(daten);
     return true;
 }

@@ -79,5 +79,11 @@ bool TForm1::eventFilter(QObject* ziel, QEvent* ereignis) {
             break;
         }
     }
+    // Esc during a drag returns to the values of the press, whichever control has the focus.
+    if (ereignis->type() == QEvent::KeyPress && steuerung_.zieht() &&
+        static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape) {
+        ziehen_abbrechen();
+        return true;
+    }
     return QWidget::eventFilter(ziel, ereignis);
 }

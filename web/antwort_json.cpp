@@ -80,7 +80,8 @@ std::string als_json(const Antwort& a) {
 
 std::string seitentexte_json() {
     std::string aus = "{\"menue\":";
-    aus += liste(bildmenue(Face::web), [](const Menueeintrag& e) {
+    // Every entry the page may offer; menuepunkte() says which of them are offered now.
+    aus += liste(bildmenue(Face::web, true), [](const Menueeintrag& e) {
         return "{\"punkt\":" + json_text(menuepunkt_name(e.punkt)) + ",\"text\":" + json_text(e.text) + "}";
     });
     aus += ",\"bild_speichern\":{\"titel\":" + json_text(dialogtexte::bild_speichern);

@@ -11,6 +11,7 @@
 #include "angaben_json.h"
 #include "antwort_json.h"
 #include "beispiel.h"
+#include "bildmenue.h"
 #include "dezimaltrenner_wahl.h"
 #include "dialogtexte.h"
 #include "bildbereich.h"
@@ -74,7 +75,53 @@ std::string geklickt_json(const std::string& name) {
 // decoded, the box that says so.
 std::string link_json(const std::string& inhalt) { return als_json(steuerung.beispiel_oeffnen(dialogtexte::link, inhalt)); }
 // The current settings as an example's text (the page makes its links of it).
-std::string beispiel_text_json() { return beispiel_schreiben(steuerung.einstellungen()); }
+std::string beispiel_text_json() { return steuerung.beispiel_text(); }
+
+// Values under the pointer at picture point (x, y), from the last picture: marker, label, colours.
+std::string zeiger_json(int x, int y) {
+    const Zeigeranzeige z = steuerung.zeiger(x, y);
+    if (!z.sichtbar) return "{\"sichtbar\":false}";
+    std::string aus = "{\"sichtbar\":true,\"zeilen\":[";
+    for (std::size_t i = 0; i < z.zeilen.size(); ++i) aus += (i ? "," : "") + json_text(z.zeilen[i]);
+    aus += "],\"striche\":[";
+    for (std::size_t i = 0; i < z.striche.size(); ++i) {
+        const Zeigerstrich& s = z.striche[i];
+        aus += (i ? ",[" : "[") + std::to_string(s.x) + "," + std::to_string(s.y_oben) + "," + std::to_string(s.y_unten) + "]";
+    }
+    aus += "],\"x\":" + std::to_string(z.x) + ",\"y\":" + std::to_string(z.y);
+    aus += ",\"links\":";
+    aus += z.links ? "true" : "false";
+    aus += ",\"farbe\":" + farbe_json(z.farbe) + ",\"grund\":" + farbe_json(z.hintergrund) + "}";
+    return aus;
+}
+
+// Dragging a pulse: the grip under the point (for the pointer's shape), and the drag's steps.
+std::string griff_name(int x, int y) {
+    switch (steuerung.griff(x, y).art) {
+    case Griffart::koerper: return "koerper";
+    case Griffart::kante: return "kante";
+    case Griffart::spitze: return "spitze";
+    case Griffart::keiner: break;
+    }
+    return "";
+}
+std::string ziehen_beginnen_json(int x, int y) { return als_json(steuerung.ziehen_beginnen(x, y)); }
+std::string ziehen_json(int x, int y) { return als_json(steuerung.ziehen(x, y)); }
+std::string ziehen_beenden_json() { return als_json(steuerung.ziehen_beenden()); }
+std::string ziehen_abbrechen_json() { return als_json(steuerung.ziehen_abbrechen()); }
+bool zieht() { return steuerung.zieht(); }
+
+// The picture's menu: the entries offered now, and its two entries of the held reference.
+std::string menuepunkte_json() {
+    std::string aus = "[";
+    for (const Menueeintrag& e : bildmenue(Face::web, steuerung.vergleich().has_value())) {
+        if (aus.size() > 1) aus += ',';
+        aus += json_text(menuepunkt_name(e.punkt));
+    }
+    return aus + "]";
+}
+std::string vergleich_festhalten_json() { return als_json(steuerung.vergleich_festhalten()); }
+std::string vergleich_entfernen_json() { return als_json(steuerung.vergleich_entfernen()); }
 
 std::string link_nicht_lesbar_json() {
     return als_json(fehler_antwort(beispiel_nicht_lesbar_text(dialogtexte::link, dialogtexte::link_nicht_kodiert)));
@@ -143,6 +190,16 @@ EMSCRIPTEN_BINDINGS(spektron) {
     emscripten::function("link_oeffnen", &link_json);
     emscripten::function("link_nicht_lesbar", &link_nicht_lesbar_json);
     emscripten::function("beispiel_text", &beispiel_text_json);
+    emscripten::function("menuepunkte", &menuepunkte_json);
+    emscripten::function("zeiger", &zeiger_json);
+    emscripten::function("griff", &griff_name);
+    emscripten::function("ziehen_beginnen", &ziehen_beginnen_json);
+    emscripten::function("ziehen", &ziehen_json);
+    emscripten::function("ziehen_beenden", &ziehen_beenden_json);
+    emscripten::function("ziehen_abbrechen", &ziehen_abbrechen_json);
+    emscripten::function("zieht", &zieht);
+    emscripten::function("vergleich_festhalten", &vergleich_festhalten_json);
+    emscripten::function("vergleich_entfernen", &vergleich_entfernen_json);
     emscripten::function("vor_der_ausgabe", &vor_der_ausgabe_json);
     emscripten::function("seitentexte", &seitentexte_json);
     emscripten::function("set_dezimaltrenner", &trenner_setzen);

@@ -18,6 +18,7 @@ void zuruecksetzen(Spektrum& s) {
 // Magnitudes in dB relative to the largest sampled one, floored at -60 dB.
 void db_normieren(const Einstellungen& e, Spektrum& s) {
     s.db_min = DB_BODEN;
+    s.db_bezug = s.db_max;
     for (int n = 100 * e.wmin_faktor; n <= 100 * e.wmax_faktor + 99; ++n) {
         s.betrag_db[n] = s.betrag_db[n] - s.db_max;
         if (s.betrag_db[n] < s.db_min) s.betrag_db[n] = s.db_min;

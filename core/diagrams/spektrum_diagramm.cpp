@@ -67,6 +67,7 @@ void kurve_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& 
 }
 
 void darstellung_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d) {
+    if (d.vergleich) vergleichskurven_zeichnen(c, e, d);
     switch (e.darstellung) {
     case 0: betrag_linear_und_winkel(c, e, d); break;
     case 1: betrag_db_und_winkel(c, e, d); break;
@@ -75,9 +76,13 @@ void darstellung_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagr
     }
 }
 
-void spektrum_zeichnen(Canvas& c, const Einstellungen& e, Spektrumdiagramme& d) {
+void spektrum_zeichnen(Canvas& c, const Einstellungen& e, Spektrumdiagramme& d, const Einstellungen* vergleich) {
     nullstelle_bestimmen(e, d);
     spektrum_abtasten(e, d.spektrum, d.wo);
+    if (vergleich)
+        vergleich_abtasten(e, *vergleich, d);
+    else
+        d.vergleich.reset();
     d.x_links = 310;
     d.x_rechts = d.x_links + 300 + 90;
     d.y_oben = 335;

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "extended.h"
@@ -12,6 +13,9 @@ struct Spektrumdiagramme {
     Extended wo1 = 0, wo2 = 0, wo = 0;
     int x_links = 310, x_rechts = 700, y_oben = 335;
     Spektrum spektrum;
+    // A held reference's spectrum, sampled at the same absolute frequencies as `spektrum`; the display
+    // ranges of `spektrum` then cover both.
+    std::optional<Spektrum> vergleich;
 };
 
 void nullstelle_bestimmen(const Einstellungen& e, Spektrumdiagramme& d);  // wo1, wo2, wo
@@ -32,8 +36,16 @@ int spektrum_y(const Spektrumdiagramme& d, Extended v, Extended lo, Extended hi)
 void frequenzachse_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, int X);
 void kurve_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, const Abtastwerte& a,
                     Extended lo, Extended hi, int X);
-// wo, the sweep and both diagrams of the display mode e.darstellung, with their frequency axes.
-void spektrum_zeichnen(Canvas& c, const Einstellungen& e, Spektrumdiagramme& d);
+// wo, the sweep and both diagrams of the display mode e.darstellung, with their frequency axes; with a
+// held reference v also its curves, thin and behind.
+void spektrum_zeichnen(Canvas& c, const Einstellungen& e, Spektrumdiagramme& d,
+                       const Einstellungen* vergleich = nullptr);
+
+// The reference v's spectrum at the frequencies of d (the w grid of e and d.wo) into d.vergleich, and
+// the display ranges of d.spektrum widened to cover it. In dB each curve keeps its own maximum as 0 dB.
+void vergleich_abtasten(const Einstellungen& e, const Einstellungen& v, Spektrumdiagramme& d);
+// The reference's two curves of the display mode e.darstellung, thin, in the reference colour.
+void vergleichskurven_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d);
 
 // The part of spektrum_zeichnen after the frequency axes: titles, curves and value axes of the display
 // mode e.darstellung, from the sample arrays and display ranges of d as they stand.

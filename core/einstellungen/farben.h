@@ -8,6 +8,7 @@ struct Farbschema {
     Farbe fenster;          // window (background) colour
     Farbe text, rahmen;     // texts and axes, diagram frames
     bool mono_knopf_sichtbar;  // B_mono is offered only on a white window
+    Farbe vergleich;           // a held reference: neither a curve colour nor the frame's
 };
 
 // The scheme chosen by the two flags; without colour the background flag plays no part.

@@ -19,4 +19,5 @@ constexpr Farbe aqua{0, 255, 255};
 constexpr Farbe lime{0, 255, 0};
 constexpr Farbe himmelblau{166, 202, 240};
 constexpr Farbe geldgruen{192, 220, 192};
+constexpr Farbe fuchsia{255, 0, 255};
 }  // namespace farben

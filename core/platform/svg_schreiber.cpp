@@ -64,10 +64,11 @@ public:
                 break;
             case K::text:
                 abschliessen();
+                // Browsers keep the blanks of a text only when the text element itself says so.
                 if (!o.text.empty())
                     teile += "<text x=\"" + std::to_string(o.x1) + "\" y=\"" +
                              std::to_string(o.y1 + FENSTERSCHRIFT.oberlaenge) + "\" fill=\"" + farbe(schrift_) +
-                             "\">" + xml(o.text) + "</text>\n";
+                             "\" xml:space=\"preserve\">" + xml(o.text) + "</text>\n";
                 break;
             case K::repaint: abschliessen(); break;
         }

@@ -25,6 +25,9 @@
 //   weiss_hintergrund = ja               ja | nein
 //   farbig = ja                          ja | nein
 //
+// Version 1.1 may add a held reference: all of the lines above once more, each name prefixed with
+// "vergleich_" (vergleich_impulsform1 = RECHTECK, ...), all of them or none, read by the same rules.
+//
 // Rules of reading:
 //  - The first line names the format and its version "MAJOR.MINOR". A higher major version is refused.
 //    A higher minor version of the same major may only add settings that older programs can leave out,
@@ -46,14 +49,15 @@ inline constexpr const char* BEISPIEL_ENDUNG = ".spektron";
 
 struct Beispiel_gelesen {
     std::optional<Einstellungen> beispiel;  // set when the whole file is acceptable
+    std::optional<Einstellungen> vergleich;  // the held reference it keeps, if any
     std::string fehlertext;                 // otherwise the error box: file, line, what is wrong
 };
 
 // Reads and checks a whole file; `dateiname` only names it in the error text.
 Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inhalt);
 
-// The file text for the settings e.
-std::string beispiel_schreiben(const Einstellungen& e);
+// The file text for the settings e, with the held reference v if there is one.
+std::string beispiel_schreiben(const Einstellungen& e, const Einstellungen* v = nullptr);
 // The box text when e cannot be saved: with both peak values 0 (stored by the entry check just
 // before its box) no file could be opened again. Nothing when it can be saved.
 std::optional<std::string> beispiel_nicht_speicherbar(const Einstellungen& e);

@@ -135,6 +135,6 @@ const std::vector<Beispielfeld>& beispielfelder() {
     return alle;
 }
 
-std::string beispiel_version_text() {
-    return std::to_string(BEISPIEL_VERSION_MAJOR) + "." + std::to_string(BEISPIEL_VERSION_MINOR);
+std::string beispiel_version_text(bool mit_vergleich) {
+    return std::to_string(BEISPIEL_VERSION_MAJOR) + "." + (mit_vergleich ? "1" : "0");
 }

@@ -10,7 +10,10 @@
 // how it is written back.
 
 inline const std::string BEISPIEL_KOPF = "SPEKTRON-Beispiel";
-inline constexpr int BEISPIEL_VERSION_MAJOR = 1, BEISPIEL_VERSION_MINOR = 0;
+// 1.1 adds a held reference as optional lines: every setting once more, its name prefixed with
+// BEISPIEL_VERGLEICH. A file without a reference is written as 1.0, so older programs read it as before.
+inline constexpr int BEISPIEL_VERSION_MAJOR = 1, BEISPIEL_VERSION_MINOR = 1;
+inline const std::string BEISPIEL_VERGLEICH = "vergleich_";
 
 // An error of one value, without the line (added by the caller); empty when the value was taken.
 using Leser = std::function<std::string(std::string_view wert, Einstellungen& b)>;
@@ -25,5 +28,5 @@ struct Beispielfeld {
 // Every setting in the order the writer puts them.
 const std::vector<Beispielfeld>& beispielfelder();
 
-// "1.0": the version this program writes.
-std::string beispiel_version_text();
+// The version this program writes: "1.0", with a held reference "1.1".
+std::string beispiel_version_text(bool mit_vergleich = false);

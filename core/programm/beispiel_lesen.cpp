@@ -78,8 +78,10 @@ Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inh
     const bool neuere_unterversion = version->second > BEISPIEL_VERSION_MINOR;
 
     const auto& alle = beispielfelder();
-    std::vector<int> gelesen_in(alle.size(), 0);  // line of each setting, 0 = not yet
-    Einstellungen b;
+    // Line of each setting, 0 = not yet; [0] the settings, [1] the held reference (from version 1.1).
+    std::vector<int> gelesen_in[2] = {std::vector<int>(alle.size(), 0), std::vector<int>(alle.size(), 0)};
+    const bool vergleich_erlaubt = version->second >= 1;
+    Einstellungen b, v;
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
         const int nr = static_cast<int>(i + 1);
         const std::string_view zeile = ohne_raender(zeilen[i]);
@@ -90,29 +92,46 @@ Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inh
             return fehler(zeile_text(nr) + zitat(zeile) + " hat nicht die Form „Name = Wert“.");
         const std::string_view wert = ohne_raender(zeile.substr(gleich + 1));
 
+        const bool ist_vergleich = vergleich_erlaubt && name.substr(0, BEISPIEL_VERGLEICH.size()) == BEISPIEL_VERGLEICH;
+        const std::string_view feldname = ist_vergleich ? name.substr(BEISPIEL_VERGLEICH.size()) : name;
         std::size_t k = 0;
-        while (k < alle.size() && alle[k].name != name) ++k;
+        while (k < alle.size() && alle[k].name != feldname) ++k;
         if (k == alle.size()) {
             if (neuere_unterversion) continue;  // a later addition this program does not know
             return fehler(zeile_text(nr) + "Unbekannte Angabe " + zitat(name) + ".");
         }
-        if (gelesen_in[k])
-            return fehler(zeile_text(nr) + zitat(name) + " steht schon in Zeile " + std::to_string(gelesen_in[k]) + ".");
-        gelesen_in[k] = nr;
-        if (std::string problem = alle[k].lesen(wert, b); !problem.empty()) return fehler(zeile_text(nr) + problem);
+        std::vector<int>& gelesen = gelesen_in[ist_vergleich ? 1 : 0];
+        if (gelesen[k])
+            return fehler(zeile_text(nr) + zitat(name) + " steht schon in Zeile " + std::to_string(gelesen[k]) + ".");
+        gelesen[k] = nr;
+        std::string problem = alle[k].lesen(wert, ist_vergleich ? v : b);
+        if (!problem.empty()) {
+            // The reader names the setting; a reference's line names its own key.
+            if (ist_vergleich) problem.insert(0, BEISPIEL_VERGLEICH);
+            return fehler(zeile_text(nr) + problem);
+        }
     }
     for (std::size_t k = 0; k < alle.size(); ++k)
-        if (!gelesen_in[k]) return fehler("Die Zeile " + zitat(alle[k].name + " = …") + " fehlt.");
+        if (!gelesen_in[0][k]) return fehler("Die Zeile " + zitat(alle[k].name + " = …") + " fehlt.");
+    // A reference is kept whole or not at all.
+    const bool mit_vergleich = std::any_of(gelesen_in[1].begin(), gelesen_in[1].end(), [](int z) { return z != 0; });
+    if (mit_vergleich)
+        for (std::size_t k = 0; k < alle.size(); ++k)
+            if (!gelesen_in[1][k])
+                return fehler("Die Zeile " + zitat(BEISPIEL_VERGLEICH + alle[k].name + " = …") + " fehlt.");
 
-    if (b.U1abs == 0 && b.U2abs == 0) {
+    for (int teil = 0; teil < (mit_vergleich ? 2 : 1); ++teil) {
+        const Einstellungen& x = teil == 0 ? b : v;
+        if (x.U1abs != 0 || x.U2abs != 0) continue;
         auto zeile_von = [&](const char* name) {
             for (std::size_t k = 0; k < alle.size(); ++k)
-                if (alle[k].name == name) return gelesen_in[k];
+                if (alle[k].name == name) return gelesen_in[teil][k];
             return 0;
         };
         return fehler("Zeilen " + std::to_string(zeile_von("U1abs")) + " und " + std::to_string(zeile_von("U2abs")) +
                       ": Beide Scheitelwerte sind 0; sie dürfen nicht gleichzeitig 0 sein.");
     }
+    if (mit_vergleich) ergebnis.vergleich = v;
     ergebnis.beispiel = b;
     return ergebnis;
 }

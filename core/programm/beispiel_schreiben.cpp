@@ -17,9 +17,11 @@ std::string zahl_exakt(Extended x) {
     return s;
 }
 
-std::string beispiel_schreiben(const Einstellungen& b) {
-    std::string s = BEISPIEL_KOPF + " " + beispiel_version_text() + "\n";
+std::string beispiel_schreiben(const Einstellungen& b, const Einstellungen* v) {
+    std::string s = BEISPIEL_KOPF + " " + beispiel_version_text(v != nullptr) + "\n";
     for (const Beispielfeld& e : beispielfelder()) s += e.name + " = " + e.schreiben(b) + "\n";
+    if (v)
+        for (const Beispielfeld& e : beispielfelder()) s += BEISPIEL_VERGLEICH + e.name + " = " + e.schreiben(*v) + "\n";
     return s;
 }
 

@@ -12,13 +12,17 @@ constexpr Eintrag EINTRAEGE[] = {
     {{Menuepunkt::link_kopieren, "Link kopieren", Kurzbefehl::keiner}, false, true},
     {{Menuepunkt::bild_kopieren, "Bild kopieren", Kurzbefehl::kopieren}, true, false},
     {{Menuepunkt::bild_speichern, "Bild speichern …", Kurzbefehl::keiner}, true, true},
+    {{Menuepunkt::vergleich_festhalten, "Als Vergleich festhalten", Kurzbefehl::keiner}, true, true},
+    {{Menuepunkt::vergleich_entfernen, "Vergleich entfernen", Kurzbefehl::keiner}, true, true},
 };
 }  // namespace
 
-std::vector<Menueeintrag> bildmenue(Face face) {
+std::vector<Menueeintrag> bildmenue(Face face, bool vergleich_gehalten) {
     std::vector<Menueeintrag> aus;
-    for (const Eintrag& e : EINTRAEGE)
+    for (const Eintrag& e : EINTRAEGE) {
+        if (e.eintrag.punkt == Menuepunkt::vergleich_entfernen && !vergleich_gehalten) continue;
         if (face == Face::desktop ? e.desktop : e.web) aus.push_back(e.eintrag);
+    }
     return aus;
 }
 
@@ -29,6 +33,8 @@ const char* menuepunkt_name(Menuepunkt punkt) {
     case Menuepunkt::link_kopieren: return "link_kopieren";
     case Menuepunkt::bild_kopieren: return "bild_kopieren";
     case Menuepunkt::bild_speichern: return "bild_speichern";
+    case Menuepunkt::vergleich_festhalten: return "vergleich_festhalten";
+    case Menuepunkt::vergleich_entfernen: return "vergleich_entfernen";
     }
     return "";
 }

@@ -3,7 +3,15 @@
 
 // The context menu of the picture: its entries, their texts and order, and which face offers which
 // (the page has no files of its own to open, the desktop no address to copy).
-enum class Menuepunkt { beispiel_oeffnen, beispiel_speichern, link_kopieren, bild_kopieren, bild_speichern };
+enum class Menuepunkt {
+    beispiel_oeffnen,
+    beispiel_speichern,
+    link_kopieren,
+    bild_kopieren,
+    bild_speichern,
+    vergleich_festhalten,
+    vergleich_entfernen,
+};
 
 // The system's standard key the entry shows (the face maps it to its toolkit's key).
 enum class Kurzbefehl { keiner, oeffnen, speichern, kopieren };
@@ -16,7 +24,8 @@ struct Menueeintrag {
     Kurzbefehl taste;
 };
 
-std::vector<Menueeintrag> bildmenue(Face face);
+// "Vergleich entfernen" only while a reference is held.
+std::vector<Menueeintrag> bildmenue(Face face, bool vergleich_gehalten = false);
 
 // The entry's name for the page's bindings and elements ("link_kopieren", ...).
 const char* menuepunkt_name(Menuepunkt punkt);

@@ -56,6 +56,18 @@ bool ausserhalb(Art art, Extended x) {
     return true;
 }
 
+}  // namespace
+
+Wertebereich wertebereich(Eingabefeld feld) {
+    switch (feld_von(feld).art) {
+        case Art::breite: return {BREITE_MIN, BREITE_MAX};
+        case Art::verschiebung: return {SHIFT_MIN, SHIFT_MAX};
+        case Art::scheitelwert: return {SCHEITEL_MIN, SCHEITEL_MAX};
+    }
+    return {0, 0};
+}
+
+namespace {
 Eingabeergebnis abgelehnt(std::string fehlertext) {
     Eingabeergebnis e;
     e.fehlertext = std::move(fehlertext);

@@ -41,6 +41,12 @@ struct Eingabewert {
 };
 Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text);
 
+// The permitted range of an edit, both limits included.
+struct Wertebereich {
+    Extended min, max;
+};
+Wertebereich wertebereich(Eingabefeld feld);
+
 // The permitted range of an edit as its error box words it: "1.00E-010 <= Zahl <= 10.00000".
 std::string wertebereich_text(Eingabefeld feld);
 

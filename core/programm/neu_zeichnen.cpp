@@ -42,15 +42,19 @@ const char* const ZEIT_UNTERSCHRIFT[3] = {
     "Betrachtet wird die Zeitfunktion       u2 ( t )",
     "Betrachtet wird die Zeitfuktion        u ges ( t ) = u1 ( t ) + u2 ( t )",
 };
+
+// Beside the time caption, clear of the formula lines above it and the time diagram below.
+constexpr int VERGLEICH_X = 760, VERGLEICH_Y = 35;
 }  // namespace
 
-Bild neu_zeichnen(const Einstellungen& e, Canvas& c) {
+Bild neu_zeichnen(const Einstellungen& e, Canvas& c, const Einstellungen* vergleich, const Zeitachsen* fest) {
     Bild bild;
-    neu_zeichnen(e, c, bild);
+    neu_zeichnen(e, c, bild, vergleich, fest);
     return bild;
 }
 
-void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild) {
+void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellungen* vergleich,
+                  const Zeitachsen* fest) {
     // Only the storage of the samples stays; all the rest starts as a fresh Bild's.
     Zeitdiagramm zeit;
     for (int k = 0; k < 3; ++k) zeit.u_werte[k] = std::move(bild.zeit.u_werte[k]);
@@ -71,6 +75,11 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild) {
 
     zeitrahmen_zeichnen(c, z);
     zeitbereich_bestimmen(z, bild.zeit);
+    if (vergleich) zeitbereich_vereinen(*vergleich, bild.zeit);
+    if (fest) {
+        bild.zeit.t_min = fest->t_min;
+        bild.zeit.t_max = fest->t_max;
+    }
     zeitbereich_beschriften(c, z, bild.zeit);
 
     // Formula lines of the shown pulses; a pulse with peak value 0 gets none.
@@ -83,7 +92,7 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild) {
 
     c.text_out(i == 2 ? 410 : 460, 295, SPEKTRUM_UNTERSCHRIFT[i]);
 
-    zeitfunktion_zeichnen(c, z, bild.zeit, i + 1);
+    zeitfunktion_zeichnen(c, z, bild.zeit, i + 1, vergleich, fest);
 
     c.text_out(260, 35, ZEIT_UNTERSCHRIFT[i]);
     zeitachsen_zeichnen(c, z, bild.zeit);
@@ -92,6 +101,11 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild) {
     bild.texte.push_back({"E_U2abs", std::string(1, ' ').append(format_exp4(z.U2abs))});
 
     amplituden_beschriften(c, bild.zeit);
-    spektrum_zeichnen(c, z, bild.spektrum);
+    spektrum_zeichnen(c, z, bild.spektrum, vergleich);
     bild.texte.push_back({"l_wo", wo_text(bild.spektrum.wo)});
+    if (vergleich) {
+        c.set_font_color(farben.vergleich);
+        c.text_out(VERGLEICH_X, VERGLEICH_Y, VERGLEICH_UNTERSCHRIFT);
+        c.set_font_color(farben.text);
+    }
 }

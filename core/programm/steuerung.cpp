@@ -199,5 +199,76 @@ Antwort Steuerung::beispiel_oeffnen(std::string_view dateiname, std::string_view
         return a;
     }
     einstellungen_ = *gelesen.beispiel;
+    vergleich_ = gelesen.vergleich;  // the file's reference, or none
     return alles_anzeigen();
+}
+
+Antwort Steuerung::vergleich_festhalten() {
+    Antwort a;
+    vergleich_ = einstellungen_;
+    a.redraws = 1;
+    return a;
+}
+
+Antwort Steuerung::vergleich_entfernen() {
+    Antwort a;
+    if (!vergleich_) return a;
+    vergleich_.reset();
+    a.redraws = 1;
+    return a;
+}
+
+const Bild& Steuerung::zeichnen(Canvas& c) {
+    neu_zeichnen(einstellungen_, c, bild_, vergleich_ ? &*vergleich_ : nullptr, ziehen_ ? &ziehen_->achsen : nullptr);
+    gezeichnet_ = einstellungen_;
+    return bild_;
+}
+
+Zeigeranzeige Steuerung::zeiger(int x, int y) const {
+    if (!gezeichnet_) return {};
+    return zeiger_lesen(*gezeichnet_, bild_, x, y);
+}
+
+Griff Steuerung::griff(int x, int y) const {
+    if (!gezeichnet_ || ziehen_) return {};
+    return griff_finden(*gezeichnet_, bild_.zeit, x, y);
+}
+
+Antwort Steuerung::ziehen_beginnen(int x, int y) {
+    Antwort a;
+    const Griff g = griff(x, y);
+    if (g.art == Griffart::keiner) return a;
+    ziehen_ = ziehen_anfangen(*gezeichnet_, bild_.zeit, g, x, y);
+    return a;
+}
+
+Antwort Steuerung::ziehen(int x, int y) {
+    Antwort a;
+    if (!ziehen_) return a;
+    const Einstellungen neu = gezogen(*ziehen_, x, y);
+    if (neu == einstellungen_) return a;
+    einstellungen_ = neu;
+    const Eingabefeld f = gezogenes_feld(ziehen_->griff);
+    a.texte.push_back({feldname(f), eingabe_anzeige(f, feldwert(einstellungen_, f))});
+    a.redraws = 1;
+    return a;
+}
+
+Antwort Steuerung::ziehen_beenden() {
+    Antwort a;
+    if (!ziehen_) return a;
+    ziehen_.reset();
+    a.redraws = 1;
+    return a;
+}
+
+Antwort Steuerung::ziehen_abbrechen() {
+    Antwort a;
+    if (!ziehen_) return a;
+    const Eingabefeld f = gezogenes_feld(ziehen_->griff);
+    einstellungen_ = ziehen_->anfang;
+    ziehen_.reset();
+    a.texte.push_back({feldname(f), eingabe_anzeige(f, feldwert(einstellungen_, f))});
+    a.redraws = 1;
+    return a;
 }

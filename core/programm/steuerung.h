@@ -2,13 +2,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "antwort.h"
+#include "beispiel.h"
 #include "eingabe.h"
 #include "einstellungen.h"
 #include "neu_zeichnen.h"
 #include "oberflaeche.h"
+#include "zeiger.h"
+#include "ziehen.h"
 
 
 // What the start-up check needs to know of the screen, as the user has set it up.
@@ -60,16 +64,40 @@ public:
     // and redraws once. `dateiname` only names the file in the error text.
     Antwort beispiel_oeffnen(std::string_view dateiname, std::string_view inhalt);
 
-    // The picture of the current settings on the face's canvas; what the redraw computed stays
-    // readable until the next one.
-    const Bild& zeichnen(Canvas& c) {
-        neu_zeichnen(einstellungen_, c, bild_);
-        return bild_;
-    }
+    // "Als Vergleich festhalten": the current settings become the held reference (replacing one held
+    // before); "Vergleich entfernen": none is held. Each answers with one redraw.
+    Antwort vergleich_festhalten();
+    Antwort vergleich_entfernen();
+    const std::optional<Einstellungen>& vergleich() const { return vergleich_; }
+
+    // The example file (and the page's link) of the current settings and the held reference.
+    std::string beispiel_text() const { return beispiel_schreiben(einstellungen_, vergleich_ ? &*vergleich_ : nullptr); }
+
+    // The picture of the current settings (and the held reference) on the face's canvas; what the
+    // redraw computed stays readable until the next one (the readout under the pointer reads it).
+    const Bild& zeichnen(Canvas& c);
+
+    // Values under the pointer at picture point (x, y), from the last picture drawn.
+    Zeigeranzeige zeiger(int x, int y) const;
+
+    // Dragging a pulse in the time diagram. `griff` tells the face the pointer's shape before a press.
+    // A press on a grip starts a drag (nothing happens elsewhere: redraws 0); each move sets the one
+    // gripped value, rounded to its edit's text, and answers with that text and one redraw in the
+    // press's scales; the release redraws by the normal rule; `ziehen_abbrechen` (Esc) returns to the
+    // values of the press.
+    Griff griff(int x, int y) const;
+    Antwort ziehen_beginnen(int x, int y);
+    Antwort ziehen(int x, int y);
+    Antwort ziehen_beenden();
+    Antwort ziehen_abbrechen();
+    bool zieht() const { return ziehen_.has_value(); }
 
 private:
     Einstellungen einstellungen_;
+    std::optional<Einstellungen> vergleich_;  // the held reference, drawn behind the current picture
     Bild bild_;
+    std::optional<Einstellungen> gezeichnet_;  // the settings bild_ was drawn for (none before the first)
+    std::optional<Ziehen> ziehen_;             // a drag in progress
 };
 
 // The item a radio group or list shows for the settings e; -1: not a selection control.

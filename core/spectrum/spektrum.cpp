@@ -34,33 +34,40 @@ Extended Abtastwerte::operator[](int n) const {
     return werte_[n - N_MIN];
 }
 
-void spektrum_berechnen(const Einstellungen& z, Spektrum& s, int n, Extended w) {
+Spektralwert spektralwert(const Einstellungen& z, Extended w) {
     Dichte d1, d2;  // a pulse that does not count adds 0
     if (z.zeitfunktion == 0 || z.zeitfunktion == 2)
         d1 = impulsdichte(gestalt_aus(z.impulsform1), z.einfluss1 == 1, z.U1(), z.T1, z.dT1, w);
     if (z.zeitfunktion == 1 || z.zeitfunktion == 2)
         d2 = impulsdichte(gestalt_aus(z.impulsform2), z.einfluss2 == 1, z.U2(), z.T2, z.dT2, w);
 
-    const Extended re = d1.re + d2.re;
-    erweitern(s.real_min, s.real_max, re);
-    const Extended im = d1.im + d2.im;
-    erweitern(s.imag_min, s.imag_max, im);
-    Extended a = ext::wurzel(re * re + im * im);
+    Spektralwert v;
+    v.re = d1.re + d2.re;
+    v.im = d1.im + d2.im;
+    Extended a = ext::wurzel(v.re * v.re + v.im * v.im);
     if (a < BETRAG_BODEN) a = BETRAG_BODEN;
-    erweitern(s.betrag_min, s.betrag_max, a);
-    const Extended db = 20 * zehnerlogarithmus(a);
-    erweitern(s.db_min, s.db_max, db);
+    v.betrag = a;
+    v.db = 20 * zehnerlogarithmus(a);
     // A zero density has the angle 0, whatever the signs of the zero parts it was made of. Any other
     // density keeps the signs of its parts, zeros included: an imaginary part of -0 beside a negative
     // real part is the angle -180.
-    const Extended grad = re == 0 && im == 0 ? 0.0 : arkustangens2(im, re) * GRAD_PRO_RAD;
-    erweitern(s.winkel_min, s.winkel_max, grad);
+    v.grad = v.re == 0 && v.im == 0 ? Extended(0) : arkustangens2(v.im, v.re) * GRAD_PRO_RAD;
+    return v;
+}
+
+void spektrum_berechnen(const Einstellungen& z, Spektrum& s, int n, Extended w) {
+    const Spektralwert v = spektralwert(z, w);
+    erweitern(s.real_min, s.real_max, v.re);
+    erweitern(s.imag_min, s.imag_max, v.im);
+    erweitern(s.betrag_min, s.betrag_max, v.betrag);
+    erweitern(s.db_min, s.db_max, v.db);
+    erweitern(s.winkel_min, s.winkel_max, v.grad);
 
     // The extremes already count this sample; an index outside the arrays stores none of it.
     bereich_pruefen(n);
-    s.realteil[n] = re;
-    s.imagteil[n] = im;
-    s.betrag[n] = a;
-    s.betrag_db[n] = db;
-    s.winkel[n] = grad;
+    s.realteil[n] = v.re;
+    s.imagteil[n] = v.im;
+    s.betrag[n] = v.betrag;
+    s.betrag_db[n] = v.db;
+    s.winkel[n] = v.grad;
 }

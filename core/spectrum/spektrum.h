@@ -26,7 +26,16 @@ struct Spektrum {
     Abtastwerte realteil, imagteil, betrag, betrag_db, winkel;
     Extended betrag_min = 0, betrag_max = 0, winkel_min = 0, winkel_max = 0, db_min = 0, db_max = 0,
                 real_min = 0, real_max = 0, imag_min = 0, imag_max = 0;
+    Extended db_bezug = 0;    // the dB value of the largest magnitude, the 0 dB of betrag_db
 };
+
+// The spectral density of the time function the settings examine at one w, in every form the
+// diagrams show: real and imaginary part, magnitude (floored), its dB value (not yet related to a
+// maximum) and the angle in degrees.
+struct Spektralwert {
+    Extended re = 0, im = 0, betrag = 0, db = 0, grad = 0;
+};
+Spektralwert spektralwert(const Einstellungen& e, Extended w);
 
 // Spectral density of the time function the settings examine (e.zeitfunktion) at w into element n of
 // the five arrays of s, widening its ten extremes. n outside -500 .. 1100: the extremes are widened,

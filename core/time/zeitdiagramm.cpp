@@ -28,6 +28,13 @@ void zeitbereich_bestimmen(const Einstellungen& z, Zeitdiagramm& d) {
     d.t_max = t_max;
 }
 
+void zeitbereich_vereinen(const Einstellungen& v, Zeitdiagramm& d) {
+    Zeitdiagramm r;
+    zeitbereich_bestimmen(v, r);
+    d.t_min = std::min(d.t_min, r.t_min);
+    d.t_max = std::max(d.t_max, r.t_max);
+}
+
 void zeitbereich_beschriften(Canvas& c, const Einstellungen& e, const Zeitdiagramm& d) {
     c.set_font_color(farbschema(e).text);  // stays for every later text of the redraw
     c.text_out(350, 200, "t min = " + format_exp4(d.t_min));

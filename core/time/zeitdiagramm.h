@@ -18,13 +18,24 @@ struct Zeitdiagramm {
     std::vector<Extended> u_werte[3];  // [0] u1, [1] u2, [2] u ges; ZEIT_SCHRITTE + 1 each once sampled
 };
 
+// The scales of both axes, kept while a pulse is dragged so that it follows the pointer.
+struct Zeitachsen {
+    Extended t_min, t_max, u_min, u_max;
+};
+
 void zeitrahmen_zeichnen(Canvas& c, const Einstellungen& e);  // frame and the four ticks, in the frame colour
 // t_min, t_max from the pulses with non-zero peak value.
 void zeitbereich_bestimmen(const Einstellungen& e, Zeitdiagramm& d);
 // Sets the font colour to the text colour; "t min = ", "t max = ".
 void zeitbereich_beschriften(Canvas& c, const Einstellungen& e, const Zeitdiagramm& d);
-// Samples all three rows, u_min/u_max/y_null, draws row `auswahl`.
-void zeitfunktion_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d, int auswahl);
+// Widens d's time range so that it also covers the range of the settings v (a held reference).
+void zeitbereich_vereinen(const Einstellungen& v, Zeitdiagramm& d);
+// Samples all three rows, u_min/u_max/y_null, draws row `auswahl`. With a held reference v, its time
+// function is sampled on the same range, the value range covers both, and its curve is drawn thin in
+// the reference colour before (behind) the current one.
+// With `fest`, the value range is that one instead of the samples' (t_min, t_max are the caller's).
+void zeitfunktion_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d, int auswahl,
+                           const Einstellungen* vergleich = nullptr, const Zeitachsen* fest = nullptr);
 void zeitachsen_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d);  // x_null, t and u axes, the "t"
 void amplituden_beschriften(Canvas& c, const Zeitdiagramm& d);                // "u min = ", "u max = "
 

@@ -83,7 +83,29 @@ void zeitwerte_abtasten(const Einstellungen& z, Zeitdiagramm& d) {
     d.y_null = wert_zu_y(0, u_min, u_max);
 }
 
-void zeitfunktion_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d, int auswahl) {
+namespace {
+// The reference's time function on d's range; d's value range is widened to cover it, so neither
+// curve is cut off. Drawn thin, without the stubs, in the reference colour.
+void vergleich_zeichnen(Canvas& c, const Einstellungen& v, Farbe farbe, Zeitdiagramm& d) {
+    Zeitdiagramm r;
+    r.t_min = d.t_min;
+    r.t_max = d.t_max;
+    zeitwerte_abtasten(v, r);
+    d.u_min = std::min(d.u_min, r.u_min);
+    d.u_max = std::max(d.u_max, r.u_max);
+    d.y_null = wert_zu_y(0, d.u_min, d.u_max);
+    const int k = (v.zeitfunktion >= 0 && v.zeitfunktion <= 2) ? v.zeitfunktion : 0;
+    const std::vector<Extended>& zeile = r.u_werte[k];
+    c.set_pen_color(farbe);
+    c.set_pen_width(1);
+    c.move_to(400, wert_zu_y(zeile[0], d.u_min, d.u_max));
+    for (int j = 0; j <= ZEIT_SCHRITTE; ++j)
+        c.line_to(zeit_zu_x(abtastzeit(j, d.t_min, d.t_max), d.t_min, d.t_max), wert_zu_y(zeile[j], d.u_min, d.u_max));
+}
+}  // namespace
+
+void zeitfunktion_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d, int auswahl,
+                           const Einstellungen* vergleich, const Zeitachsen* fest) {
     const Farbschema f = farbschema(e);
     const bool gezeichnet = auswahl >= 1 && auswahl <= 3;
     if (gezeichnet) {
@@ -92,6 +114,19 @@ void zeitfunktion_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d, i
         c.set_pen_width(3);
     }
     zeitwerte_abtasten(e, d);
+    if (fest) {
+        d.u_min = fest->u_min;
+        d.u_max = fest->u_max;
+        d.y_null = wert_zu_y(0, d.u_min, d.u_max);
+    }
+    if (vergleich) {
+        vergleich_zeichnen(c, *vergleich, f.vergleich, d);
+        if (gezeichnet) {
+            const Farbe farbe[3] = {f.u1, f.u2, f.uges};
+            c.set_pen_color(farbe[auswahl - 1]);
+            c.set_pen_width(3);
+        }
+    }
 
     if (gezeichnet) {
         const Extended* const zeile = d.u_werte[auswahl - 1].data();

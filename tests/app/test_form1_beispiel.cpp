@@ -228,7 +228,8 @@ TEST_F(Form1Beispiel, KontextmenueAufDemBild) {
     QStringList texte;
     for (QAction* a : m->actions()) texte << a->text();
     EXPECT_EQ(texte, (QStringList{QStringLiteral("Beispiel öffnen …"), QStringLiteral("Beispiel speichern …"),
-                                  QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …")}));
+                                  QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
+                                  QStringLiteral("Als Vergleich festhalten")}));
 
     // PNG: the picture's part of the window's image, pixel for pixel.
     wahl.antwort = pfad("bild.png");

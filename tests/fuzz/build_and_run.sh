@@ -34,11 +34,12 @@ baue() {  # <target> <sources...>
     -o "$ziel/$name"
 }
 baue fuzz_eingabe "$root/tests/fuzz/fuzz_eingabe.cpp" "$root/core/programm/eingabe.cpp"
-baue fuzz_beispiel "$root/tests/fuzz/fuzz_beispiel.cpp" "$root/core/programm/beispiel_texthilfen.cpp" \
-  "$root/core/programm/beispiel_felder.cpp" "$root/core/programm/beispiel_lesen.cpp" \
-  "$root/core/programm/beispiel_schreiben.cpp" "$root/core/programm/eingabe.cpp" \
-  "$root/core/programm/steuerung.cpp" "$root/core/programm/steuerelemente.cpp" \
-  "$root/core/einstellungen/farben.cpp"
+# Opening an example goes through Steuerung, which draws and reads pictures: the whole native core.
+kern=()
+for f in "$root"/core/*/*.cpp; do
+  case $f in */quad_laufzeit.cpp | */zahlformat.cpp | */zahl_lesen.cpp) ;; *) kern+=("$f") ;; esac
+done
+baue fuzz_beispiel "$root/tests/fuzz/fuzz_beispiel.cpp" "${kern[@]}"
 
 # Each target runs for the given time on a copy of its seed corpus.
 lauf() {  # <target> <seed folder> <dictionary> <max length>

@@ -54,7 +54,7 @@ TEST(SvgSchreiber, JedeArtVonOperation) {
                   "stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n"
                   "<polyline points=\"5,31 6,32\" fill=\"none\" stroke=\"#000000\" stroke-width=\"3\" "
                   "stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n"
-                  "<text x=\"2\" y=\"22\" fill=\"#008000\">a &lt; b &amp; &quot;c&quot;   d &gt; ü</text>\n"
+                  "<text x=\"2\" y=\"22\" fill=\"#008000\" xml:space=\"preserve\">a &lt; b &amp; &quot;c&quot;   d &gt; ü</text>\n"
                   "</svg>\n");
 }
 

@@ -107,7 +107,7 @@ describe('the page in one file, opened from disk', () => {
     await s.keyboard.press('Enter');
     await s.click('#RG_form2_1');
     await s.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
-    await s.click('#menue_link');
+    await s.click('#menue_link_kopieren');
     // on the clipboard, or where the browser refuses it, in the address bar
     await s.waitForFunction(() => window.kopiert !== undefined, { timeout: 5000 });
     const link = await s.evaluate(() => (location.hash ? location.href : window.kopiert));
@@ -139,7 +139,7 @@ describe('the page in one file, opened from disk', () => {
     const cdp = await seite.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: ablage });
     await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
-    await seite.click('#menue_bild');
+    await seite.click('#menue_bild_speichern');
     await seite.waitForSelector('#speichern[open]', { timeout: 5000 });
     await seite.click('#speichern_png');
     const fertig = () => readdirSync(ablage).filter((n) => n.endsWith('.png'));  // not the .crdownload
@@ -149,7 +149,7 @@ describe('the page in one file, opened from disk', () => {
     const png = readFileSync(join(ablage, fertig()[0]));
     rmSync(ablage, { recursive: true, force: true });
     assert.equal(png.subarray(1, 4).toString('latin1'), 'PNG');
-    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1024, 716]);
+    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [769, 667]);  // the picture's part of the window
   });
 });
 

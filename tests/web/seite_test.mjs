@@ -50,6 +50,8 @@ async function box_lesen(seite) {
 async function box_mit_enter_schliessen(seite) {
   await seite.keyboard.press('Enter');
   await seite.waitForSelector('#box:not([open])', { timeout: 5000 });
+  // The page is free again only once the focus has gone back after the box (a task later).
+  await seite.waitForFunction(() => !window.spektron.box_offen(), { timeout: 5000 });
 }
 async function tippen(seite, id, text) {
   await seite.click(`#${id}`);
@@ -65,7 +67,7 @@ describe('start', () => {
 
   test('35 controls at their places, named by their ids, with the default texts', async () => {
     assert.equal(await fokus(seite), 'RG_polung1_0', 'the first stop of the tab order has the focus');
-    const ids = await seite.$$eval('#Form1 [id]', (e) => e.map((x) => x.id).filter((id) => !/_\d$/.test(id) && id !== 'bild'));
+    const ids = await seite.$$eval('#Form1 [id]', (e) => e.map((x) => x.id).filter((id) => !/_\d$/.test(id) && id !== 'bild' && id !== 'zeiger'));  // the picture and its readout are no controls
     assert.equal(ids.length, 35);
     for (const id of ['E_U1abs', 'RG_spektrum', 'CB_wmin', 'B_mono', 'P_Impuls2', 'Label14', 'l_wo']) assert.ok(ids.includes(id), id);
     const platz = await seite.$eval('#E_U1abs', (e) => [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight, e.parentElement.id]);
@@ -526,10 +528,11 @@ describe('the picture\'s context menu', () => {
   after(() => browser.close());
   const menue_offen = () => seite.$eval('#menue', (m) => !m.hidden);
 
-  test('the right mouse button opens it with its two entries; Escape closes it', async () => {
+  test('the right mouse button opens it with its entries; Escape closes it', async () => {
     await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
     assert.equal(await menue_offen(), true);
-    assert.deepEqual(await seite.$$eval('#menue button', (k) => k.map((x) => x.textContent)), ['Link kopieren', 'Bild speichern …']);
+    assert.deepEqual(await seite.$$eval('#menue button', (k) => k.filter((x) => !x.hidden).map((x) => x.textContent)),
+      ['Link kopieren', 'Bild speichern …', 'Als Vergleich festhalten']);
     await seite.keyboard.press('Escape');
     assert.equal(await menue_offen(), false);
   });
@@ -669,6 +672,24 @@ describe('the picture\'s context menu', () => {
     const b = BILDBEREICH;
     assert.deepEqual(gelesen.groesse, [`${b.breite}`, `${b.hoehe}`, `${b.x} ${b.y} ${b.breite} ${b.hoehe}`]);
     assert.ok(gelesen.breit.length >= 2 && gelesen.breit.every((n) => n >= 2), `${gelesen.breit}`);
+
+    // Shown by the browser, every text keeps its runs of blanks: as long as the canvas draws it.
+    const zu_schmal = await seite.evaluate(async (svg) => {
+      const halter = document.createElement('div');
+      halter.innerHTML = svg;
+      document.body.appendChild(halter);
+      await document.fonts.ready;
+      const mass = document.createElement('canvas').getContext('2d');
+      mass.font = `11px ${halter.querySelector('svg').getAttribute('font-family')}`;
+      const falsch = [];
+      for (const t of halter.querySelectorAll('text')) {
+        const soll = mass.measureText(t.textContent).width;
+        if (t.textContent.includes('  ') && Math.abs(t.getComputedTextLength() - soll) > 1) falsch.push([t.textContent, t.getComputedTextLength(), soll]);
+      }
+      halter.remove();
+      return falsch;
+    }, svg);
+    assert.deepEqual(zu_schmal, [], 'texts whose blanks the browser folded');
   });
 
   test('Escape leaves "Bild speichern …" without a file', async () => {

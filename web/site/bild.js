@@ -2,6 +2,7 @@
 import { lage, $, json, BREITE, HOEHE } from './lage.js';
 import { Maler } from './maler.js';
 import { text_setzen } from './fenster.js';
+import { zeiger_auffrischen } from './zeiger.js';
 
 let maler = null;
 let bildbereich = null;    // the picture's part of the client area (the core's), in logical pixels
@@ -33,6 +34,7 @@ export function neu_zeichnen() {
   const t2 = performance.now();
   letzte_zeit = { rechnen: t1 - t0, malen: t2 - t1 };
   if (++zeichnungen === 1) window.spektron.erstes_bild_ms = t2;  // since the page began to load
+  zeiger_auffrischen();
 }
 
 // The picture as files show it: its part of the client area, cut out of the canvas in device pixels

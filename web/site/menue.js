@@ -1,13 +1,16 @@
 // The picture's context menu, its entries and their texts from the core: "Link kopieren" (the
 // current state as the page's address) and "Bild speichern" (in a format the page writes).
-import { lage, $ } from './lage.js';
+import { lage, $, json } from './lage.js';
 import { vor_der_ausgabe } from './fokus.js';
 import { bild_als_png, bild_als_svg } from './bild.js';
+import { ausfuehren } from './antwort.js';
 
 function menue_zeigen(ev) {
   ev.preventDefault();
   if (lage.box_offen || lage.beendet) return;
   const m = $('menue');
+  const angeboten = json(lage.kern.menuepunkte());
+  for (const k of m.children) k.hidden = !angeboten.includes(k.id.slice('menue_'.length));
   m.hidden = false;
   m.style.left = `${Math.min(ev.clientX, window.innerWidth - m.offsetWidth)}px`;
   m.style.top = `${Math.min(ev.clientY, window.innerHeight - m.offsetHeight)}px`;
@@ -64,6 +67,15 @@ async function bild_speichern() {
   $('speichern_knoepfe').querySelector('button').focus();
 }
 
+// The held reference: the core keeps it and redraws.
+function vergleich(was) {
+  return () => {
+    menue_schliessen();
+    if (lage.box_offen || lage.beendet) return;
+    ausfuehren(json(lage.kern[was]()));
+  };
+}
+
 function knopf(id, text, tun) {
   const k = document.createElement('button');
   k.type = 'button';
@@ -75,7 +87,10 @@ function knopf(id, text, tun) {
 
 export function menue_einrichten() {
   const texte = lage.texte;
-  const tun = { link_kopieren, bild_speichern };
+  const tun = {
+    link_kopieren, bild_speichern,
+    vergleich_festhalten: vergleich('vergleich_festhalten'), vergleich_entfernen: vergleich('vergleich_entfernen'),
+  };
   for (const e of texte.menue) {
     const k = knopf(`menue_${e.punkt}`, e.text, tun[e.punkt]);
     k.setAttribute('role', 'menuitem');

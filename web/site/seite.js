@@ -4,7 +4,8 @@
 //   lage.js     what the parts share        fenster.js  building the window, setting its controls
 //   fokus.js    focus and entry protocol    antwort.js  the core's calls, carrying out an answer
 //   boxen.js    modal boxes                 bild.js     the redraw onto the canvas
-//   adresse.js  examples in the address     menue.js    the picture's menu: link, save
+//   adresse.js  examples in the address     menue.js    the picture's menu: link, save, reference
+//   zeiger.js   values under the pointer
 import { lage, $, json } from './lage.js';
 import { bauen } from './fenster.js';
 import { tab_kette, fokus_setzen, verlassen_erlaubt, tastatur, maus_runter, klick_abfangen } from './fokus.js';
@@ -13,6 +14,7 @@ import { boxen_einrichten } from './boxen.js';
 import { bild_einrichten, neu_zeichnen, anzahl_zeichnungen, zeit } from './bild.js';
 import { beispiel_aus_adresse } from './adresse.js';
 import { menue_einrichten } from './menue.js';
+import { zeiger_einrichten } from './zeiger.js';
 
 // The decimal separator the browser's language shows (the core decides what to use of it).
 function trenner_der_sprache() {
@@ -47,6 +49,7 @@ async function starten() {
   fokus_setzen(tab_kette()[0], false);  // the first stop of the tab order, as a window opens
   ausfuehren(a);
   menue_einrichten();
+  zeiger_einrichten();
   beispiel_aus_adresse();
   window.addEventListener('hashchange', beispiel_aus_adresse);
   window.spektron.bereit_ms = performance.now() - t0;
@@ -61,6 +64,7 @@ window.spektron = {
   zeit,
   neu_zeichnen,
   eingabe: (name, text) => { const e = lage.el[name]; e.value = text; return verlassen_erlaubt(e); },
+  griff: (x, y) => lage.kern.griff(x, y),
   bereit: null,
 };
 window.spektron.bereit = starten().catch((e) => {

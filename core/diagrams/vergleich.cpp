@@ -1,0 +1,57 @@
+// A held reference in the spectrum diagrams: sampled where the current spectrum is sampled (the same
+// w, not the same w / wo), scaled by ranges that cover both, drawn thin behind the current curves.
+#include <algorithm>
+
+#include "farben.h"
+#include "spektrum_diagramm.h"
+
+void vergleich_abtasten(const Einstellungen& e, const Einstellungen& v, Spektrumdiagramme& d) {
+    // The reference's own pulses and time function on the current frequency grid.
+    Einstellungen raster = v;
+    raster.wmin_faktor = e.wmin_faktor;
+    raster.wmax_faktor = e.wmax_faktor;
+    Spektrum& r = d.vergleich.emplace();
+    spektrum_abtasten(raster, r, d.wo);
+
+    Spektrum& s = d.spektrum;
+    // In dB the label "Maximum = " names the current curve's 0 dB, so its magnitude range stays.
+    if (e.darstellung != 1) {
+        s.betrag_min = std::min(s.betrag_min, r.betrag_min);
+        s.betrag_max = std::max(s.betrag_max, r.betrag_max);
+    }
+    s.real_min = std::min(s.real_min, r.real_min);
+    s.real_max = std::max(s.real_max, r.real_max);
+    s.imag_min = std::min(s.imag_min, r.imag_min);
+    s.imag_max = std::max(s.imag_max, r.imag_max);
+}
+
+namespace {
+void duenne_kurve(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, const Abtastwerte& a,
+                  Extended lo, Extended hi, int X) {
+    const int n_anfang = 100 * e.wmin_faktor, n_ende = 100 * e.wmax_faktor;
+    c.move_to(X, spektrum_y(d, a[n_anfang], lo, hi));
+    for (int n = n_anfang; n <= n_ende; ++n) c.line_to(frequenz_x(e, X, n), spektrum_y(d, a[n], lo, hi));
+}
+}  // namespace
+
+void vergleichskurven_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d) {
+    const Spektrum& s = d.spektrum;
+    const Spektrum& r = *d.vergleich;
+    c.set_pen_color(farbschema(e).vergleich);
+    c.set_pen_width(1);
+    switch (e.darstellung) {
+    case 0:
+        duenne_kurve(c, e, d, r.betrag, s.betrag_min, s.betrag_max, d.x_links);
+        duenne_kurve(c, e, d, r.winkel, s.winkel_min, s.winkel_max, d.x_rechts);
+        break;
+    case 1:
+        duenne_kurve(c, e, d, r.betrag_db, s.db_min, s.db_max, d.x_links);
+        duenne_kurve(c, e, d, r.winkel, s.winkel_min, s.winkel_max, d.x_rechts);
+        break;
+    case 2:
+        duenne_kurve(c, e, d, r.realteil, s.real_min, s.real_max, d.x_links);
+        duenne_kurve(c, e, d, r.imagteil, s.imag_min, s.imag_max, d.x_rechts);
+        break;
+    default: break;
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "einstellungen.h"
+#include "farbe.h"
+#include "neu_zeichnen.h"
+
+// Values under the pointer: over the time diagram's frame the instant of the pointer's column and the
+// shown function there; over either spectrum diagram the frequency of the column and the values of
+// both diagrams there, as the display mode shows them. An overlay: it draws nothing into the picture
+// and computes from the last redraw's data, one value per move.
+
+// A thin vertical marker from y_oben to y_unten at column x.
+struct Zeigerstrich {
+    int x, y_oben, y_unten;
+    bool operator==(const Zeigerstrich&) const = default;
+};
+
+struct Zeigeranzeige {
+    bool sichtbar = false;               // false: nothing under the pointer, marker and label go
+    std::vector<Zeigerstrich> striche;   // one in the time diagram, one in each spectrum diagram
+    std::vector<std::string> zeilen;     // the label's lines
+    int x = 0, y = 0;                    // the label's corner, near the pointer
+    bool links = false;                  // true: x is the label's right edge (near the window's right side)
+    Farbe farbe{}, hintergrund{};        // marker and label text; the label's ground (the scheme's text and window)
+};
+
+// The time diagram's inverse mapping: the instant of column x (400 .. 900).
+Extended zeit_der_spalte(const Zeitdiagramm& d, int x);
+// The spectrum diagrams' inverse mapping: w / wo of column x in the diagram with left edge X.
+Extended frequenz_der_spalte(const Einstellungen& e, int X, int x);
+
+// The readout at picture point (x, y) for the settings e drawn as b.
+Zeigeranzeige zeiger_lesen(const Einstellungen& e, const Bild& b, int x, int y);

@@ -1,0 +1,108 @@
+// Values under the pointer, as an overlay over the picture, and dragging a pulse: the core reads the
+// values from the last picture's data, finds the grips and computes the dragged values; the window only
+// forwards the pointer, sets its shape and paints marker and label.
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "form1.h"
+
+namespace {
+QColor qfarbe(Farbe f) { return QColor(f.r, f.g, f.b); }
+}  // namespace
+
+void TForm1::zeiger_setzen(const QPoint& punkt) {
+    zeiger_punkt_ = punkt;
+    Zeigeranzeige neu = steuerung_.zeiger(punkt.x(), punkt.y());
+    if (!neu.sichtbar && !zeiger_.sichtbar) return;
+    zeiger_ = std::move(neu);
+    update();
+}
+
+void TForm1::zeiger_weg() {
+    if (!zeiger_.sichtbar) return;
+    zeiger_ = {};
+    update();
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* ereignis) {
+    QWidget::mouseMoveEvent(ereignis);
+    const QPoint punkt = ereignis->position().toPoint();
+    if (steuerung_.zieht()) {
+        // The moves that arrive before the event loop turns make one step and one redraw.
+        zeiger_punkt_ = punkt;
+        if (!ziehen_geplant_) {
+            ziehen_geplant_ = true;
+            QTimer::singleShot(0, this, [this] { ziehen_nachholen(); });
+        }
+        return;
+    }
+    zeiger_form(punkt);
+    zeiger_setzen(punkt);
+}
+
+void TForm1::ziehen_nachholen() {
+    if (!ziehen_geplant_) return;
+    ziehen_geplant_ = false;
+    if (steuerung_.zieht()) ausfuehren(steuerung_.ziehen(zeiger_punkt_.x(), zeiger_punkt_.y()));
+}
+
+// The pointer's shape tells which grip is under it: sideways for the body, the width at an edge,
+// up and down at the top.
+void TForm1::zeiger_form(const QPoint& punkt) {
+    switch (steuerung_.griff(punkt.x(), punkt.y()).art) {
+    case Griffart::koerper: setCursor(Qt::SizeHorCursor); break;
+    case Griffart::kante: setCursor(Qt::SplitHCursor); break;
+    case Griffart::spitze: setCursor(Qt::SizeVerCursor); break;
+    case Griffart::keiner: unsetCursor(); break;
+    }
+}
+
+void TForm1::mousePressEvent(QMouseEvent* ereignis) {
+    QWidget::mousePressEvent(ereignis);
+    if (ereignis->button() != Qt::LeftButton || box_offen_) return;
+    const QPoint punkt = ereignis->position().toPoint();
+    ausfuehren(steuerung_.ziehen_beginnen(punkt.x(), punkt.y()));
+    if (steuerung_.zieht()) zeiger_weg();
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* ereignis) {
+    QWidget::mouseReleaseEvent(ereignis);
+    if (ereignis->button() != Qt::LeftButton || !steuerung_.zieht()) return;
+    zeiger_punkt_ = ereignis->position().toPoint();
+    ziehen_geplant_ = true;
+    ziehen_nachholen();
+    ausfuehren(steuerung_.ziehen_beenden());
+    zeiger_form(zeiger_punkt_);
+}
+
+void TForm1::ziehen_abbrechen() {
+    ziehen_geplant_ = false;
+    ausfuehren(steuerung_.ziehen_abbrechen());
+    unsetCursor();
+}
+
+void TForm1::leaveEvent(QEvent* ereignis) {
+    QWidget::leaveEvent(ereignis);
+    zeiger_weg();
+}
+
+void TForm1::zeiger_malen(QPainter& p) const {
+    if (!zeiger_.sichtbar) return;
+    p.save();
+    p.setPen(QPen(qfarbe(zeiger_.farbe), 1));
+    for (const Zeigerstrich& s : zeiger_.striche) p.drawLine(s.x, s.y_oben, s.x, s.y_unten);
+    QStringList zeilen;
+    for (const std::string& z : zeiger_.zeilen) zeilen << QString::fromStdString(z);
+    const QString text = zeilen.join(QLatin1Char('\n'));
+    p.setFont(font());
+    QRect r = p.fontMetrics().boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignLeft | Qt::AlignTop, text);
+    r.adjust(-4, -2, 4, 2);
+    r.moveTopLeft(QPoint(zeiger_.links ? zeiger_.x - r.width() : zeiger_.x, zeiger_.y));
+    r.moveBottom(std::min(r.bottom(), height() - 1));
+    p.fillRect(r, qfarbe(zeiger_.hintergrund));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.drawText(r.adjusted(4, 2, -4, -2), Qt::AlignLeft | Qt::AlignTop, text);
+    p.restore();
+}

@@ -1,0 +1,146 @@
+// Asking the picture in the real window, driven by pointer events: values under the pointer (an
+// overlay: the picture's image stays), dragging a pulse with Esc, the held reference through the
+// picture's menu and through a saved example.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include "test_form1_hilfen.h"
+
+namespace {
+class Form1Zeiger : public Form1Test {
+public:
+    // Right mouse button at a point of the picture; the menu that came up.
+    QMenu* rechtsklick(QPoint p) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, p, form_->mapToGlobal(p));
+        QApplication::sendEvent(form_.get(), &e);
+        return form_->findChild<QMenu*>(QStringLiteral("Bildmenue"));
+    }
+    QStringList eintraege(QMenu* m) {
+        QStringList t;
+        for (QAction* a : m->actions()) t << a->text();
+        return t;
+    }
+    void menue_waehlen(QPoint p, const char* text) {
+        QMenu* m = rechtsklick(p);
+        ASSERT_TRUE(m);
+        for (QAction* a : m->actions())
+            if (a->text() == QString::fromUtf8(text)) {
+                a->trigger();
+                m->close();
+                QCoreApplication::processEvents();
+                return;
+            }
+        ADD_FAILURE() << "no menu entry " << text;
+    }
+    QImage sichtbar() { return form_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    static int fuchsia(const QImage& b) {
+        int n = 0;
+        for (int y = 60; y < 200; ++y)
+            for (int x = 400; x < 901; ++x) n += QColor(b.pixel(x, y)) == QColor(255, 0, 255);
+        return n;
+    }
+};
+}  // namespace
+
+TEST_F(Form1Zeiger, HovernZeigtStrichUndWerteUndAendertSonstNichts) {
+    TForm1& f = starten();
+    const QImage bild = f.bild().copy();
+    const int n = redraws();
+    QTest::mouseMove(&f, QPoint(500, 100));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.zeiger().sichtbar);
+    EXPECT_EQ(f.zeiger().zeilen, (std::vector<std::string>{"t = 1.000E-001", "u1 ( t ) = 1.000E+000"}));
+    // The marker on the screen (black below the zero line, where the picture is white), not in the image.
+    EXPECT_EQ(QColor(sichtbar().pixel(500, 160)), QColor(Qt::black));
+    EXPECT_EQ(QColor(bild.pixel(500, 160)), QColor(Qt::white));
+    EXPECT_EQ(f.bild(), bild);
+
+    QTest::mouseMove(&f, QPoint(485, 500));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.zeiger().sichtbar);
+    EXPECT_EQ(f.zeiger().zeilen[0], "w / wo = 5.000E-001");
+
+    QTest::mouseMove(&f, QPoint(650, 400));  // between the spectrum diagrams
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.zeiger().sichtbar);
+    EXPECT_EQ(QColor(sichtbar().pixel(500, 160)), QColor(Qt::white));
+    EXPECT_EQ(redraws(), n);
+    EXPECT_EQ(f.bild(), bild);
+}
+
+TEST_F(Form1Zeiger, ZiehenAendertFeldUndBildEscStelltHer) {
+    TForm1& f = starten();
+    const QImage bild = f.bild().copy();
+    QLineEdit* shift = ctl<QLineEdit>("E_Shift1");
+    QTest::mouseMove(&f, QPoint(440, 100));
+    EXPECT_EQ(f.cursor().shape(), Qt::SizeHorCursor);
+    QTest::mousePress(&f, Qt::LeftButton, {}, QPoint(440, 100));
+    QTest::mouseMove(&f, QPoint(470, 100));
+    QTest::mouseMove(&f, QPoint(490, 100));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shift->text(), QStringLiteral("+3.000E-001"));
+    EXPECT_EQ(einst().dT1, 0.3L);
+    EXPECT_NE(f.bild(), bild);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Escape);
+    EXPECT_EQ(shift->text(), QStringLiteral("+0.000E+000"));
+    EXPECT_EQ(einst().dT1, 0.0L);
+    EXPECT_EQ(f.bild(), bild);
+    QTest::mouseRelease(&f, Qt::LeftButton, {}, QPoint(490, 100));
+
+    // A drag to the end: the released picture by the normal rule, the edit's text reads back.
+    QTest::mouseMove(&f, QPoint(567, 100));
+    EXPECT_EQ(f.cursor().shape(), Qt::SplitHCursor);
+    QTest::mousePress(&f, Qt::LeftButton, {}, QPoint(567, 100));
+    QTest::mouseMove(&f, QPoint(617, 100));
+    QTest::mouseRelease(&f, Qt::LeftButton, {}, QPoint(617, 100));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ctl<QLineEdit>("E_Breite1")->text(), QStringLiteral(" 1.600E+000"));
+    EXPECT_EQ(einst().T1, 1.6L);
+}
+
+TEST_F(Form1Zeiger, VergleichKommtUndGehtUndReistImBeispiel) {
+    TForm1& f = starten();
+    const QImage bild = f.bild().copy();
+    QMenu* m = rechtsklick(QPoint(700, 400));
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(eintraege(m).contains(QStringLiteral("Als Vergleich festhalten")));
+    EXPECT_FALSE(eintraege(m).contains(QStringLiteral("Vergleich entfernen")));
+    m->close();
+    EXPECT_EQ(fuchsia(bild), 0);
+
+    const int vorher = redraws();
+    menue_waehlen(QPoint(700, 400), "Als Vergleich festhalten");
+    EXPECT_EQ(redraws(), vorher + 1);
+    // Pulse 1 a triangle now: the thin old rectangle shows beside it.
+    QTest::mouseClick(radio("RG_form1", 1), Qt::LeftButton, {}, QPoint(8, 8));
+    ASSERT_EQ(einst().impulsform1, FORM_DREIECK);
+    EXPECT_GT(fuchsia(f.bild()), 50);
+    const QImage mit = f.bild().copy();
+
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("vergleich.spektron"));
+    ASSERT_TRUE(f.beispiel_datei_speichern(pfad));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(datei.readAll().startsWith("SPEKTRON-Beispiel 1.1\n"));
+    // A saved vector picture is the picture shown, reference and caption included.
+    const QString svg = ordner.filePath(QStringLiteral("vergleich.svg"));
+    ASSERT_TRUE(f.bild_datei_speichern(svg));
+    QFile svg_datei(svg);
+    ASSERT_TRUE(svg_datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg_datei.readAll().contains("festgehaltener Vergleich"));
+
+    m = rechtsklick(QPoint(700, 400));
+    EXPECT_TRUE(eintraege(m).contains(QStringLiteral("Vergleich entfernen")));
+    m->close();
+    menue_waehlen(QPoint(700, 400), "Vergleich entfernen");
+    EXPECT_EQ(fuchsia(f.bild()), 0);
+
+    ASSERT_TRUE(f.beispiel_datei_oeffnen(pfad));
+    EXPECT_EQ(f.bild(), mit);
+}

@@ -1,0 +1,203 @@
+// Asking the picture in the page, with real pointer moves and clicks: the values under the pointer
+// (marker and label #zeiger over the picture, nothing else changes) and the held reference through
+// the picture's menu (appears thin in its colour with its caption, follows a link, goes).
+//   node bild_fragen_test.mjs <site dir>
+import { test, before, after, describe } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+
+const [ordner] = process.argv.slice(2);
+const chromium = process.env.SPEKTRON_CHROMIUM || '/usr/bin/chromium';
+for (const [was, pfad] of [['the built site', `${ordner}/index.html`], ['Chromium', chromium],
+  ['puppeteer-core (npm ci in tests/web)', new URL('node_modules/puppeteer-core/package.json', import.meta.url)]]) {
+  if (!existsSync(pfad)) {
+    console.log(`skipped: ${was} is missing (${pfad})`);
+    process.exit(77);
+  }
+}
+const { server_starten, browser_starten, seite_oeffnen } = await import('./hilfe.mjs');
+const UNTERSCHRIFT = 'dünn: festgehaltener Vergleich';
+
+let server;
+before(async () => { server = await server_starten(ordner); });
+after(() => server.schliessen());
+
+const bild = (seite) => seite.evaluate(() => window.spektron.ops_json());
+const zeichnungen = (seite) => seite.evaluate(() => window.spektron.zeichnungen());
+const sichtbare_eintraege = (seite) => seite.$$eval('#menue button', (k) => k.filter((x) => !x.hidden).map((x) => x.textContent));
+
+async function menue(seite, punkt) {
+  await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
+  const eintraege = await sichtbare_eintraege(seite);
+  if (punkt) await seite.click(`#menue_${punkt}`);
+  return eintraege;
+}
+
+describe('values under the pointer', () => {
+  let browser, seite;
+  before(async () => {
+    browser = await browser_starten();
+    seite = await seite_oeffnen(browser, server.url);
+  });
+  after(() => browser.close());
+
+  const ecke = () => seite.$eval('#bild', (b) => { const r = b.getBoundingClientRect(); return { x: r.x, y: r.y }; });
+  const anzeige = () => seite.evaluate(() => {
+    const z = document.getElementById('zeiger');
+    return {
+      hidden: z.hidden, text: z.textContent,
+      striche: [...document.querySelectorAll('.zeigerstrich')].map((s) => [parseInt(s.style.left, 10), parseInt(s.style.top, 10), parseInt(s.style.height, 10)]),
+    };
+  });
+  const pixel = () => seite.evaluate(() => document.getElementById('bild').toDataURL());
+  const warten = () => seite.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+
+  test('hovering shows marker and label and changes nothing else; leaving removes them', async () => {
+    const { x, y } = await ecke();
+    const ops = await bild(seite), n = await zeichnungen(seite), bildpunkte = await pixel();
+    const texte = await seite.$$eval('input', (e) => e.map((x) => x.value));
+    const faelle = [
+      [500, 100, 't = 1.000E-001\nu1 ( t ) = 1.000E+000', [[500, 70, 121]]],
+      [485, 500, 'w / wo = 5.000E-001\nBetrag | U1 ( j w ) | = 6.366E-001\nWinkel = 0.000E+000 °', [[485, 335, 311], [875, 335, 311]]],
+      [875, 400, 'w / wo = 5.000E-001\nBetrag | U1 ( j w ) | = 6.366E-001\nWinkel = 0.000E+000 °', [[485, 335, 311], [875, 335, 311]]],
+    ];
+    for (const [px, py, text, striche] of faelle) {
+      await seite.mouse.move(x + px + 0.5, y + py + 0.5, { steps: 3 });
+      await warten();
+      assert.deepEqual(await anzeige(), { hidden: false, text, striche }, `${px},${py}`);
+    }
+    await seite.mouse.move(x + 650, y + 400);  // between the spectrum diagrams
+    await warten();
+    assert.deepEqual(await anzeige(), { hidden: true, text: '', striche: [] });
+    await seite.mouse.move(x + 500, y + 100);
+    await warten();
+    assert.equal((await anzeige()).hidden, false);
+    await seite.mouse.move(x - 5, y - 5);  // off the picture
+    await warten();
+    assert.deepEqual(await anzeige(), { hidden: true, text: '', striche: [] });
+    assert.equal(await bild(seite), ops);
+    assert.equal(await zeichnungen(seite), n);
+    assert.equal(await pixel(), bildpunkte);
+    assert.deepEqual(await seite.$$eval('input', (e) => e.map((x) => x.value)), texte);
+  });
+});
+
+describe('dragging a pulse', () => {
+  let browser, seite;
+  before(async () => {
+    browser = await browser_starten();
+    seite = await seite_oeffnen(browser, server.url);
+  });
+  after(() => browser.close());
+
+  const ecke = () => seite.$eval('#bild', (b) => { const r = b.getBoundingClientRect(); return { x: r.x, y: r.y }; });
+  const warten = () => seite.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  const wert = (id) => seite.$eval(`#${id}`, (e) => e.value);
+  const form = () => seite.$eval('#bild', (b) => b.style.cursor);
+
+  // Default settings: t -0.5 .. 2.5 over x 400 .. 900 (0.006 per pixel), u -1 .. 1 over y 190 .. 70.
+  test('the body moves the pulse, Esc puts it back; edge and top change width and peak', async () => {
+    const { x, y } = await ecke();
+    const heute = await bild(seite);
+    await seite.mouse.move(x + 440.5, y + 100.5);
+    await warten();
+    assert.equal(await form(), 'ew-resize');
+    await seite.mouse.down();
+    await seite.mouse.move(x + 490.5, y + 100.5, { steps: 5 });
+    await warten();
+    assert.equal(await wert('E_Shift1'), '+3.000E-001');
+    assert.notEqual(await bild(seite), heute);
+    await seite.keyboard.press('Escape');
+    assert.equal(await wert('E_Shift1'), '+0.000E+000');
+    assert.equal(await bild(seite), heute);
+    await seite.mouse.up();
+
+    const faelle = [
+      [567, 100, 617, 100, 'col-resize', 'E_Breite1', ' 1.600E+000'],
+      [440, 71, 440, 11, 'ns-resize', 'E_U1abs', ' 2.000E+000'],
+    ];
+    for (const [x0, y0, x1, y1, zeiger, feld, text] of faelle) {
+      await seite.goto(server.url);
+      await seite.waitForFunction(() => window.spektron.zeichnungen() >= 1);
+      const e = await ecke();
+      await seite.mouse.move(e.x + x0 + 0.5, e.y + y0 + 0.5);
+      await warten();
+      assert.equal(await form(), zeiger, feld);
+      await seite.mouse.down();
+      await seite.mouse.move(e.x + x1 + 0.5, e.y + y1 + 0.5, { steps: 4 });
+      await seite.mouse.up();
+      await warten();
+      assert.equal(await wert(feld), text);
+      // Committing the edit's text changes nothing: the same picture.
+      const gezogen = await bild(seite);
+      assert.equal(await seite.evaluate((f) => window.spektron.eingabe(f, document.getElementById(f).value), feld), true);
+      assert.equal(await bild(seite), gezogen);
+    }
+  });
+});
+
+describe('a held reference', () => {
+  let browser, seite;
+  before(async () => {
+    browser = await browser_starten();
+    await browser.defaultBrowserContext().overridePermissions(server.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    seite = await seite_oeffnen(browser, server.url);
+  });
+  after(() => browser.close());
+
+  test('held, changed, removed: the picture gains the thin curves and caption and returns to itself', async () => {
+    const heute = await bild(seite);
+    assert.deepEqual(await menue(seite, null), ['Link kopieren', 'Bild speichern …', 'Als Vergleich festhalten']);
+    await seite.keyboard.press('Escape');
+
+    const vorher = await zeichnungen(seite);
+    await menue(seite, 'vergleich_festhalten');
+    assert.equal(await zeichnungen(seite), vorher + 1);
+    const gehalten = JSON.parse(await bild(seite));
+    assert.ok(gehalten.texte.includes(UNTERSCHRIFT), JSON.stringify(gehalten.texte));
+    assert.ok((await menue(seite, null)).includes('Vergleich entfernen'));
+    await seite.keyboard.press('Escape');
+
+    // Widen pulse 1: the reference stays as it was held, the caption too.
+    await seite.click('#E_Breite1');
+    await seite.evaluate(() => document.getElementById('E_Breite1').select());
+    await seite.keyboard.type('3');
+    await seite.keyboard.press('Enter');
+    const breiter = JSON.parse(await bild(seite));
+    assert.ok(breiter.texte.includes(UNTERSCHRIFT));
+    // fuchsia pixels of the thin old pulse inside the time diagram, where the wide one is not
+    const fuchsia = await seite.evaluate(() => {
+      const c = document.getElementById('bild');
+      const r = c.width / 1024;
+      const d = c.getContext('2d').getImageData(400 * r, 60 * r, 500 * r, 140 * r).data;
+      let n = 0;
+      for (let i = 0; i < d.length; i += 4) if (d[i] === 255 && d[i + 1] === 0 && d[i + 2] === 255) ++n;
+      return n;
+    });
+    assert.ok(fuchsia > 50, `fuchsia pixels: ${fuchsia}`);
+
+    // The link carries it: a fresh page shows the same picture, reference included.
+    await menue(seite, 'link_kopieren');
+    const adresse = await seite.evaluate(() => navigator.clipboard.readText());
+    assert.ok(adresse.startsWith(`${server.url}#SPEKTRON-Beispiel%201.1%0A`), adresse);
+    assert.ok(decodeURIComponent(adresse).includes('\nvergleich_T1 = 1\n'));
+    const neu = await seite_oeffnen(browser, adresse);
+    await neu.waitForFunction(() => window.spektron.zeichnungen() >= 2);
+    assert.equal(await bild(neu), await bild(seite));
+    assert.ok((await menue(neu, null)).includes('Vergleich entfernen'));
+    await neu.close();
+
+    await menue(seite, 'vergleich_entfernen');
+    const ohne = JSON.parse(await bild(seite));
+    assert.ok(!ohne.texte.includes(UNTERSCHRIFT));
+    assert.ok(!(await menue(seite, null)).includes('Vergleich entfernen'));
+    await seite.keyboard.press('Escape');
+
+    // Back to the first width: byte for byte today's picture.
+    await seite.click('#E_Breite1');
+    await seite.evaluate(() => document.getElementById('E_Breite1').select());
+    await seite.keyboard.type('1');
+    await seite.keyboard.press('Enter');
+    assert.equal(await bild(seite), heute);
+  });
+});

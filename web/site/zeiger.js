@@ -1,0 +1,106 @@
+// Values under the pointer and dragging a pulse: the core reads the values from the last picture,
+// finds the grips and computes the dragged values; the page forwards the pointer (mouse, pen or
+// finger; at most once per displayed frame), sets its shape and shows the marker and the label
+// (#zeiger) over the picture, which stays as it is.
+import { lage, $, json } from './lage.js';
+import { ausfuehren } from './antwort.js';
+
+let punkt = null;        // the pointer's point in the picture, null when it is not over the picture
+let angefordert = false;  // a frame is already asked for
+let striche = [];
+
+function anzeigen(z) {
+  const label = $('zeiger');
+  for (const s of striche) s.remove();
+  striche = [];
+  if (!z.sichtbar) {
+    label.hidden = true;
+    label.textContent = '';
+    return;
+  }
+  for (const [x, oben, unten] of z.striche) {
+    const s = document.createElement('div');
+    s.className = 'zeigerstrich';
+    s.style.left = `${x}px`;
+    s.style.top = `${oben}px`;
+    s.style.height = `${unten - oben + 1}px`;
+    s.style.background = z.farbe;
+    $('Form1').appendChild(s);
+    striche.push(s);
+  }
+  label.textContent = z.zeilen.join('\n');
+  label.style.color = z.farbe;
+  label.style.borderColor = z.farbe;
+  label.style.background = z.grund;
+  label.hidden = false;
+  label.style.left = `${z.links ? z.x - label.offsetWidth : z.x}px`;
+  label.style.top = `${Math.min(z.y, $('Form1').clientHeight - label.offsetHeight)}px`;
+}
+
+const FORM = { koerper: 'ew-resize', kante: 'col-resize', spitze: 'ns-resize', '': '' };
+let zieht = null;  // the pointer that drags, while a drag runs
+
+function lesen() {
+  angefordert = false;
+  if (!lage.kern) return;
+  if (zieht !== null) {
+    if (punkt) ausfuehren(json(lage.kern.ziehen(punkt.x, punkt.y)));
+    return;
+  }
+  $('bild').style.cursor = punkt && !lage.box_offen ? FORM[lage.kern.griff(punkt.x, punkt.y)] : '';
+  anzeigen(punkt && !lage.box_offen && !lage.beendet ? json(lage.kern.zeiger(punkt.x, punkt.y)) : { sichtbar: false });
+}
+
+function anfordern() {
+  if (angefordert) return;
+  angefordert = true;
+  requestAnimationFrame(lesen);
+}
+
+// After a redraw a shown readout shows the new picture's values at the same place.
+export function zeiger_auffrischen() {
+  if (punkt && !$('zeiger').hidden) lesen();
+}
+
+export function zeiger_einrichten() {
+  const bild = $('bild');
+  const folgen = (ev) => {
+    punkt = { x: Math.floor(ev.offsetX), y: Math.floor(ev.offsetY) };
+    anfordern();
+  };
+  bild.addEventListener('pointermove', folgen);
+  bild.addEventListener('pointerdown', (ev) => {
+    folgen(ev);  // a tap shows the readout where it touched
+    if (ev.button !== 0 || lage.box_offen || lage.beendet || zieht !== null) return;
+    const a = json(lage.kern.ziehen_beginnen(punkt.x, punkt.y));
+    if (!lage.kern.zieht()) return;
+    ev.preventDefault();  // no focus change, no text selection: the edit keeps its focus
+    zieht = ev.pointerId;
+    bild.setPointerCapture(ev.pointerId);
+    anzeigen({ sichtbar: false });
+    ausfuehren(a);
+  });
+  const loslassen = (ev) => {
+    if (zieht !== ev.pointerId) return;
+    folgen(ev);
+    lesen();  // the last step, then the picture by the normal rule
+    zieht = null;
+    ausfuehren(json(lage.kern.ziehen_beenden()));
+  };
+  bild.addEventListener('pointerup', loslassen);
+  bild.addEventListener('pointercancel', loslassen);
+  bild.addEventListener('pointerleave', (ev) => {
+    if (ev.pointerType === 'touch' || zieht !== null) return;  // a lifted finger leaves the readout where it tapped
+    punkt = null;
+    anfordern();
+  });
+  // Esc during a drag returns to the values of the press.
+  document.addEventListener('keydown', (ev) => {
+    if (ev.key !== 'Escape' || zieht === null) return;
+    ev.preventDefault();
+    ev.stopImmediatePropagation();
+    if (bild.hasPointerCapture(zieht)) bild.releasePointerCapture(zieht);
+    zieht = null;
+    ausfuehren(json(lage.kern.ziehen_abbrechen()));
+  }, true);
+}
