@@ -22,3 +22,15 @@ int spektrum_y(const Spektrumdiagramme& d, Extended v, Extended lo, Extended hi)
     const Extended q = (v - lo) / (hi - lo);
     return (d.y_oben + HOEHE) - pixel_runden(q * HOEHE);
 }
+
+void kurvenzug(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, const Abtastwerte& a, Extended lo,
+               Extended hi, int X) {
+    // frequenz_x and spektrum_y with the divisor, the span and the bottom edge formed once per curve.
+    const int n_anfang = 100 * e.wmin_faktor, n_ende = 100 * e.wmax_faktor;
+    const Extended teiler = static_cast<Extended>(100 * (e.wmax_faktor - e.wmin_faktor)), spanne = hi - lo;
+    const int unten = d.y_oben + HOEHE;
+    const auto y = [&](Extended v) { return unten - pixel_runden((v - lo) / spanne * HOEHE); };
+    c.move_to(X, y(a[n_anfang]));
+    for (int n = n_anfang; n <= n_ende; ++n)
+        c.line_to(X + pixel_runden(static_cast<Extended>(n - n_anfang) / teiler * BREITE), y(a[n]));
+}

@@ -33,6 +33,11 @@ int vielfache_x(const Einstellungen& e, int X, int k);
 // Vertical mapping of a value v on the range lo .. hi (lo on the bottom edge, hi on the top edge).
 int spektrum_y(const Spektrumdiagramme& d, Extended v, Extended lo, Extended hi);
 
+// Samples wmin_faktor · 100 .. wmax_faktor · 100 of a on lo .. hi joined in the diagram with left edge X,
+// from a move to the first one on, each point mapped exactly as frequenz_x and spektrum_y map it.
+void kurvenzug(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, const Abtastwerte& a, Extended lo,
+               Extended hi, int X);
+
 void frequenzachse_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, int X);
 void kurve_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, const Abtastwerte& a,
                     Extended lo, Extended hi, int X);

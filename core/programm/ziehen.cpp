@@ -24,20 +24,16 @@ bool gezeigt(const Einstellungen& e, int k) {
     return e.zeitfunktion == 2 || e.zeitfunktion == k - 1;
 }
 
-// The pulse's peak: its sample of largest magnitude (the first of equal ones) and where it lies.
+// The pulse's peak: its sample of largest magnitude (the first of equal ones).
 struct Spitze {
     Extended wert = 0;
-    int x = 0;
 };
 
 Spitze spitze_von(const Zeitdiagramm& d, int k) {
     Spitze s;
     const std::vector<Extended>& zeile = d.u_werte[k - 1];
     for (std::size_t j = 0; j < zeile.size(); ++j)
-        if (ext::betrag(zeile[j]) > ext::betrag(s.wert)) {
-            s.wert = zeile[j];
-            s.x = zeit_zu_x(abtastzeit(static_cast<int>(j), d.t_min, d.t_max), d.t_min, d.t_max);
-        }
+        if (ext::betrag(zeile[j]) > ext::betrag(s.wert)) s.wert = zeile[j];
     return s;
 }
 

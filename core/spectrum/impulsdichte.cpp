@@ -23,28 +23,33 @@ Gestalt gestalt_aus(const std::string& impulsform) {
 
 namespace {
 
+// Halving and quartering as products: exactly the quotients' bits, and in the software format a product
+// costs far less than a quotient.
+constexpr Extended HALB = 0.5, VIERTEL = 0.25;
+
 // F (unchanged) or G (differentiated) of the unshifted pulse.
 Extended amplitude(Gestalt gestalt, bool abgeleitet, Extended U, Extended T, Extended w) {
+    const Extended wT = w * T;
     switch (gestalt) {
     case Gestalt::rechteck:
-        return abgeleitet ? 2 * U * sinus(w * T / 2) : U * T * si(w * T / 2);
+        return abgeleitet ? 2 * U * sinus(wT * HALB) : U * T * si(wT * HALB);
     case Gestalt::dreieck: {
-        const Extended s = si(w * T / 4);
-        const Extended F = (U * T / 2) * (s * s);
+        const Extended s = si(wT * VIERTEL);
+        const Extended F = (U * T * HALB) * (s * s);
         return abgeleitet ? w * F : F;
     }
     case Gestalt::cos2: {
-        const Extended q = w * T / ZWEI_PI;
+        const Extended q = wT / ZWEI_PI;
         const Extended D = 1 - q * q;
         // At w T = ±2π the zero of the numerator cancels the pole. Next to it the quotient of two tiny
         // numbers is ruled by rounding (the sine's zero lies at the true π, D's at the extended 2π), so
         // within |D| < 1e-9 the limit is the better value: it differs from the true density by less
         // than 1e-9 of it, while the quotient can be off by a third.
         if (ext::betrag(D) < POL_SCHWELLE) {
-            if (!abgeleitet) return U * T / 4;
-            return w > 0 ? U * PI / 2 : -U * PI / 2;
+            if (!abgeleitet) return U * T * VIERTEL;
+            return w > 0 ? U * PI * HALB : -U * PI * HALB;
         }
-        return abgeleitet ? U * sinus(w * T / 2) / D : (U * T / 2) * si(w * T / 2) / D;
+        return abgeleitet ? U * sinus(wT * HALB) / D : (U * T * HALB) * si(wT * HALB) / D;
     }
     case Gestalt::keine:
         break;

@@ -42,12 +42,15 @@ void amplituden_beschriften(Canvas& c, const Zeitdiagramm& d);                //
 // The sampling and the pixel mappings of the diagram, usable without drawing.
 Extended abtastschritt(Extended t_min, Extended t_max);          // (t_max - t_min) / 7500
 Extended abtastzeit(int j, Extended t_min, Extended t_max);      // t_min + j * step
-// Inline, as the curve maps each of its 7501 samples.
+// Inline, as the curve maps each of its 7501 samples. The loops over the samples form the step and the
+// ranges' spans once (zeit_spalte, wert_zeile): the same operations on the same operands, so the same bits.
+inline int zeit_spalte(Extended t, Extended t_min, Extended spanne) { return 400 + pixel_runden((t - t_min) / spanne * 500); }
+inline int wert_zeile(Extended u, Extended u_min, Extended spanne) { return 190 - pixel_runden((u - u_min) / spanne * 120); }
 inline int zeit_zu_x(Extended t, Extended t_min, Extended t_max) {  // 400 (t_min) .. 900 (t_max)
-    return 400 + pixel_runden((t - t_min) / (t_max - t_min) * 500);
+    return zeit_spalte(t, t_min, t_max - t_min);
 }
 inline int wert_zu_y(Extended u, Extended u_min, Extended u_max) {  // 190 (u_min) .. 70 (u_max)
-    return 190 - pixel_runden((u - u_min) / (u_max - u_min) * 120);
+    return wert_zeile(u, u_min, u_max - u_min);
 }
 // Fills all three rows of u_werte on d's time range, sets u_min, u_max (an empty range is widened
 // around its one value) and y_null. Identical to sampling zeitwert(e, d, k, t_j) one by one.

@@ -51,7 +51,7 @@ void zeitwerte_abtasten(const Einstellungen& z, Zeitdiagramm& d) {
     // same values (and of equal ones the same first) as one pass over row 1, row 2, row 3.
     Extreme zeile[3];
     for (int j = 0; j <= ZEIT_SCHRITTE; ++j) {
-        const Extended t = abtastzeit(j, t_min, t_max);
+        const Extended t = t_min + j * dt;  // abtastzeit(j, t_min, t_max) with the step formed once
         // Each summand goes into its own row and into u ges at once; u ges takes the pulses in the
         // order of the additions, so its sums are formed exactly as zeitwert(3, t) forms them.
         Extended u1 = 0, u2 = 0, uges = 0;
@@ -84,6 +84,15 @@ void zeitwerte_abtasten(const Einstellungen& z, Zeitdiagramm& d) {
 }
 
 namespace {
+// One row's samples joined from the pen's place on: every sample mapped exactly as zeit_zu_x(abtastzeit(j))
+// and wert_zu_y map it, with the step and the spans formed once.
+void kurve(Canvas& c, const Extended* zeile, const Zeitdiagramm& d) {
+    const Extended t_min = d.t_min, dt = abtastschritt(d.t_min, d.t_max), t_spanne = d.t_max - d.t_min;
+    const Extended u_min = d.u_min, u_spanne = d.u_max - d.u_min;
+    for (int j = 0; j <= ZEIT_SCHRITTE; ++j)
+        c.line_to(zeit_spalte(t_min + j * dt, t_min, t_spanne), wert_zeile(zeile[j], u_min, u_spanne));
+}
+
 // The reference's time function on d's range; d's value range is widened to cover it, so neither
 // curve is cut off. Drawn thin, without the stubs, in the reference colour.
 void vergleich_zeichnen(Canvas& c, const Einstellungen& v, Farbe farbe, Zeitdiagramm& d) {
@@ -99,8 +108,7 @@ void vergleich_zeichnen(Canvas& c, const Einstellungen& v, Farbe farbe, Zeitdiag
     c.set_pen_color(farbe);
     c.set_pen_width(1);
     c.move_to(400, wert_zu_y(zeile[0], d.u_min, d.u_max));
-    for (int j = 0; j <= ZEIT_SCHRITTE; ++j)
-        c.line_to(zeit_zu_x(abtastzeit(j, d.t_min, d.t_max), d.t_min, d.t_max), wert_zu_y(zeile[j], d.u_min, d.u_max));
+    kurve(c, zeile.data(), d);
 }
 }  // namespace
 
@@ -129,14 +137,11 @@ void zeitfunktion_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d, i
     }
 
     if (gezeichnet) {
-        const Extended* const zeile = d.u_werte[auswahl - 1].data();
-        const Extended t_min = d.t_min, t_max = d.t_max, u_min = d.u_min, u_max = d.u_max;
         const int y_null = d.y_null;
         // One polyline: stub on the zero line, all samples, back to the zero line, stub.
         c.move_to(390, y_null);
         c.line_to(400, y_null);
-        for (int j = 0; j <= ZEIT_SCHRITTE; ++j)
-            c.line_to(zeit_zu_x(abtastzeit(j, t_min, t_max), t_min, t_max), wert_zu_y(zeile[j], u_min, u_max));
+        kurve(c, d.u_werte[auswahl - 1].data(), d);
         c.line_to(900, y_null);
         c.move_to(900, y_null);
         c.line_to(910, y_null);
