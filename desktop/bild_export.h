@@ -5,18 +5,21 @@
 
 #include "bildformate.h"
 #include "einstellungen.h"
+#include "sprache.h"
 
 // Pictures of settings as files: PNG (a pixel image), SVG and PDF (vector pictures drawn by the same
 // redraw, lines as lines, texts as text). Each shows the picture's part of the client area
 // (BILDBEREICH), not the place of the controls. Needs a QGuiApplication, no window.
 
-// The picture of the settings e (with the held reference `vergleich`, if any) in that format. PNG is
-// drawn at the given device-pixel ratio, pixel for pixel as the window draws it.
+// The picture of the settings e (with the held reference `vergleich`, if any) in that format, its
+// captions and titles in `sprache` as the window shows them. PNG is drawn at the given device-pixel
+// ratio, pixel for pixel as the window draws it.
 QByteArray bild_daten(const Einstellungen& e, Bildformat format, qreal device_pixel_ratio = 1.0,
-                      const Einstellungen* vergleich = nullptr);
+                      const Einstellungen* vergleich = nullptr, Sprache sprache = Sprache::de);
 
 // The picture of the settings e as an image at that device-pixel ratio (as bild_daten's PNG).
-QImage bild_pixel(const Einstellungen& e, qreal device_pixel_ratio = 1.0, const Einstellungen* vergleich = nullptr);
+QImage bild_pixel(const Einstellungen& e, qreal device_pixel_ratio = 1.0, const Einstellungen* vergleich = nullptr,
+                  Sprache sprache = Sprache::de);
 
 // An image as PNG file contents (keeps its device-pixel ratio as the file's resolution).
 QByteArray png_daten(const QImage& bild);

@@ -8,9 +8,9 @@
 #include "beispiel.h"
 #include "bild_export.h"
 #include "datei.h"
-#include "dialogtexte.h"
 #include "zahlformat.h"
 #include "steuerung.h"
+#include "texte.h"
 
 namespace {
 // A box text as one line of stderr.
@@ -22,26 +22,27 @@ int fehlschlag(std::string text) {
 }
 }  // namespace
 
-int bild_exportieren(const QString& ziel, const QString& beispiel) {
+int bild_exportieren(const QString& ziel, const QString& beispiel, Sprache sprache) {
     const auto format = bildformat_fuer(ziel.toStdString());
-    if (!format) return fehlschlag(export_unbekannte_endung_text(ziel.toStdString()));
+    if (!format) return fehlschlag(export_unbekannte_endung_text(ziel.toStdString(), sprache));
 
     // The window's defaults, or the example's settings.
-    Steuerung steuerung;
+    Steuerung steuerung(sprache);
     if (!beispiel.isEmpty()) {
         QByteArray inhalt;
         QString grund;
-        if (!datei_lesen(beispiel, BEISPIEL_MAX_BYTES + 1, inhalt, grund))
-            return fehlschlag(beispiel_nicht_lesbar_text(beispiel.toStdString(), grund.toStdString()));
+        if (!datei_lesen(beispiel, BEISPIEL_MAX_BYTES + 1, inhalt, grund, sprache))
+            return fehlschlag(beispiel_nicht_lesbar_text(beispiel.toStdString(), grund.toStdString(), sprache));
         const Antwort a = steuerung.beispiel_oeffnen(beispiel.toStdString(), std::string_view(inhalt.constData(), inhalt.size()));
         if (!a.boxen.empty()) return fehlschlag(a.boxen.front().text);
     }
 
     // An example that keeps a held reference exports it as the window would show it.
     const auto& vergleich = steuerung.vergleich();
-    const QByteArray daten = bild_daten(steuerung.einstellungen(), *format, 1.0, vergleich ? &*vergleich : nullptr);
+    const QByteArray daten =
+        bild_daten(steuerung.einstellungen(), *format, 1.0, vergleich ? &*vergleich : nullptr, sprache);
     QString grund;
-    if (daten.isEmpty()) grund = QString::fromUtf8(dialogtexte::bild_nicht_erzeugt);
-    if (!daten.isEmpty() && datei_schreiben(ziel, daten, grund)) return 0;
-    return fehlschlag(nicht_gespeichert_text(ziel.toStdString(), grund.toStdString()));
+    if (daten.isEmpty()) grund = QString::fromUtf8(text(Text::bild_nicht_erzeugt, sprache).data());
+    if (!daten.isEmpty() && datei_schreiben(ziel, daten, grund, sprache)) return 0;
+    return fehlschlag(nicht_gespeichert_text(ziel.toStdString(), grund.toStdString(), sprache));
 }

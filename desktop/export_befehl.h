@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
 
+#include "sprache.h"
+
 // `spektron --export bild.(png|svg|pdf) [beispiel.spektron]`: writes the picture of the example (or of
 // the default state) without a window. Needs a QGuiApplication (any platform, offscreen will do).
 // Returns the exit status: 0 when the file is written; otherwise one line on stderr, and nothing written.
-int bild_exportieren(const QString& ziel, const QString& beispiel);
+// `sprache`: of the picture's captions and of the error line.
+int bild_exportieren(const QString& ziel, const QString& beispiel, Sprache sprache = Sprache::de);

@@ -8,6 +8,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "bildbereich.h"
+#include "bildflaeche.h"
 #include "steuerelemente.h"
 
 namespace {
@@ -21,9 +23,10 @@ QSize client_groesse(QSize rahmen_zuschlag) {
                  std::max(fenster_hoehe - rahmen_zuschlag.height(), CLIENT_MIN_HOEHE));
 }
 
-TForm1::TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* eltern)
+TForm1::TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* eltern, Sprache sprache)
     : QWidget(eltern, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
+      steuerung_(sprache),
       boxen_(boxen),
       bildschirm_(bildschirm),
       bild_(fenster_breite, fenster_hoehe) {
@@ -31,6 +34,9 @@ TForm1::TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* elte
     setFont(ImageCanvas::window_font());
     setFixedSize(fenster_breite, fenster_hoehe);
     setMouseTracking(true);  // the values under the pointer follow it without a button
+    // Under the controls, over the picture's drawn area.
+    bildflaeche_ = new Bildflaeche(this);
+    bildflaeche_->setGeometry(BILDBEREICH.x, BILDBEREICH.y, BILDBEREICH.breite, BILDBEREICH.hoehe);
     controls_anlegen();
     handler_verbinden();
     beispiel_anbinden();
@@ -76,6 +82,7 @@ void TForm1::neu_zeichnen() {
     ++neuzeichnungen_;
     // A readout shown stays with the pointer and shows the new picture's values.
     if (zeiger_.sichtbar) zeiger_ = steuerung_.zeiger(zeiger_punkt_.x(), zeiger_punkt_.y());
+    bildflaeche_->text_setzen(gezeichnet.text, zeiger_.ansage);
     update();
 }
 

@@ -9,6 +9,7 @@
 #include "oberflaeche.h"
 #include "steuerung.h"
 
+class Bildflaeche;
 class QKeyEvent;
 class QPainter;
 class TEingabe;
@@ -25,7 +26,9 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // Builds the controls and starts (warnings, defaults, colours, title, geometry, show, first redraw).
-    TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* eltern = nullptr);
+    // `sprache`: the language of every text the window shows.
+    TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* eltern = nullptr,
+           Sprache sprache = Sprache::de);
     ~TForm1() override;
 
     int neuzeichnungen() const { return neuzeichnungen_; }  // redraws so far
@@ -114,6 +117,7 @@ private:
     const ScreenFacts& bildschirm_;
     ImageCanvas bild_;
     std::map<std::string, QWidget*> controls_;  // the 35 controls by name
+    Bildflaeche* bildflaeche_ = nullptr;         // the picture for screen readers
     int neuzeichnungen_ = 0;
     Zeigeranzeige zeiger_;        // marker and label over the picture, none while the pointer is elsewhere
     QPoint zeiger_punkt_;         // where the pointer last was over the picture

@@ -13,6 +13,7 @@
 #include "form1_eingabe.h"
 #include "form1_radiogruppe.h"
 #include "steuerelemente.h"
+#include "zugang.h"
 
 namespace {
 QString qtext(const std::string& s) { return QString::fromStdString(s); }
@@ -53,7 +54,8 @@ QWidget* anlegen(const Steuerelement& s, QWidget* eltern, TForm1& form) {
         return rg;
     }
     case Steuerart::liste: {
-        auto* cb = new QComboBox(eltern);
+        zugang_anmelden();
+        auto* cb = new Liste(eltern);
         cb->setEditable(false);
         const QSignalBlocker sperre(cb);
         cb->addItems(qliste(s.items));
@@ -72,12 +74,13 @@ QWidget* anlegen(const Steuerelement& s, QWidget* eltern, TForm1& form) {
 // order does, with the first pulse's controls.
 void TForm1::controls_anlegen(const std::string& eltern_name) {
     const Schrift normal;
-    for (const Steuerelement& s : steuerelemente()) {
+    for (const Steuerelement& s : steuerelemente(steuerung_.sprache())) {
         if (s.eltern != eltern_name) continue;
         QWidget* eltern = s.eltern.empty() ? this : controls_.at(s.eltern);
         QWidget* w = anlegen(s, eltern, *this);
         w->setObjectName(qtext(s.name));
         w->setGeometry(s.x, s.y, s.breite, s.hoehe);
+        if (!s.zugang.empty()) w->setAccessibleName(qtext(s.zugang));
         if (s.schrift.pixel != normal.pixel || s.schrift.fett != normal.fett) {
             QFont f = font();
             f.setPixelSize(s.schrift.pixel);

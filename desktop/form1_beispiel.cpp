@@ -22,14 +22,14 @@
 #include "bildformate.h"
 #include "bildmenue.h"
 #include "datei.h"
-#include "dialogtexte.h"
 #include "form1.h"
 #include "form1_eingabe.h"
 #include "steuerung.h"
+#include "texte.h"
 #include "vor_der_ausgabe.h"
 
 namespace {
-const QString BEISPIEL_FILTER = QString::fromUtf8(dialogtexte::beispiel_filter);
+QString qtext(Text t, Sprache s) { return QString::fromUtf8(text(t, s).data()); }
 
 std::string name_fuer_box(const QString& pfad) { return QDir::toNativeSeparators(pfad).toStdString(); }
 
@@ -101,7 +101,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* ereignis) {
     auto* menue = new QMenu(this);
     menue->setObjectName(QStringLiteral("Bildmenue"));
     menue->setAttribute(Qt::WA_DeleteOnClose);
-    for (const Menueeintrag& e : bildmenue(Face::desktop, steuerung_.vergleich().has_value())) {
+    for (const Menueeintrag& e : bildmenue(Face::desktop, steuerung_.vergleich().has_value(), steuerung_.sprache())) {
         std::function<void()> tun;
         switch (e.punkt) {
         case Menuepunkt::beispiel_oeffnen: tun = [this] { beispiel_oeffnen_waehlen(); }; break;
@@ -149,8 +149,9 @@ bool TForm1::vor_der_ausgabe(bool beispiel) {
 bool TForm1::beispiel_datei_oeffnen(const QString& pfad) {
     QByteArray inhalt;
     QString grund;
-    if (!datei_lesen(pfad, static_cast<qint64>(BEISPIEL_MAX_BYTES) + 1, inhalt, grund)) {
-        fehler_zeigen(beispiel_nicht_lesbar_text(name_fuer_box(pfad), grund.toStdString()));
+    const Sprache sp = steuerung_.sprache();
+    if (!datei_lesen(pfad, static_cast<qint64>(BEISPIEL_MAX_BYTES) + 1, inhalt, grund, sp)) {
+        fehler_zeigen(beispiel_nicht_lesbar_text(name_fuer_box(pfad), grund.toStdString(), sp));
         return false;
     }
     const Antwort a = steuerung_.beispiel_oeffnen(name_fuer_box(pfad), std::string_view(inhalt.constData(), inhalt.size()));
@@ -162,8 +163,9 @@ bool TForm1::beispiel_datei_oeffnen(const QString& pfad) {
 
 bool TForm1::beispiel_datei_speichern(const QString& pfad) {
     QString grund;
-    if (!datei_schreiben(pfad, QByteArray::fromStdString(steuerung_.beispiel_text()), grund)) {
-        fehler_zeigen(nicht_gespeichert_text(name_fuer_box(pfad), grund.toStdString()));
+    const Sprache sp = steuerung_.sprache();
+    if (!datei_schreiben(pfad, QByteArray::fromStdString(steuerung_.beispiel_text()), grund, sp)) {
+        fehler_zeigen(nicht_gespeichert_text(name_fuer_box(pfad), grund.toStdString(), sp));
         return false;
     }
     beispiel_pfad_ = pfad;
@@ -174,15 +176,17 @@ bool TForm1::beispiel_datei_speichern(const QString& pfad) {
 // its pixel ratio, SVG and PDF as vector pictures.
 bool TForm1::bild_datei_speichern(const QString& pfad) {
     const auto format = bildformat_fuer(pfad.toStdString());
+    const Sprache sp = steuerung_.sprache();
     QString grund;
     if (!format) {
-        grund = QString::fromStdString(unbekannte_endung_text());
+        grund = QString::fromStdString(unbekannte_endung_text(sp));
     } else {
         const auto& vergleich = steuerung_.vergleich();
-        const QByteArray daten = bild_daten(einstellungen(), *format, devicePixelRatioF(), vergleich ? &*vergleich : nullptr);
-        if (datei_schreiben(pfad, daten, grund)) return true;
+        const QByteArray daten =
+            bild_daten(einstellungen(), *format, devicePixelRatioF(), vergleich ? &*vergleich : nullptr, sp);
+        if (datei_schreiben(pfad, daten, grund, sp)) return true;
     }
-    fehler_zeigen(nicht_gespeichert_text(name_fuer_box(pfad), grund.toStdString()));
+    fehler_zeigen(nicht_gespeichert_text(name_fuer_box(pfad), grund.toStdString(), sp));
     return false;
 }
 
@@ -192,8 +196,10 @@ bool TForm1::bild_kopieren() {
     auto* daten = new QMimeData;
     const auto& vergleich = steuerung_.vergleich();
     const Einstellungen* v = vergleich ? &*vergleich : nullptr;
-    daten->setImageData(bild_pixel(einstellungen(), devicePixelRatioF(), v));
-    daten->setData(QString::fromUtf8(bildformatangabe(Bildformat::svg).mime), bild_daten(einstellungen(), Bildformat::svg, 1.0, v));
+    const Sprache sp = steuerung_.sprache();
+    daten->setImageData(bild_pixel(einstellungen(), devicePixelRatioF(), v, sp));
+    daten->setData(QString::fromUtf8(bildformatangabe(Bildformat::svg).mime),
+                   bild_daten(einstellungen(), Bildformat::svg, 1.0, v, sp));
     QGuiApplication::clipboard()->setMimeData(daten);
     return true;
 }
@@ -207,22 +213,26 @@ QString TForm1::vorschlag(const char* endung) const {
 
 bool TForm1::beispiel_oeffnen_waehlen() {
     const QString ordner = beispiel_pfad_.isEmpty() ? QString() : QFileInfo(beispiel_pfad_).absolutePath();
-    const QString pfad = dateiwahl_->oeffnen(this, QString::fromUtf8(dialogtexte::beispiel_oeffnen), ordner, BEISPIEL_FILTER);
+    const Sprache sp = steuerung_.sprache();
+    const QString pfad = dateiwahl_->oeffnen(this, qtext(Text::dialog_beispiel_oeffnen, sp), ordner,
+                                             qtext(Text::dialog_beispiel_filter, sp));
     return !pfad.isEmpty() && beispiel_datei_oeffnen(pfad);
 }
 
 bool TForm1::beispiel_speichern_waehlen() {
     if (!vor_der_ausgabe(true)) return false;
-    const QString pfad = dateiwahl_->speichern(this, QString::fromUtf8(dialogtexte::beispiel_speichern),
-                                               vorschlag(BEISPIEL_ENDUNG), BEISPIEL_FILTER);
+    const Sprache sp = steuerung_.sprache();
+    const QString pfad = dateiwahl_->speichern(this, qtext(Text::dialog_beispiel_speichern, sp),
+                                               vorschlag(BEISPIEL_ENDUNG), qtext(Text::dialog_beispiel_filter, sp));
     return !pfad.isEmpty() && beispiel_datei_speichern(pfad);
 }
 
 bool TForm1::bild_speichern_waehlen() {
     if (!vor_der_ausgabe(false)) return false;
-    const QString pfad = dateiwahl_->speichern(this, QString::fromUtf8(dialogtexte::bild_speichern),
+    const Sprache sp = steuerung_.sprache();
+    const QString pfad = dateiwahl_->speichern(this, qtext(Text::dialog_bild_speichern, sp),
                                                vorschlag(bildformatangabe(Bildformat::png).endung),
-                                               QString::fromStdString(bild_filter()));
+                                               QString::fromStdString(bild_filter(sp)));
     return !pfad.isEmpty() && bild_datei_speichern(pfad);
 }
 

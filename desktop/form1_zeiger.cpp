@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "bildflaeche.h"
 #include "form1.h"
 
 namespace {
@@ -17,12 +18,14 @@ void TForm1::zeiger_setzen(const QPoint& punkt) {
     Zeigeranzeige neu = steuerung_.zeiger(punkt.x(), punkt.y());
     if (!neu.sichtbar && !zeiger_.sichtbar) return;
     zeiger_ = std::move(neu);
+    bildflaeche_->zeiger_setzen(zeiger_.ansage);
     update();
 }
 
 void TForm1::zeiger_weg() {
     if (!zeiger_.sichtbar) return;
     zeiger_ = {};
+    bildflaeche_->zeiger_setzen({});
     update();
 }
 

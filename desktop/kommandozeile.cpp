@@ -8,22 +8,16 @@
 
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <ostream>
 #include <vector>
 
 #include "bildformate.h"
+#include "texte.h"
 
 namespace {
 
-const char* const beschreibung =
-    "SPEKTRON, Lehrprogramm Signale und Systeme: eine Zeitfunktion aus zwei Impulsen\n"
-    "und ihre Spektraldichtefunktion U(j w) als Diagramme und als Formeln.\n"
-    "Ohne Optionen öffnet sich das Programmfenster.";
-
-const char* const nachwort =
-    "\n"
-    "Die Optionen von Qt gelten ebenso, etwa -platform <Name>, -style <Stil>,\n"
-    "-display <Anzeige> (X11). Mehr in der Handbuchseite: man spektron\n";
+QString qtext(Text t, Sprache s) { return QString::fromUtf8(text(t, s).data()); }
 
 // Qt's own options. QGuiApplication, QApplication and the X11 platform plugin take them from argv
 // when the window starts; here they only have to pass, with their value where they have one.
@@ -41,30 +35,30 @@ constexpr QtOption qt_optionen[] = {
     {"visual", true},  {"nograb", false}, {"dograb", false}, {"sync", false},
 };
 
-// The program's own options.
+// The program's own options, described in the language of the help.
 struct Optionen {
-    QCommandLineOption hilfe{{"h", "help"}, "Zeigt diese Hilfe und endet."};
-    QCommandLineOption version{{"v", "version"}, "Zeigt die Versionsnummer und endet."};
-    QCommandLineOption bild_export{
-        "export",
-        QString::fromStdString("Schreibt das Bild des Beispiels (ohne Beispiel: der Grundeinstellung) in die Datei <Bild> (" +
-                               bildendungen_text() + "), ohne ein Fenster zu öffnen, und endet."),
-        "Bild"};
+    explicit Optionen(Sprache sp)
+        : hilfe({"h", "help"}, qtext(Text::hilfe_hilfe, sp)),
+          version({"v", "version"}, qtext(Text::hilfe_version, sp)),
+          bild_export("export", QString::fromStdString(text_mit(Text::hilfe_export, sp, {bildendungen_text(sp)})),
+                      qtext(Text::hilfe_bild, sp)),
+          sprache("sprache", qtext(Text::hilfe_sprache, sp), qtext(Text::hilfe_sprache_wert, sp)) {}
+    QCommandLineOption hilfe, version, bild_export, sprache;
 };
 
-void optionen_anmelden(QCommandLineParser& parser, const Optionen& optionen) {
-    parser.setApplicationDescription(QString::fromUtf8(beschreibung));
+void optionen_anmelden(QCommandLineParser& parser, const Optionen& optionen, Sprache sp) {
+    parser.setApplicationDescription(qtext(Text::hilfe_beschreibung, sp));
     // "-platform" is one option (as Qt reads it), not -p -l -a ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(optionen.hilfe);
     parser.addOption(optionen.version);
     parser.addOption(optionen.bild_export);
-    parser.addPositionalArgument(QStringLiteral("beispiel"),
-                                 QString::fromUtf8("Ein SPEKTRON-Beispiel, das beim Start geöffnet wird."),
-                                 QStringLiteral("[beispiel.spektron]"));
+    parser.addOption(optionen.sprache);
+    parser.addPositionalArgument(qtext(Text::hilfe_beispiel_name, sp), qtext(Text::hilfe_beispiel, sp),
+                                 qtext(Text::hilfe_beispiel_aufruf, sp));
     for (const QtOption& qt : qt_optionen) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
-        if (qt.mit_wert) option.setValueName(QStringLiteral("Wert"));
+        if (qt.mit_wert) option.setValueName(qtext(Text::hilfe_wert, sp));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
@@ -73,12 +67,18 @@ void optionen_anmelden(QCommandLineParser& parser, const Optionen& optionen) {
 // After a successful parse: what the options ask for. Returns the error text of a wrong call,
 // or an empty text.
 QString auftrag_fuellen(const QCommandLineParser& parser, const Optionen& optionen, Startauftrag& auftrag,
-                        std::ostream& aus) {
+                        std::ostream& aus, Sprache sp) {
     const QStringList argumente = parser.positionalArguments();
-    if (argumente.size() > 1) return QStringLiteral("Unerwartetes Argument „%1“.").arg(argumente[1]);
+    if (argumente.size() > 1) return qtext(Text::aufruf_argument, sp).arg(argumente[1]);
     if (!argumente.isEmpty()) auftrag.beispiel = argumente.front().toStdString();
+    if (parser.isSet(optionen.sprache)) {
+        const QString sprache = parser.value(optionen.sprache);
+        if (sprache != QLatin1String("de") && sprache != QLatin1String("en"))
+            return qtext(Text::aufruf_sprache, sp).arg(sprache);
+        auftrag.sprache = sprache.toStdString();
+    }
     if (parser.isSet(optionen.hilfe)) {
-        aus << parser.helpText().toStdString() << nachwort;
+        aus << parser.helpText().toStdString() << text(Text::hilfe_nachwort, sp);
         auftrag.fenster_oeffnen = false;
     } else if (parser.isSet(optionen.version)) {
         aus << "spektron " << programmversion() << '\n';
@@ -86,35 +86,53 @@ QString auftrag_fuellen(const QCommandLineParser& parser, const Optionen& option
     } else if (parser.isSet(optionen.bild_export)) {
         auftrag.export_ziel = parser.value(optionen.bild_export).toStdString();
         if (auftrag.export_ziel.empty())
-            return QString::fromStdString("--export braucht den Namen der Bilddatei (" + bildendungen_text() + ").");
+            return QString::fromStdString(text_mit(Text::aufruf_export, sp, {bildendungen_text(sp)}));
         auftrag.exportieren = true;
         auftrag.fenster_oeffnen = false;
     }
     return {};
 }
 
-// The texts QCommandLineParser writes itself (usage line, headings, parse errors), in German like
+// The texts QCommandLineParser writes itself (usage line, headings, parse errors), in the words of
 // the rest of the program.
 class ParserTexte : public QTranslator {
 public:
+    explicit ParserTexte(Sprache sp) : sprache_(sp) {}
     bool isEmpty() const override { return false; }
-    QString translate(const char* kontext, const char* text, const char*, int) const override {
-        static const char* const texte[][2] = {
-            {"Usage: %1", "Aufruf: %1"},
-            {"[options]", "[Optionen]"},
-            {"Options:", "Optionen:"},
-            {"Arguments:", "Argumente:"},
-            {"Unknown option '%1'.", "Unbekannte Option „%1“."},
-            {"Unknown options: %1.", "Unbekannte Optionen: %1."},
-            {"Missing value after '%1'.", "Fehlender Wert nach „%1“."},
-            {"Unexpected value after '%1'.", "Unerwarteter Wert nach „%1“."},
+    QString translate(const char* kontext, const char* quelle, const char*, int) const override {
+        static const std::pair<const char*, Text> texte[] = {
+            {"Usage: %1", Text::parser_aufruf},
+            {"[options]", Text::parser_optionen_kurz},
+            {"Options:", Text::parser_optionen},
+            {"Arguments:", Text::parser_argumente},
+            {"Unknown option '%1'.", Text::parser_unbekannte_option},
+            {"Unknown options: %1.", Text::parser_unbekannte_optionen},
+            {"Missing value after '%1'.", Text::parser_fehlender_wert},
+            {"Unexpected value after '%1'.", Text::parser_unerwarteter_wert},
         };
         if (std::strcmp(kontext, "QCommandLineParser") != 0) return {};
-        for (const auto& paar : texte)
-            if (std::strcmp(text, paar[0]) == 0) return QString::fromUtf8(paar[1]);
+        for (const auto& [englisch, schluessel] : texte)
+            if (std::strcmp(quelle, englisch) == 0) return qtext(schluessel, sprache_);
         return {};
     }
+
+private:
+    Sprache sprache_;
 };
+
+// The language of the call: --sprache when it names one, else the environment's. Read before the help
+// and the error texts are written, with a parse of its own whose errors the real parse reports.
+Sprache sprache_der_zeile(const QStringList& liste, Sprache umgebung) {
+    const Optionen optionen(umgebung);
+    QCommandLineParser parser;
+    optionen_anmelden(parser, optionen, umgebung);
+    parser.parse(liste);
+    if (!parser.isSet(optionen.sprache)) return umgebung;
+    const QString wert = parser.value(optionen.sprache);
+    if (wert == QLatin1String("en")) return Sprache::en;
+    if (wert == QLatin1String("de")) return Sprache::de;
+    return umgebung;
+}
 
 }  // namespace
 
@@ -122,7 +140,7 @@ std::string programmversion() {
     return SPEKTRON_VERSION;
 }
 
-Startauftrag kommandozeile_lesen(int argc, char** argv, std::ostream& aus, std::ostream& fehler) {
+Startauftrag kommandozeile_lesen(int argc, char** argv, std::ostream& aus, std::ostream& fehler, Sprache umgebung) {
     // The usage line names the program, not the path it was started by; argv itself stays untouched.
     static char programmname[] = "spektron";
     std::vector<char*> argumente(argv, argv + argc);
@@ -133,20 +151,21 @@ Startauftrag kommandozeile_lesen(int argc, char** argv, std::ostream& aus, std::
     std::optional<QCoreApplication> kern;
     if (!QCoreApplication::instance()) kern.emplace(anzahl, argumente.data());
 
-    ParserTexte texte;
-    QCoreApplication::installTranslator(&texte);
     QStringList liste;
     for (int i = 0; i < anzahl; ++i) liste << QString::fromLocal8Bit(argumente[i]);
+    const Sprache sp = sprache_der_zeile(liste, umgebung);
+    ParserTexte texte(sp);
+    QCoreApplication::installTranslator(&texte);
 
-    Optionen optionen;
+    const Optionen optionen(sp);
     QCommandLineParser parser;
-    optionen_anmelden(parser, optionen);
+    optionen_anmelden(parser, optionen, sp);
     Startauftrag auftrag;
-    QString fehlertext = parser.parse(liste) ? auftrag_fuellen(parser, optionen, auftrag, aus)
+    QString fehlertext = parser.parse(liste) ? auftrag_fuellen(parser, optionen, auftrag, aus, sp)
                                              : parser.errorText();
     QCoreApplication::removeTranslator(&texte);
     if (!fehlertext.isEmpty()) {
-        fehler << "spektron: " << fehlertext.toStdString() << " (spektron --help zeigt die Optionen)\n";
+        fehler << "spektron: " << fehlertext.toStdString() << text(Text::aufruf_hinweis, sp) << "\n";
         auftrag = Startauftrag{};
         auftrag.fenster_oeffnen = false;
         auftrag.exit_status = exit_falscher_aufruf;

@@ -10,6 +10,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "sprache.h"
+
 // What main does once the command line is read.
 struct Startauftrag {
     bool fenster_oeffnen = true;  // false: everything is said, main ends with exit_status
@@ -17,6 +19,7 @@ struct Startauftrag {
     std::string beispiel;         // an example file to open at start (UTF-8); empty: none
     bool exportieren = false;     // --export: write the picture to export_ziel instead of opening the window
     std::string export_ziel;
+    std::string sprache;          // --sprache: "de" or "en"; empty: the environment's language
 };
 
 // Exit status of a wrong call (unknown option, missing value, unexpected argument).
@@ -25,7 +28,9 @@ inline constexpr int exit_falscher_aufruf = 2;
 // "5.1.0", the package version (the window title shows it as "Version 05.01").
 std::string programmversion();
 
-// Reads argv[1..]. Help and version go to `aus`, a wrong call to `fehler` as one line.
+// Reads argv[1..]. Help and version go to `aus`, a wrong call to `fehler` as one line, in the language
+// of --sprache, else in `umgebung` (the language the user's environment asks for).
 // Creates a QCoreApplication of its own for the time of the call, so it must run before main's
 // QApplication exists; argv is left as it is.
-Startauftrag kommandozeile_lesen(int argc, char** argv, std::ostream& aus, std::ostream& fehler);
+Startauftrag kommandozeile_lesen(int argc, char** argv, std::ostream& aus, std::ostream& fehler,
+                                 Sprache umgebung = Sprache::de);

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "export_befehl.h"
@@ -12,12 +13,15 @@
 #include "qt_message_boxes.h"
 #include "qt_screen_facts.h"
 #include "dezimaltrenner_wahl.h"
+#include "sprache.h"
 #include "zahlformat.h"
 
 namespace {
 // The user's decimal separator, as the system's locale shows it; the core decides what the number
 // texts use of it.
-char dezimaltrenner_des_systems() { return dezimaltrenner_aus(QLocale::system().decimalPoint().toStdString()); }
+char dezimaltrenner_des_systems(Sprache sprache) {
+    return dezimaltrenner_aus(QLocale::system().decimalPoint().toStdString(), sprache);
+}
 
 // Without a window the toolkit's remarks on its surroundings (no runtime folder and the like) would
 // only bury the one line a failure prints.
@@ -25,27 +29,40 @@ void nur_ernste_meldungen(QtMsgType art, const QMessageLogContext&, const QStrin
     if (art == QtCriticalMsg || art == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
+// The language the user's environment asks for.
+Sprache umgebungssprache() {
+    return sprache_der_umgebung(std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                                std::getenv("LANG"));
+}
+
+// --sprache, else the environment's.
+Sprache sprache_des_aufrufs(const Startauftrag& auftrag) {
+    return auftrag.sprache.empty() ? umgebungssprache() : sprache_aus(auftrag.sprache);
+}
+
 // spektron --export bild.(png|svg|pdf) [beispiel.spektron]: no display needed, none used.
 int exportieren(int argc, char** argv, const Startauftrag& auftrag) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(nur_ernste_meldungen);
     QGuiApplication app(argc, argv);
-    set_dezimaltrenner(dezimaltrenner_des_systems());
-    return bild_exportieren(QString::fromStdString(auftrag.export_ziel), QString::fromStdString(auftrag.beispiel));
+    const Sprache sprache = sprache_des_aufrufs(auftrag);
+    set_dezimaltrenner(dezimaltrenner_des_systems(sprache));
+    return bild_exportieren(QString::fromStdString(auftrag.export_ziel), QString::fromStdString(auftrag.beispiel),
+                            sprache);
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Startauftrag auftrag = kommandozeile_lesen(argc, argv, std::cout, std::cerr);
+    const Startauftrag auftrag = kommandozeile_lesen(argc, argv, std::cout, std::cerr, umgebungssprache());
     if (auftrag.exportieren) return exportieren(argc, argv, auftrag);
     if (!auftrag.fenster_oeffnen) return auftrag.exit_status;
 
     QApplication app(argc, argv);
-    set_dezimaltrenner(dezimaltrenner_des_systems());
-
-    QtMessageBoxes boxen;  // the start-up warnings come before the window is shown
+    const Sprache sprache = sprache_des_aufrufs(auftrag);
+    set_dezimaltrenner(dezimaltrenner_des_systems(sprache));
+    QtMessageBoxes boxen(nullptr, sprache);  // the start-up warnings come before the window is shown
     QtScreenFacts bildschirm;
-    TForm1 Form1(boxen, bildschirm);
+    TForm1 Form1(boxen, bildschirm, nullptr, sprache);
     boxen.set_parent(&Form1);
     // spektron beispiel.spektron: the example, once the window stands
     if (!auftrag.beispiel.empty()) Form1.beispiel_datei_oeffnen(QString::fromStdString(auftrag.beispiel));

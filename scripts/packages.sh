@@ -7,10 +7,11 @@ RUN_PACKAGES=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation2 fon
 # exported PDF pictures; the checks of the Debian package: lintian, appstreamcli, desktop-file-validate,
 # man, and file for cpack's dependency list; locales for the sources of the German comma locale a test runs
 # under; emscripten, acorn for its JavaScript optimiser and node for the WebAssembly build of the core and
-# its tests; Chromium for the browser tests of the web face):
+# its tests; Chromium for the browser tests of the web face; the accessibility bus and its Python
+# bindings for reading the window as a screen reader does):
 TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils python3
   clang-14 libclang-rt-14-dev valgrind openbox python3-mpmath poppler-utils lintian appstream desktop-file-utils
-  man-db file locales emscripten node-acorn nodejs chromium)
+  man-db file locales emscripten node-acorn nodejs chromium dbus at-spi2-core python3-pyatspi)
 # To build the web face and serve it (./run.sh --web); npm (for the browser tests' puppeteer-core) is
 # installed by the scripts only where no npm command exists, as some node packages bring their own.
 WEB_PACKAGES=(emscripten node-acorn nodejs python3 fonts-liberation2)

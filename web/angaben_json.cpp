@@ -5,6 +5,7 @@
 #include "schrift.h"
 #include "zeichenarten.h"
 #include "zeichnung_flach.h"
+#include "zeiger.h"
 
 std::string angaben_json() {
     std::string aus = "{\"felder\":" + std::to_string(FlacheZeichnung::FELDER) + ",\"arten\":{";
@@ -17,6 +18,6 @@ std::string angaben_json() {
     aus += "},\"schrift\":{\"pixel\":" + std::to_string(s.pixel) + ",\"oberlaenge\":" + std::to_string(s.oberlaenge) +
            ",\"hoehe\":" + std::to_string(s.hoehe) + "},\"bildbereich\":{\"x\":" + std::to_string(b.x) +
            ",\"y\":" + std::to_string(b.y) + ",\"breite\":" + std::to_string(b.breite) +
-           ",\"hoehe\":" + std::to_string(b.hoehe) + "}}";
+           ",\"hoehe\":" + std::to_string(b.hoehe) + "},\"zeiger_ruhe_ms\":" + std::to_string(ZEIGER_RUHE_MS) + "}";
     return aus;
 }

@@ -4,10 +4,9 @@
 
 #include "bildformate.h"
 #include "bildmenue.h"
-#include "dialogtexte.h"
-#include "fenster_texte.h"
 #include "json_text.h"
 #include "steuerelemente.h"
+#include "texte.h"
 
 namespace {
 const char* fokus_name(Fokus f) {
@@ -49,7 +48,7 @@ std::string farbe_json(Farbe f) {
     return puffer;
 }
 
-std::string als_json(const Antwort& a) {
+std::string als_json(const Antwort& a, Sprache sprache) {
     std::string aus = "{\"texte\":";
     aus += liste(a.texte, [](const Textaenderung& t) { return "[" + json_text(t.control) + "," + json_text(t.text) + "]"; });
     aus += ",\"auswahlen\":";
@@ -67,8 +66,8 @@ std::string als_json(const Antwort& a) {
         return "[" + json_text(s.control) + "," + (s.sichtbar ? "true" : "false") + "]";
     });
     aus += ",\"boxen\":";
-    aus += liste(a.boxen, [](const Meldung& m) {
-        return "{\"titel\":" + json_text(box_title(m.art)) + ",\"text\":" + json_text(m.text) + "}";
+    aus += liste(a.boxen, [sprache](const Meldung& m) {
+        return "{\"titel\":" + json_text(box_title(m.art, sprache)) + ",\"text\":" + json_text(m.text) + "}";
     });
     aus += ",\"fokus\":\"";
     aus += fokus_name(a.fokus);
@@ -78,30 +77,40 @@ std::string als_json(const Antwort& a) {
     return aus + "}";
 }
 
-std::string seitentexte_json() {
+std::string seitentexte_json(Sprache sprache) {
+    const auto wort = [sprache](Text t) { return json_text(std::string(text(t, sprache))); };
     std::string aus = "{\"menue\":";
     // Every entry the page may offer; menuepunkte() says which of them are offered now.
-    aus += liste(bildmenue(Face::web, true), [](const Menueeintrag& e) {
+    aus += liste(bildmenue(Face::web, true, sprache), [](const Menueeintrag& e) {
         return "{\"punkt\":" + json_text(menuepunkt_name(e.punkt)) + ",\"text\":" + json_text(e.text) + "}";
     });
-    aus += ",\"bild_speichern\":{\"titel\":" + json_text(dialogtexte::bild_speichern);
-    aus += ",\"abbrechen\":" + json_text(dialogtexte::abbrechen) + ",\"formate\":[";
+    aus += ",\"bild_speichern\":{\"titel\":" + json_text(std::string(text(Text::dialog_bild_speichern, sprache)));
+    aus += ",\"abbrechen\":" + json_text(std::string(text(Text::dialog_abbrechen, sprache))) + ",\"formate\":[";
     bool erstes = true;
     for (const Bildformatangabe& f : bildformate()) {
         if (!f.im_web) continue;
         if (!erstes) aus += ',';
         erstes = false;
-        aus += "{\"format\":" + json_text(std::string(f.endung).substr(1)) + ",\"text\":" + json_text(f.name);
+        aus += "{\"format\":" + json_text(std::string(f.endung).substr(1)) + ",\"text\":" + json_text(std::string(text(f.name, sprache)));
         aus += ",\"datei\":" + json_text(vorgeschlagener_name(std::nullopt, f.endung));
         aus += ",\"mime\":" + json_text(f.mime) + "}";
     }
     aus += "]},\"ok\":" + json_text(box_knopf_text);
-    return aus + "}";
+    aus += ",\"beendet\":" + wort(Text::seite_beendet) + ",\"neu_starten\":" + wort(Text::seite_neu_starten);
+    aus += ",\"start_fehler\":" + wort(Text::seite_start_fehler) + ",\"sprache_wahl\":" + wort(Text::sprache_wahl);
+    // Every language by its own name, whichever the page speaks.
+    aus += ",\"sprachen\":[";
+    for (const Sprache s : ALLE_SPRACHEN) {
+        if (s != ALLE_SPRACHEN[0]) aus += ',';
+        aus += "{\"kuerzel\":" + json_text(std::string(sprachkuerzel(s))) + ",\"name\":" +
+               json_text(std::string(text(Text::sprache_name, s))) + "}";
+    }
+    return aus + "]}";
 }
 
-std::string tabelle_json() {
-    std::string aus = "{\"titel\":" + json_text(fenster_texte::titel) + ",\"steuerelemente\":";
-    aus += liste(steuerelemente(), [](const Steuerelement& s) {
+std::string tabelle_json(Sprache sprache) {
+    std::string aus = "{\"titel\":" + json_text(std::string(text(Text::fenster_titel, sprache))) + ",\"steuerelemente\":";
+    aus += liste(steuerelemente(sprache), [](const Steuerelement& s) {
         std::string e = "{\"name\":" + json_text(s.name) + ",\"art\":\"" + art_name(s.art) + "\"";
         e += ",\"eltern\":" + json_text(s.eltern);
         e += ",\"x\":" + std::to_string(s.x) + ",\"y\":" + std::to_string(s.y);
@@ -115,7 +124,8 @@ std::string tabelle_json() {
         e += ",\"hintergrund\":" + (s.hintergrund ? farbe_json(*s.hintergrund) : std::string("null"));
         e += ",\"erhaben\":";
         e += s.erhaben ? "true" : "false";
-        e += ",\"tab_index\":" + std::to_string(s.tab_index) + "}";
+        e += ",\"tab_index\":" + std::to_string(s.tab_index);
+        e += ",\"zugang\":" + json_text(s.zugang) + "}";
         return e;
     });
     aus += ",\"tab\":" + liste(tab_reihenfolge(), [](const std::string& t) { return json_text(t); });

@@ -13,13 +13,13 @@
 #include "beispiel.h"
 #include "bildmenue.h"
 #include "dezimaltrenner_wahl.h"
-#include "dialogtexte.h"
 #include "bildbereich.h"
 #include "json_text.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
 #include "steuerung.h"
 #include "tasten.h"
+#include "texte.h"
 #include "vor_der_ausgabe.h"
 #include "svg_schreiber.h"
 #include "zahlformat.h"
@@ -30,6 +30,9 @@ namespace {
 Steuerung steuerung;
 RecordingCanvas aufnahme;
 FlacheZeichnung letzte;
+
+// An answer for the page, its boxes titled in the page's language.
+std::string antwort_json(const Antwort& a) { return als_json(a, steuerung.sprache()); }
 
 bool feld_von_name(const std::string& name, Eingabefeld& feld) {
     for (int i = 0; i <= static_cast<int>(Eingabefeld::E_Shift2); ++i) {
@@ -47,15 +50,15 @@ const std::string UNBEKANNT = "{\"fehler\":\"unbekanntes Eingabefeld\"}";
 std::string start_json(int breite, int hoehe, int dpi) {
     int x = 0, y = 0;
     const Antwort a = steuerung.start(Bildschirmangaben{breite, hoehe, dpi, breite, hoehe}, x, y);
-    return als_json(a);
+    return antwort_json(a);
 }
 
-std::string auswahl_json(const std::string& control, int item) { return als_json(steuerung.auswahl(control, item)); }
-std::string knopf_json(const std::string& control) { return als_json(steuerung.knopf(control)); }
+std::string auswahl_json(const std::string& control, int item) { return antwort_json(steuerung.auswahl(control, item)); }
+std::string knopf_json(const std::string& control) { return antwort_json(steuerung.knopf(control)); }
 
 std::string verlassen_json(const std::string& name, const std::string& text) {
     Eingabefeld f;
-    return feld_von_name(name, f) ? als_json(steuerung.eingabe_verlassen(f, text)) : UNBEKANNT;
+    return feld_von_name(name, f) ? antwort_json(steuerung.eingabe_verlassen(f, text)) : UNBEKANNT;
 }
 
 // A key in an edit: whether it is Enter and which modifiers are held; the core says whether it counts.
@@ -63,17 +66,19 @@ std::string taste_json(const std::string& name, bool enter, bool umschalt, bool 
                        bool sonstige) {
     Eingabefeld f;
     if (!feld_von_name(name, f)) return UNBEKANNT;
-    return als_json(steuerung.taste(f, taste_aus(Tastendruck{enter, umschalt, strg, alt, meta, sonstige})));
+    return antwort_json(steuerung.taste(f, taste_aus(Tastendruck{enter, umschalt, strg, alt, meta, sonstige})));
 }
 
 std::string geklickt_json(const std::string& name) {
     Eingabefeld f;
-    return feld_von_name(name, f) ? als_json(steuerung.eingabe_geklickt(f)) : UNBEKANNT;
+    return feld_von_name(name, f) ? antwort_json(steuerung.eingabe_geklickt(f)) : UNBEKANNT;
 }
 
 // Examples travel in the page's address: the decoded text after "#", or, when it could not be
 // decoded, the box that says so.
-std::string link_json(const std::string& inhalt) { return als_json(steuerung.beispiel_oeffnen(dialogtexte::link, inhalt)); }
+std::string link_json(const std::string& inhalt) {
+    return antwort_json(steuerung.beispiel_oeffnen(text(Text::link, steuerung.sprache()), inhalt));
+}
 // The current settings as an example's text (the page makes its links of it).
 std::string beispiel_text_json() { return steuerung.beispiel_text(); }
 
@@ -88,7 +93,8 @@ std::string zeiger_json(int x, int y) {
         const Zeigerstrich& s = z.striche[i];
         aus += (i ? ",[" : "[") + std::to_string(s.x) + "," + std::to_string(s.y_oben) + "," + std::to_string(s.y_unten) + "]";
     }
-    aus += "],\"x\":" + std::to_string(z.x) + ",\"y\":" + std::to_string(z.y);
+    aus += "],\"ansage\":" + json_text(z.ansage);
+    aus += ",\"x\":" + std::to_string(z.x) + ",\"y\":" + std::to_string(z.y);
     aus += ",\"links\":";
     aus += z.links ? "true" : "false";
     aus += ",\"farbe\":" + farbe_json(z.farbe) + ",\"grund\":" + farbe_json(z.hintergrund) + "}";
@@ -105,10 +111,10 @@ std::string griff_name(int x, int y) {
     }
     return "";
 }
-std::string ziehen_beginnen_json(int x, int y) { return als_json(steuerung.ziehen_beginnen(x, y)); }
-std::string ziehen_json(int x, int y) { return als_json(steuerung.ziehen(x, y)); }
-std::string ziehen_beenden_json() { return als_json(steuerung.ziehen_beenden()); }
-std::string ziehen_abbrechen_json() { return als_json(steuerung.ziehen_abbrechen()); }
+std::string ziehen_beginnen_json(int x, int y) { return antwort_json(steuerung.ziehen_beginnen(x, y)); }
+std::string ziehen_json(int x, int y) { return antwort_json(steuerung.ziehen(x, y)); }
+std::string ziehen_beenden_json() { return antwort_json(steuerung.ziehen_beenden()); }
+std::string ziehen_abbrechen_json() { return antwort_json(steuerung.ziehen_abbrechen()); }
 bool zieht() { return steuerung.zieht(); }
 
 // The picture's menu: the entries offered now, and its two entries of the held reference.
@@ -120,11 +126,13 @@ std::string menuepunkte_json() {
     }
     return aus + "]";
 }
-std::string vergleich_festhalten_json() { return als_json(steuerung.vergleich_festhalten()); }
-std::string vergleich_entfernen_json() { return als_json(steuerung.vergleich_entfernen()); }
+std::string vergleich_festhalten_json() { return antwort_json(steuerung.vergleich_festhalten()); }
+std::string vergleich_entfernen_json() { return antwort_json(steuerung.vergleich_entfernen()); }
 
 std::string link_nicht_lesbar_json() {
-    return als_json(fehler_antwort(beispiel_nicht_lesbar_text(dialogtexte::link, dialogtexte::link_nicht_kodiert)));
+    const Sprache sp = steuerung.sprache();
+    return antwort_json(
+        fehler_antwort(beispiel_nicht_lesbar_text(text(Text::link, sp), text(Text::link_nicht_kodiert, sp), sp)));
 }
 
 // Before the picture ("bild") or an example ("beispiel", as a link) leaves the page: the focused
@@ -139,7 +147,7 @@ std::string vor_der_ausgabe_json(const std::string& art, const std::string& name
     std::string aus = "{\"schritte\":[";
     for (std::size_t i = 0; i < v.schritte.size(); ++i) {
         if (i) aus += ',';
-        aus += als_json(v.schritte[i]);
+        aus += antwort_json(v.schritte[i]);
     }
     aus += "],\"weiter\":";
     aus += v.weiter ? "true" : "false";
@@ -147,7 +155,12 @@ std::string vor_der_ausgabe_json(const std::string& art, const std::string& name
 }
 
 // The separator the browser's language shows (empty when it could not be asked).
-void trenner_setzen(const std::string& trenner) { set_dezimaltrenner(dezimaltrenner_aus(trenner)); }
+// The separator the browser's language shows; the page's language may overrule it (sprache_setzen).
+std::string trenner_des_browsers;
+void trenner_setzen(const std::string& trenner) {
+    trenner_des_browsers = trenner;
+    set_dezimaltrenner(dezimaltrenner_aus(trenner, steuerung.sprache()));
+}
 
 // Runs the redraw cycle on the recorder. Answers with the control texts and the picture's texts;
 // the operations themselves are read through ops().
@@ -166,8 +179,20 @@ std::string zeichnen() {
         if (i) aus += ',';
         aus += json_text(letzte.texte[i]);
     }
-    return aus + "]}";
+    aus += "],\"bild\":{\"name\":" + json_text(bild.text.name) + ",\"beschreibung\":" +
+           json_text(bild.text.beschreibung) + ",\"kurz\":" + json_text(bild.text.kurz);
+    return aus + "}}";
 }
+
+// The language of every text, from the page's address or the browser's first language; before
+// anything else (it starts the page's settings anew).
+std::string sprache_setzen(const std::string& tag) {
+    steuerung = Steuerung(sprache_aus(tag));
+    set_dezimaltrenner(dezimaltrenner_aus(trenner_des_browsers, steuerung.sprache()));
+    return std::string(sprachkuerzel(steuerung.sprache()));
+}
+std::string seitentexte() { return seitentexte_json(steuerung.sprache()); }
+std::string tabelle() { return tabelle_json(steuerung.sprache()); }
 
 // A view of the last picture's integers (valid until the next redraw or memory growth).
 emscripten::val ops() { return emscripten::val(emscripten::typed_memory_view(letzte.ops.size(), letzte.ops.data())); }
@@ -179,7 +204,8 @@ std::string svg() { return svg_bild(aufnahme.ops(), BILDBEREICH); }
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(spektron) {
-    emscripten::function("tabelle", &tabelle_json);
+    emscripten::function("tabelle", &tabelle);
+    emscripten::function("sprache_setzen", &sprache_setzen);
     emscripten::function("angaben", &angaben_json);
     emscripten::function("start", &start_json);
     emscripten::function("auswahl", &auswahl_json);
@@ -201,7 +227,7 @@ EMSCRIPTEN_BINDINGS(spektron) {
     emscripten::function("vergleich_festhalten", &vergleich_festhalten_json);
     emscripten::function("vergleich_entfernen", &vergleich_entfernen_json);
     emscripten::function("vor_der_ausgabe", &vor_der_ausgabe_json);
-    emscripten::function("seitentexte", &seitentexte_json);
+    emscripten::function("seitentexte", &seitentexte);
     emscripten::function("set_dezimaltrenner", &trenner_setzen);
     emscripten::function("zeichnen", &zeichnen);
     emscripten::function("ops", &ops);

@@ -1,6 +1,7 @@
 // The reference frequency wo of the w axis: the first zero of the pulses' spectra.
 #include "kreiszahl.h"
 #include "spektrum_diagramm.h"
+#include "texte.h"
 #include "zahlformat.h"
 
 namespace {
@@ -22,4 +23,4 @@ void nullstelle_bestimmen(const Einstellungen& e, Spektrumdiagramme& d) {
     d.wo = (d.wo2 >= d.wo1) ? d.wo2 : d.wo1;
 }
 
-std::string wo_text(Extended wo) { return "1. Nullstelle im Spektrum bei   wo = " + format_exp4(wo); }
+std::string wo_text(Extended wo, Sprache sprache) { return std::string(text(Text::wo_beschriftung, sprache)) + format_exp4(wo); }

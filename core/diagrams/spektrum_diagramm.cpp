@@ -1,6 +1,7 @@
 // The two spectrum diagrams in the three display modes.
 #include "spektrum_diagramm.h"
 
+#include "texte.h"
 #include "wertachsen.h"
 #include "zahlformat.h"
 #include "farben.h"
@@ -13,38 +14,35 @@ Farbe kurvenfarbe(const Einstellungen& e) {
     return f.u1;
 }
 
-void titel(Canvas& c, const Spektrumdiagramme& d, int x_links_titel, const char* links, const char* rechts) {
-    c.text_out(x_links_titel, d.y_oben - 19, links);
-    c.text_out(d.x_rechts + 10, d.y_oben - 19, rechts);
+void titel(Canvas& c, const Spektrumdiagramme& d, int x_links_titel, Sprache sp, Text links, Text rechts) {
+    c.text_out(x_links_titel, d.y_oben - 19, std::string(text(links, sp)));
+    c.text_out(d.x_rechts + 10, d.y_oben - 19, std::string(text(rechts, sp)));
 }
 
-void betrag_linear_und_winkel(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d) {
+void betrag_linear_und_winkel(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, Sprache sp) {
     const Spektrum& s = d.spektrum;
     const int x_links = d.x_links, x_rechts = d.x_rechts;
-    titel(c, d, x_links + 10, "Betrag der gew\u00E4hlten Spektraldichtefunktion",
-          "Winkel der gew\u00E4hlten Spektraldichtefunktion");
+    titel(c, d, x_links + 10, sp, Text::titel_betrag, Text::titel_winkel);
     kurve_zeichnen(c, e, d, s.betrag, s.betrag_min, s.betrag_max, x_links);
     lineare_wertachse(c, e, d, x_links, s.betrag_min, s.betrag_max);
     kurve_zeichnen(c, e, d, s.winkel, s.winkel_min, s.winkel_max, x_rechts);
     winkelachse(c, e, d, x_rechts);
 }
 
-void betrag_db_und_winkel(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d) {
+void betrag_db_und_winkel(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, Sprache sp) {
     const Spektrum& s = d.spektrum;
     const int x_links = d.x_links, x_rechts = d.x_rechts;
-    titel(c, d, x_links - 50, "Auf des Maximum bezogener Betrag der gew\u00E4hlten Spektraldichte-Funktion",
-          "Winkel der gew\u00E4hlten Spektraldichte-Funktion");
+    titel(c, d, x_links - 50, sp, Text::titel_betrag_db, Text::titel_winkel_db);
     kurve_zeichnen(c, e, d, s.betrag_db, s.db_min, s.db_max, x_links);
     db_achse(c, e, d, x_links);
     kurve_zeichnen(c, e, d, s.winkel, s.winkel_min, s.winkel_max, x_rechts);
     winkelachse(c, e, d, x_rechts);
 }
 
-void real_und_imaginaerteil(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d) {
+void real_und_imaginaerteil(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, Sprache sp) {
     const Spektrum& s = d.spektrum;
     const int x_links = d.x_links, x_rechts = d.x_rechts;
-    titel(c, d, x_links + 10, "Realteil der gew\u00E4hlten Spektraldichte-Funktion",
-          "Imagin\u00E4rteil der gew\u00E4hlten Spektraldichte-Funktion");
+    titel(c, d, x_links + 10, sp, Text::titel_realteil, Text::titel_imagteil);
     kurve_zeichnen(c, e, d, s.realteil, s.real_min, s.real_max, x_links);
     lineare_wertachse(c, e, d, x_links, s.real_min, s.real_max);
     kurve_zeichnen(c, e, d, s.imagteil, s.imag_min, s.imag_max, x_rechts);
@@ -64,17 +62,18 @@ void kurve_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& 
     c.set_pen_width(1);
 }
 
-void darstellung_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d) {
+void darstellung_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, Sprache sprache) {
     if (d.vergleich) vergleichskurven_zeichnen(c, e, d);
     switch (e.darstellung) {
-    case 0: betrag_linear_und_winkel(c, e, d); break;
-    case 1: betrag_db_und_winkel(c, e, d); break;
-    case 2: real_und_imaginaerteil(c, e, d); break;
+    case 0: betrag_linear_und_winkel(c, e, d, sprache); break;
+    case 1: betrag_db_und_winkel(c, e, d, sprache); break;
+    case 2: real_und_imaginaerteil(c, e, d, sprache); break;
     default: break;
     }
 }
 
-void spektrum_zeichnen(Canvas& c, const Einstellungen& e, Spektrumdiagramme& d, const Einstellungen* vergleich) {
+void spektrum_zeichnen(Canvas& c, const Einstellungen& e, Spektrumdiagramme& d, const Einstellungen* vergleich,
+                       Sprache sprache) {
     nullstelle_bestimmen(e, d);
     spektrum_abtasten(e, d.spektrum, d.wo);
     if (vergleich)
@@ -86,5 +85,5 @@ void spektrum_zeichnen(Canvas& c, const Einstellungen& e, Spektrumdiagramme& d, 
     d.y_oben = 335;
     frequenzachse_zeichnen(c, e, d, d.x_links);
     frequenzachse_zeichnen(c, e, d, d.x_rechts);
-    darstellung_zeichnen(c, e, d);
+    darstellung_zeichnen(c, e, d, sprache);
 }

@@ -2,8 +2,11 @@
 #include <cmath>
 #include <string>
 
+#include "sprache.h"
+
 // Modal message boxes with one button "OK". Kind information has the title "Informationen",
-// kind error the title "Fehler". Lines of the text are separated by '\n'.
+// kind error the title "Fehler" (in English "Information", "Error"). Lines of the text are separated
+// by '\n'.
 enum class BoxKind { information, error };
 
 class MessageBoxes {
@@ -12,7 +15,7 @@ public:
     virtual void show(BoxKind kind, const std::string& text) = 0;
 };
 
-const char* box_title(BoxKind kind);
+const char* box_title(BoxKind kind, Sprache sprache = Sprache::de);
 inline constexpr const char* box_knopf_text = "OK";  // the box's one button
 
 // Facts of the primary screen. A toolkit that scales for high resolutions reports its own (logical)

@@ -6,6 +6,7 @@
 
 #include "extended.h"
 #include "einstellungen.h"
+#include "sprache.h"
 
 // Examples ("Beispiele"): everything the user can set, as a small UTF-8 text file (extension
 // ".spektron") that a person can read and edit. The format, as the writer produces it:
@@ -53,18 +54,19 @@ struct Beispiel_gelesen {
     std::string fehlertext;                 // otherwise the error box: file, line, what is wrong
 };
 
-// Reads and checks a whole file; `dateiname` only names it in the error text.
-Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inhalt);
+// Reads and checks a whole file; `dateiname` only names it in the error text, which is in the words
+// of `sprache` (the file's names and values are the same in every language).
+Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inhalt, Sprache sprache = Sprache::de);
 
 // The file text for the settings e, with the held reference v if there is one.
 std::string beispiel_schreiben(const Einstellungen& e, const Einstellungen* v = nullptr);
 // The box text when e cannot be saved: with both peak values 0 (stored by the entry check just
 // before its box) no file could be opened again. Nothing when it can be saved.
-std::optional<std::string> beispiel_nicht_speicherbar(const Einstellungen& e);
+std::optional<std::string> beispiel_nicht_speicherbar(const Einstellungen& e, Sprache sprache = Sprache::de);
 
 // Error boxes of the faces, worded like the reader's.
-std::string beispiel_nicht_lesbar_text(std::string_view dateiname, std::string_view grund);
-std::string nicht_gespeichert_text(std::string_view dateiname, std::string_view grund);
+std::string beispiel_nicht_lesbar_text(std::string_view dateiname, std::string_view grund, Sprache sprache = Sprache::de);
+std::string nicht_gespeichert_text(std::string_view dateiname, std::string_view grund, Sprache sprache = Sprache::de);
 
 // The shortest decimal text with a point that reads back (through the edits' conversion) to exactly x.
 std::string zahl_exakt(Extended x);

@@ -3,6 +3,7 @@
 #include "beispiel.h"
 #include "beispiel_texthilfen.h"
 #include "eingabe.h"
+#include "texte.h"
 
 namespace {
 struct Wahl {
@@ -16,23 +17,27 @@ constexpr Wahl DARSTELLUNG[] = {
     {"Betrag und Winkel", 0}, {"Betrag in dB und Winkel", 1}, {"Realteil und Imaginärteil", 2}};
 constexpr Wahl JA_NEIN[] = {{"ja", 1}, {"nein", 0}};
 
+// The values a file may hold are the same in every language; only the quotes around them differ.
 template <std::size_t N>
-std::string erlaubt(const Wahl (&wahl)[N]) {
+std::string erlaubt(const Wahl (&wahl)[N], Sprache sp) {
     std::string s;
-    for (const Wahl& w : wahl) s += (s.empty() ? "" : ", ") + zitat(w.text);
+    for (const Wahl& w : wahl) s += (s.empty() ? "" : ", ") + zitat(w.text, sp);
     return s;
 }
+
+// "name = „wert“"
+std::string angabe(const std::string& name, std::string_view wert, Sprache sp) { return name + " = " + zitat(wert, sp); }
 
 template <std::size_t N>
 Beispielfeld auswahl(std::string name, int Einstellungen::*feld, const Wahl (&wahl)[N]) {
     return {name,
-            [name, feld, &wahl](std::string_view wert, Einstellungen& b) -> std::string {
+            [name, feld, &wahl](std::string_view wert, Einstellungen& b, Sprache sp) -> std::string {
                 for (const Wahl& w : wahl)
                     if (wert == w.text) {
                         b.*feld = w.wert;
                         return {};
                     }
-                return name + " = " + zitat(wert) + " ist nicht zulässig; erlaubt ist " + erlaubt(wahl) + ".";
+                return text_mit(Text::beispiel_wahl, sp, {angabe(name, wert, sp), erlaubt(wahl, sp)});
             },
             [feld, &wahl](const Einstellungen& b) -> std::string {
                 for (const Wahl& w : wahl)
@@ -43,27 +48,28 @@ Beispielfeld auswahl(std::string name, int Einstellungen::*feld, const Wahl (&wa
 
 Beispielfeld ja_nein(std::string name, bool Einstellungen::*feld) {
     return {name,
-            [name, feld](std::string_view wert, Einstellungen& b) -> std::string {
+            [name, feld](std::string_view wert, Einstellungen& b, Sprache sp) -> std::string {
                 for (const Wahl& w : JA_NEIN)
                     if (wert == w.text) {
                         b.*feld = w.wert != 0;
                         return {};
                     }
-                return name + " = " + zitat(wert) + " ist nicht zulässig; erlaubt ist " + erlaubt(JA_NEIN) + ".";
+                return text_mit(Text::beispiel_wahl, sp, {angabe(name, wert, sp), erlaubt(JA_NEIN, sp)});
             },
             [feld](const Einstellungen& b) -> std::string { return b.*feld ? "ja" : "nein"; }};
 }
 
 Beispielfeld form(std::string name, std::string Einstellungen::*feld) {
     return {name,
-            [name, feld](std::string_view wert, Einstellungen& b) -> std::string {
+            [name, feld](std::string_view wert, Einstellungen& b, Sprache sp) -> std::string {
                 for (const std::string* f : {&FORM_RECHTECK, &FORM_DREIECK, &FORM_COS2})
                     if (wert == *f) {
                         b.*feld = *f;
                         return {};
                     }
-                return name + " = " + zitat(wert) + " ist nicht zulässig; erlaubt ist " + zitat(FORM_RECHTECK) +
-                       ", " + zitat(FORM_DREIECK) + ", " + zitat(FORM_COS2) + ".";
+                return text_mit(Text::beispiel_wahl, sp,
+                                {angabe(name, wert, sp), zitat(FORM_RECHTECK, sp) + ", " + zitat(FORM_DREIECK, sp) +
+                                                             ", " + zitat(FORM_COS2, sp)});
             },
             [feld](const Einstellungen& b) { return b.*feld; }};
 }
@@ -71,25 +77,24 @@ Beispielfeld form(std::string name, std::string Einstellungen::*feld) {
 // A number is taken exactly as its edit takes what the user types.
 Beispielfeld zahl(std::string name, Extended Einstellungen::*feld, Eingabefeld eingabe) {
     return {name,
-            [name, feld, eingabe](std::string_view wert, Einstellungen& b) -> std::string {
-                const Eingabewert w = eingabe_lesen(eingabe, std::string(wert));
-                const std::string vorn = name + " = " + zitat(wert);
+            [name, feld, eingabe](std::string_view wert, Einstellungen& b, Sprache sp) -> std::string {
+                const Eingabewert w = eingabe_lesen(eingabe, std::string(wert), sp);
+                const std::string vorn = angabe(name, wert, sp);
                 switch (w.fehler) {
                     case Eingabewert::Fehler::keiner: b.*feld = w.wert; return {};
-                    case Eingabewert::Fehler::keine_zahl: return vorn + " ist keine zulässige Zahl.";
-                    case Eingabewert::Fehler::unzulaessige_zeichen: return vorn + " enthält unzulässige Zeichen.";
+                    case Eingabewert::Fehler::keine_zahl: return text_mit(Text::beispiel_keine_zahl, sp, {vorn});
+                    case Eingabewert::Fehler::unzulaessige_zeichen: return text_mit(Text::beispiel_zeichen, sp, {vorn});
                     case Eingabewert::Fehler::ausserhalb:
-                        return vorn + " liegt ausserhalb des zulässigen Wertebereiches " +
-                               wertebereich_text(eingabe) + ".";
+                        return text_mit(Text::beispiel_ausserhalb, sp, {vorn, wertebereich_text(eingabe, sp)});
                 }
-                return vorn + " ist nicht zulässig.";
+                return text_mit(Text::beispiel_unzulaessig, sp, {vorn});
             },
             [feld](const Einstellungen& b) { return zahl_exakt(b.*feld); }};
 }
 
 Beispielfeld ganzzahl(std::string name, int Einstellungen::*feld, int min, int max) {
     return {name,
-            [name, feld, min, max](std::string_view wert, Einstellungen& b) -> std::string {
+            [name, feld, min, max](std::string_view wert, Einstellungen& b, Sprache sp) -> std::string {
                 std::string_view z = wert;
                 bool minus = false;
                 if (!z.empty() && (z.front() == '+' || z.front() == '-')) minus = z.front() == '-', z.remove_prefix(1);
@@ -104,8 +109,8 @@ Beispielfeld ganzzahl(std::string name, int Einstellungen::*feld, int min, int m
                     b.*feld = x;
                     return {};
                 }
-                return name + " = " + zitat(wert) + " ist nicht zulässig; erlaubt ist eine ganze Zahl von " +
-                       std::to_string(min) + " bis " + std::to_string(max) + ".";
+                return text_mit(Text::beispiel_ganzzahl, sp,
+                                {angabe(name, wert, sp), std::to_string(min), std::to_string(max)});
             },
             [feld](const Einstellungen& b) { return std::to_string(b.*feld); }};
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "einstellungen.h"
+#include "sprache.h"
 
 // The lines of an example file: one per setting, each with its name, how its value text is read and
 // how it is written back.
@@ -15,8 +16,9 @@ inline const std::string BEISPIEL_KOPF = "SPEKTRON-Beispiel";
 inline constexpr int BEISPIEL_VERSION_MAJOR = 1, BEISPIEL_VERSION_MINOR = 1;
 inline const std::string BEISPIEL_VERGLEICH = "vergleich_";
 
-// An error of one value, without the line (added by the caller); empty when the value was taken.
-using Leser = std::function<std::string(std::string_view wert, Einstellungen& b)>;
+// An error of one value in the words of `sprache`, without the line (added by the caller); empty when
+// the value was taken.
+using Leser = std::function<std::string(std::string_view wert, Einstellungen& b, Sprache sprache)>;
 using Schreiber = std::function<std::string(const Einstellungen& b)>;
 
 struct Beispielfeld {

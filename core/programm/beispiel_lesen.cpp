@@ -7,6 +7,7 @@
 #include "beispiel.h"
 #include "beispiel_felder.h"
 #include "beispiel_texthilfen.h"
+#include "texte.h"
 
 namespace {
 bool ist_name(std::string_view s) {
@@ -35,23 +36,25 @@ std::optional<std::pair<int, int>> version_lesen(std::string_view s) {
 }
 }  // namespace
 
-Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inhalt) {
+Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inhalt, Sprache sp) {
     Beispiel_gelesen ergebnis;
-    const std::string kopf = "Das Beispiel " + zitat(dateiname, 1000) + " lässt sich nicht öffnen.\n";
+    const std::string kopf = text_mit(Text::beispiel_nicht_oeffnen, sp, {zitat(dateiname, 1000, sp)}) + "\n";
+    auto zeile_nr = [sp](int nr) { return zeile_text(nr, sp); };
+    auto zit = [sp](std::string_view s) { return zitat(s, sp); };
     auto fehler = [&](std::string text) {
         ergebnis.fehlertext = kopf + std::move(text);
         return ergebnis;
     };
 
     if (inhalt.size() > BEISPIEL_MAX_BYTES)
-        return fehler("Die Datei ist mit " + std::to_string(inhalt.size()) + " Bytes zu groß; ein Beispiel hat höchstens " +
-                      std::to_string(BEISPIEL_MAX_BYTES) + " Bytes.");
+        return fehler(text_mit(Text::beispiel_zu_gross, sp,
+                               {std::to_string(inhalt.size()), std::to_string(BEISPIEL_MAX_BYTES)}));
     if (const auto p = utf8_fehler(inhalt); p != std::string_view::npos) {
         const auto zeile = 1 + std::count(inhalt.begin(), inhalt.begin() + static_cast<std::ptrdiff_t>(p), '\n');
-        return fehler(zeile_text(static_cast<int>(zeile)) + "Der Text ist kein gültiges UTF-8.");
+        return fehler(zeile_nr(static_cast<int>(zeile)) + std::string(text(Text::beispiel_kein_utf8, sp)));
     }
     if (inhalt.substr(0, 3) == "\xEF\xBB\xBF") inhalt.remove_prefix(3);
-    if (ohne_raender(inhalt).empty()) return fehler("Die Datei ist leer.");
+    if (ohne_raender(inhalt).empty()) return fehler(std::string(text(Text::beispiel_leer, sp)));
 
     // Split into lines; a last line without line break counts too.
     std::vector<std::string_view> zeilen;
@@ -66,15 +69,15 @@ Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inh
     const std::string_view erste = ohne_raender(zeilen[0]);
     const std::string erwartet = BEISPIEL_KOPF + " " + beispiel_version_text();
     if (erste.substr(0, BEISPIEL_KOPF.size() + 1) != BEISPIEL_KOPF + " ")
-        return fehler(zeile_text(1) + zitat(erste) + " ist nicht der Anfang eines SPEKTRON-Beispiels (" +
-                      zitat(erwartet) + ").");
+        return fehler(zeile_nr(1) + text_mit(Text::beispiel_kein_anfang, sp, {zit(erste), zit(erwartet)}));
     const auto version = version_lesen(ohne_raender(erste.substr(BEISPIEL_KOPF.size() + 1)));
     if (!version || version->first < 1)
-        return fehler(zeile_text(1) + "Die Formatversion " + zitat(erste.substr(BEISPIEL_KOPF.size() + 1)) + " ist unbekannt.");
+        return fehler(zeile_nr(1) +
+                      text_mit(Text::beispiel_version_unbekannt, sp, {zit(erste.substr(BEISPIEL_KOPF.size() + 1))}));
     if (version->first > BEISPIEL_VERSION_MAJOR)
-        return fehler(zeile_text(1) + "Das Beispiel hat die neuere Formatversion " + std::to_string(version->first) +
-                      "." + std::to_string(version->second) + "; dieses Programm liest die Versionen bis " +
-                      std::to_string(BEISPIEL_VERSION_MAJOR) + ".x.");
+        return fehler(zeile_nr(1) + text_mit(Text::beispiel_version_neuer, sp,
+                                             {std::to_string(version->first) + "." + std::to_string(version->second),
+                                              std::to_string(BEISPIEL_VERSION_MAJOR)}));
     const bool neuere_unterversion = version->second > BEISPIEL_VERSION_MINOR;
 
     const auto& alle = beispielfelder();
@@ -89,7 +92,7 @@ Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inh
         const auto gleich = zeile.find('=');
         const std::string_view name = gleich == std::string_view::npos ? zeile : ohne_raender(zeile.substr(0, gleich));
         if (gleich == std::string_view::npos || !ist_name(name))
-            return fehler(zeile_text(nr) + zitat(zeile) + " hat nicht die Form „Name = Wert“.");
+            return fehler(zeile_nr(nr) + text_mit(Text::beispiel_keine_form, sp, {zit(zeile)}));
         const std::string_view wert = ohne_raender(zeile.substr(gleich + 1));
 
         const bool ist_vergleich = vergleich_erlaubt && name.substr(0, BEISPIEL_VERGLEICH.size()) == BEISPIEL_VERGLEICH;
@@ -98,27 +101,28 @@ Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inh
         while (k < alle.size() && alle[k].name != feldname) ++k;
         if (k == alle.size()) {
             if (neuere_unterversion) continue;  // a later addition this program does not know
-            return fehler(zeile_text(nr) + "Unbekannte Angabe " + zitat(name) + ".");
+            return fehler(zeile_nr(nr) + text_mit(Text::beispiel_unbekannte_angabe, sp, {zit(name)}));
         }
         std::vector<int>& gelesen = gelesen_in[ist_vergleich ? 1 : 0];
         if (gelesen[k])
-            return fehler(zeile_text(nr) + zitat(name) + " steht schon in Zeile " + std::to_string(gelesen[k]) + ".");
+            return fehler(zeile_nr(nr) + text_mit(Text::beispiel_steht_schon, sp, {zit(name), std::to_string(gelesen[k])}));
         gelesen[k] = nr;
-        std::string problem = alle[k].lesen(wert, ist_vergleich ? v : b);
+        std::string problem = alle[k].lesen(wert, ist_vergleich ? v : b, sp);
         if (!problem.empty()) {
             // The reader names the setting; a reference's line names its own key.
             if (ist_vergleich) problem.insert(0, BEISPIEL_VERGLEICH);
-            return fehler(zeile_text(nr) + problem);
+            return fehler(zeile_nr(nr) + problem);
         }
     }
     for (std::size_t k = 0; k < alle.size(); ++k)
-        if (!gelesen_in[0][k]) return fehler("Die Zeile " + zitat(alle[k].name + " = …") + " fehlt.");
+        if (!gelesen_in[0][k]) return fehler(text_mit(Text::beispiel_zeile_fehlt, sp, {zit(alle[k].name + " = …")}));
     // A reference is kept whole or not at all.
     const bool mit_vergleich = std::any_of(gelesen_in[1].begin(), gelesen_in[1].end(), [](int z) { return z != 0; });
     if (mit_vergleich)
         for (std::size_t k = 0; k < alle.size(); ++k)
             if (!gelesen_in[1][k])
-                return fehler("Die Zeile " + zitat(BEISPIEL_VERGLEICH + alle[k].name + " = …") + " fehlt.");
+                return fehler(
+                    text_mit(Text::beispiel_zeile_fehlt, sp, {zit(BEISPIEL_VERGLEICH + alle[k].name + " = …")}));
 
     for (int teil = 0; teil < (mit_vergleich ? 2 : 1); ++teil) {
         const Einstellungen& x = teil == 0 ? b : v;
@@ -128,8 +132,8 @@ Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inh
                 if (alle[k].name == name) return gelesen_in[teil][k];
             return 0;
         };
-        return fehler("Zeilen " + std::to_string(zeile_von("U1abs")) + " und " + std::to_string(zeile_von("U2abs")) +
-                      ": Beide Scheitelwerte sind 0; sie dürfen nicht gleichzeitig 0 sein.");
+        return fehler(text_mit(Text::beispiel_beide_null, sp,
+                               {std::to_string(zeile_von("U1abs")), std::to_string(zeile_von("U2abs"))}));
     }
     if (mit_vergleich) ergebnis.vergleich = v;
     ergebnis.beispiel = b;

@@ -4,6 +4,7 @@
 #include "beispiel_texthilfen.h"
 #include "dezimal.h"
 #include "eingabe.h"
+#include "texte.h"
 #include "zahl_lesen.h"
 
 std::string zahl_exakt(Extended x) {
@@ -25,17 +26,16 @@ std::string beispiel_schreiben(const Einstellungen& b, const Einstellungen* v) {
     return s;
 }
 
-std::optional<std::string> beispiel_nicht_speicherbar(const Einstellungen& e) {
-    if (e.U1abs == 0 && e.U2abs == 0) return beide_null_text();
+std::optional<std::string> beispiel_nicht_speicherbar(const Einstellungen& e, Sprache sprache) {
+    if (e.U1abs == 0 && e.U2abs == 0) return beide_null_text(sprache);
     return std::nullopt;
 }
 
-std::string beispiel_nicht_lesbar_text(std::string_view dateiname, std::string_view grund) {
-    return "Das Beispiel " + zitat(dateiname, 1000) + " lässt sich nicht öffnen.\nDie Datei lässt sich nicht lesen: " +
-           std::string(grund);
+std::string beispiel_nicht_lesbar_text(std::string_view dateiname, std::string_view grund, Sprache sprache) {
+    return text_mit(Text::beispiel_nicht_oeffnen, sprache, {zitat(dateiname, 1000, sprache)}) + "\n" +
+           text_mit(Text::beispiel_nicht_lesbar, sprache, {grund});
 }
 
-std::string nicht_gespeichert_text(std::string_view dateiname, std::string_view grund) {
-    return "Die Datei " + zitat(dateiname, 1000) + " lässt sich nicht speichern.\n" + std::string(grund) +
-           "\nEine schon vorhandene Datei dieses Namens bleibt unverändert.";
+std::string nicht_gespeichert_text(std::string_view dateiname, std::string_view grund, Sprache sprache) {
+    return text_mit(Text::nicht_gespeichert, sprache, {zitat(dateiname, 1000, sprache), grund});
 }

@@ -1,5 +1,7 @@
 #include "beispiel_texthilfen.h"
 
+#include "texte.h"
+
 std::string_view ohne_raender(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -37,8 +39,8 @@ std::size_t utf8_fehler(std::string_view s) {
     return std::string_view::npos;
 }
 
-std::string zitat(std::string_view s, int hoechstens) {
-    std::string aus = "„";
+std::string zitat(std::string_view s, int hoechstens, Sprache sprache) {
+    std::string aus(text(Text::zitat_auf, sprache));
     int zeichen = 0;
     for (std::size_t i = 0; i < s.size();) {
         if (zeichen == hoechstens) {
@@ -55,7 +57,7 @@ std::string zitat(std::string_view s, int hoechstens) {
         i += laenge;
         ++zeichen;
     }
-    return aus + "“";
+    return aus + std::string(text(Text::zitat_zu, sprache));
 }
 
-std::string zeile_text(int nr) { return "Zeile " + std::to_string(nr) + ": "; }
+std::string zeile_text(int nr, Sprache sprache) { return text_mit(Text::beispiel_zeile, sprache, {std::to_string(nr)}); }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "sprache.h"
+
 // Small text helpers of the example files and their error texts.
 
 // Without blanks and tabs at both ends (and a CR at the end).
@@ -12,8 +14,9 @@ std::string_view ohne_raender(std::string_view s);
 // beyond U+10FFFF included), or npos.
 std::size_t utf8_fehler(std::string_view s);
 
-// A piece of text inside an error text, in quotes: at most `hoechstens` characters, control
-// characters shown as "?".
-std::string zitat(std::string_view s, int hoechstens = 40);
+// A piece of text inside an error text, in the language's quotes: at most `hoechstens` characters,
+// control characters shown as "?".
+std::string zitat(std::string_view s, int hoechstens = 40, Sprache sprache = Sprache::de);
+inline std::string zitat(std::string_view s, Sprache sprache) { return zitat(s, 40, sprache); }
 
-std::string zeile_text(int nr);  // "Zeile 7: "
+std::string zeile_text(int nr, Sprache sprache = Sprache::de);  // "Zeile 7: "

@@ -4,9 +4,9 @@
 
 namespace {
 constexpr std::array<Bildformatangabe, 3> FORMATE{{
-    {Bildformat::png, ".png", "PNG-Bild", "image/png", true},
-    {Bildformat::svg, ".svg", "SVG-Bild", "image/svg+xml", true},
-    {Bildformat::pdf, ".pdf", "PDF-Dokument", "application/pdf", false},
+    {Bildformat::png, ".png", Text::format_png, "image/png", true},
+    {Bildformat::svg, ".svg", Text::format_svg, "image/svg+xml", true},
+    {Bildformat::pdf, ".pdf", Text::format_pdf, "application/pdf", false},
 }};
 
 char klein(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -34,28 +34,30 @@ std::optional<Bildformat> bildformat_fuer(std::string_view dateiname) {
     return std::nullopt;
 }
 
-std::string bild_filter() {
+std::string bild_filter(Sprache sprache) {
     std::string aus;
     for (const Bildformatangabe& f : FORMATE) {
         if (!aus.empty()) aus += ";;";
-        aus += std::string(f.name) + " (*" + f.endung + ")";
+        aus += std::string(text(f.name, sprache)) + " (*" + f.endung + ")";
     }
     return aus;
 }
 
-std::string bildendungen_text() {
+std::string bildendungen_text(Sprache sprache) {
     std::string aus;
     for (std::size_t i = 0; i < FORMATE.size(); ++i) {
-        if (i) aus += i + 1 == FORMATE.size() ? " oder " : ", ";
+        if (i) aus += i + 1 == FORMATE.size() ? std::string(text(Text::oder, sprache)) : ", ";
         aus += FORMATE[i].endung;
     }
     return aus;
 }
 
-std::string unbekannte_endung_text() { return "Die Endung ist unbekannt; ein Bild endet auf " + bildendungen_text() + "."; }
+std::string unbekannte_endung_text(Sprache sprache) {
+    return text_mit(Text::endung_unbekannt, sprache, {bildendungen_text(sprache)});
+}
 
-std::string export_unbekannte_endung_text(std::string_view ziel) {
-    return "„" + std::string(ziel) + "“: unbekannte Endung; ein Bild endet auf " + bildendungen_text() + ".";
+std::string export_unbekannte_endung_text(std::string_view ziel, Sprache sprache) {
+    return text_mit(Text::export_endung_unbekannt, sprache, {ziel, bildendungen_text(sprache)});
 }
 
 std::string vorgeschlagener_name(std::optional<std::string_view> beispiel_stamm, std::string_view endung) {

@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "sprache.h"
+#include "texte.h"
+
 // The kinds of picture file the program writes: PNG (a pixel image), SVG and PDF (vector pictures
 // drawn by the same redraw). Their names, endings and the texts around them, for both faces.
 enum class Bildformat { png, svg, pdf };
@@ -11,7 +14,7 @@ enum class Bildformat { png, svg, pdf };
 struct Bildformatangabe {
     Bildformat format;
     const char* endung;  // with the point, lower case
-    const char* name;    // as the file dialogs list it
+    Text name;           // as the file dialogs list it
     const char* mime;
     bool im_web;         // the page writes it too (PDF only the desktop)
 };
@@ -24,13 +27,13 @@ const Bildformatangabe& bildformatangabe(Bildformat format);
 std::optional<Bildformat> bildformat_fuer(std::string_view dateiname);
 
 // The file dialog's filter: "PNG-Bild (*.png);;SVG-Bild (*.svg);;PDF-Dokument (*.pdf)".
-std::string bild_filter();
-// The endings as a German list: ".png, .svg oder .pdf".
-std::string bildendungen_text();
+std::string bild_filter(Sprache sprache = Sprache::de);
+// The endings as a list: ".png, .svg oder .pdf".
+std::string bildendungen_text(Sprache sprache = Sprache::de);
 // The reason given when a picture is to be saved under another ending.
-std::string unbekannte_endung_text();
+std::string unbekannte_endung_text(Sprache sprache = Sprache::de);
 // The same for `spektron --export <ziel>`, as one line.
-std::string export_unbekannte_endung_text(std::string_view ziel);
+std::string export_unbekannte_endung_text(std::string_view ziel, Sprache sprache = Sprache::de);
 
 // The suggested name of a file to be saved: the name (without its ending) of the example last
 // opened or saved, "beispiel" before there is one, with the given ending.

@@ -1,27 +1,32 @@
 #include "bildmenue.h"
 
+#include "texte.h"
+
 namespace {
 struct Eintrag {
-    Menueeintrag eintrag;
+    Menuepunkt punkt;
+    Text text;
+    Kurzbefehl taste;
     bool desktop, web;
 };
 
 constexpr Eintrag EINTRAEGE[] = {
-    {{Menuepunkt::beispiel_oeffnen, "Beispiel öffnen …", Kurzbefehl::oeffnen}, true, false},
-    {{Menuepunkt::beispiel_speichern, "Beispiel speichern …", Kurzbefehl::speichern}, true, false},
-    {{Menuepunkt::link_kopieren, "Link kopieren", Kurzbefehl::keiner}, false, true},
-    {{Menuepunkt::bild_kopieren, "Bild kopieren", Kurzbefehl::kopieren}, true, false},
-    {{Menuepunkt::bild_speichern, "Bild speichern …", Kurzbefehl::keiner}, true, true},
-    {{Menuepunkt::vergleich_festhalten, "Als Vergleich festhalten", Kurzbefehl::keiner}, true, true},
-    {{Menuepunkt::vergleich_entfernen, "Vergleich entfernen", Kurzbefehl::keiner}, true, true},
+    {Menuepunkt::beispiel_oeffnen, Text::menue_beispiel_oeffnen, Kurzbefehl::oeffnen, true, false},
+    {Menuepunkt::beispiel_speichern, Text::menue_beispiel_speichern, Kurzbefehl::speichern, true, false},
+    {Menuepunkt::link_kopieren, Text::menue_link_kopieren, Kurzbefehl::keiner, false, true},
+    {Menuepunkt::bild_kopieren, Text::menue_bild_kopieren, Kurzbefehl::kopieren, true, false},
+    {Menuepunkt::bild_speichern, Text::menue_bild_speichern, Kurzbefehl::keiner, true, true},
+    {Menuepunkt::vergleich_festhalten, Text::menue_vergleich_festhalten, Kurzbefehl::keiner, true, true},
+    {Menuepunkt::vergleich_entfernen, Text::menue_vergleich_entfernen, Kurzbefehl::keiner, true, true},
 };
 }  // namespace
 
-std::vector<Menueeintrag> bildmenue(Face face, bool vergleich_gehalten) {
+std::vector<Menueeintrag> bildmenue(Face face, bool vergleich_gehalten, Sprache sprache) {
     std::vector<Menueeintrag> aus;
     for (const Eintrag& e : EINTRAEGE) {
-        if (e.eintrag.punkt == Menuepunkt::vergleich_entfernen && !vergleich_gehalten) continue;
-        if (face == Face::desktop ? e.desktop : e.web) aus.push_back(e.eintrag);
+        if (e.punkt == Menuepunkt::vergleich_entfernen && !vergleich_gehalten) continue;
+        // The catalog's texts are literals, so the view ends in a null.
+        if (face == Face::desktop ? e.desktop : e.web) aus.push_back({e.punkt, text(e.text, sprache).data(), e.taste});
     }
     return aus;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "sprache.h"
+
 // The context menu of the picture: its entries, their texts and order, and which face offers which
 // (the page has no files of its own to open, the desktop no address to copy).
 enum class Menuepunkt {
@@ -20,12 +22,12 @@ enum class Face { desktop, web };
 
 struct Menueeintrag {
     Menuepunkt punkt;
-    const char* text;
+    const char* text;  // in the language asked for
     Kurzbefehl taste;
 };
 
 // "Vergleich entfernen" only while a reference is held.
-std::vector<Menueeintrag> bildmenue(Face face, bool vergleich_gehalten = false);
+std::vector<Menueeintrag> bildmenue(Face face, bool vergleich_gehalten = false, Sprache sprache = Sprache::de);
 
 // The entry's name for the page's bindings and elements ("link_kopieren", ...).
 const char* menuepunkt_name(Menuepunkt punkt);

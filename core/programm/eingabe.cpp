@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "texte.h"
 #include "zahl_lesen.h"
 #include "zahlformat.h"
 
@@ -35,13 +36,14 @@ constexpr Extended SHIFT_MIN = -50.0, SHIFT_MAX = 50.0;
 const std::string ZEILENUMBRUCH = "\n";
 const std::string EINRUECKUNG = "           ";  // eleven blanks
 
-std::string eingabe_text(const std::string& t) { return "Ihre Eingabe   " + t; }
+std::string eingabe_text(const std::string& t, Sprache sp) { return text_mit(Text::eingabe_ihre, sp, {t}); }
 
-std::string grenzen_text(Art art) {
+std::string grenzen_text(Art art, Sprache sp) {
     switch (art) {
-        case Art::breite: return "1.00E-010 <= Zahl <= " + format_fixed5(BREITE_MAX);
-        case Art::verschiebung: return format_fixed5(SHIFT_MIN) + " <= Zahl <= " + format_fixed5(SHIFT_MAX);
-        case Art::scheitelwert: return "0 <= Zahl <= +100";
+        case Art::breite: return text_mit(Text::eingabe_bereich, sp, {"1.00E-010", format_fixed5(BREITE_MAX)});
+        case Art::verschiebung:
+            return text_mit(Text::eingabe_bereich, sp, {format_fixed5(SHIFT_MIN), format_fixed5(SHIFT_MAX)});
+        case Art::scheitelwert: return text_mit(Text::eingabe_bereich, sp, {"0", "+100"});
     }
     return {};
 }
@@ -93,13 +95,13 @@ std::string eingabe_anzeige(Eingabefeld feld, Extended x) {
     return text;
 }
 
-std::string beide_null_text() {
-    return "Beide Scheitelwerte dürfen   NICHT  GLEICHZEITIG   NULL  sein !" + ZEILENUMBRUCH + EINRUECKUNG;
+std::string beide_null_text(Sprache sprache) {
+    return std::string(text(Text::eingabe_beide_null, sprache)) + ZEILENUMBRUCH + EINRUECKUNG;
 }
 
-std::string wertebereich_text(Eingabefeld feld) { return grenzen_text(feld_von(feld).art); }
+std::string wertebereich_text(Eingabefeld feld, Sprache sprache) { return grenzen_text(feld_von(feld).art, sprache); }
 
-Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text) {
+Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text, Sprache sprache) {
     const Feld f = feld_von(feld);
     Eingabewert w;
 
@@ -113,19 +115,20 @@ Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text) {
     const ParseResult p = parse_number(s);
     if (p.status == ParseStatus::arithmetic_error) {
         w.fehler = Eingabewert::Fehler::keine_zahl;
-        w.fehlertext = eingabe_text(s) + ZEILENUMBRUCH + "ist keine zulässige Zahl !";
+        w.fehlertext = eingabe_text(s, sprache) + ZEILENUMBRUCH + std::string(::text(Text::eingabe_keine_zahl, sprache));
         return w;
     }
     if (p.status != ParseStatus::number) {
         w.fehler = Eingabewert::Fehler::unzulaessige_zeichen;
-        w.fehlertext = eingabe_text(s) + ZEILENUMBRUCH + "enthält unzulässige Zeichen !";
+        w.fehlertext =
+            eingabe_text(s, sprache) + ZEILENUMBRUCH + std::string(::text(Text::eingabe_unzulaessige_zeichen, sprache));
         return w;
     }
     Extended x = p.value;
     if (ausserhalb(f.art, x)) {
         w.fehler = Eingabewert::Fehler::ausserhalb;
-        w.fehlertext = eingabe_text(s) + "   liegt ausserhalb des zulässigen Wertebereiches!" + ZEILENUMBRUCH +
-                       EINRUECKUNG + grenzen_text(f.art);
+        w.fehlertext = eingabe_text(s, sprache) + std::string(::text(Text::eingabe_ausserhalb, sprache)) +
+                       ZEILENUMBRUCH + EINRUECKUNG + grenzen_text(f.art, sprache);
         return w;
     }
 
@@ -137,11 +140,11 @@ Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text) {
     return w;
 }
 
-Eingabeergebnis eingabe_bewerten(Einstellungen& e, Eingabefeld feld, const std::string& text) {
+Eingabeergebnis eingabe_bewerten(Einstellungen& e, Eingabefeld feld, const std::string& text, Sprache sprache) {
     const Feld f = feld_von(feld);
     if (!f.wert) return {};
 
-    Eingabewert w = eingabe_lesen(feld, text);
+    Eingabewert w = eingabe_lesen(feld, text, sprache);
     if (w.fehler != Eingabewert::Fehler::keiner) return abgelehnt(std::move(w.fehlertext));
     e.*f.wert = w.wert;
 
@@ -153,7 +156,7 @@ Eingabeergebnis eingabe_bewerten(Einstellungen& e, Eingabefeld feld, const std::
         r.neu_zeichnen = true;
     } else {
         // The zero just stored stays; the redraw is skipped so that no picture is drawn without a pulse.
-        r.fehlertext = beide_null_text();
+        r.fehlertext = beide_null_text(sprache);
     }
     return r;
 }

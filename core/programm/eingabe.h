@@ -5,6 +5,7 @@
 
 #include "extended.h"
 #include "einstellungen.h"
+#include "sprache.h"
 
 // The six numeric edits.
 enum class Eingabefeld { E_U1abs, E_U2abs, E_Breite1, E_Breite2, E_Shift1, E_Shift2 };
@@ -27,7 +28,9 @@ struct Eingabeergebnis {
 };
 
 // Converts, tests and stores the text of an edit into e (changes e only when the value is stored).
-Eingabeergebnis eingabe_bewerten(Einstellungen& e, Eingabefeld feld, const std::string& text);
+// `sprache`: of the error boxes.
+Eingabeergebnis eingabe_bewerten(Einstellungen& e, Eingabefeld feld, const std::string& text,
+                                 Sprache sprache = Sprache::de);
 
 // The conversion and range test of one edit, without storing anything: what the edit would accept.
 // Also used for the values of an example file, so both take exactly the same numbers.
@@ -39,7 +42,7 @@ struct Eingabewert {
     std::string geprueft;        // the text after the edit's preparation (one leading blank off, comma -> point)
     std::string fehlertext;      // the edit's error box when refused
 };
-Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text);
+Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text, Sprache sprache = Sprache::de);
 
 // The permitted range of an edit, both limits included.
 struct Wertebereich {
@@ -48,7 +51,7 @@ struct Wertebereich {
 Wertebereich wertebereich(Eingabefeld feld);
 
 // The permitted range of an edit as its error box words it: "1.00E-010 <= Zahl <= 10.00000".
-std::string wertebereich_text(Eingabefeld feld);
+std::string wertebereich_text(Eingabefeld feld, Sprache sprache = Sprache::de);
 
 // The box shown when both peak values would be 0.
-std::string beide_null_text();
+std::string beide_null_text(Sprache sprache = Sprache::de);

@@ -4,13 +4,16 @@
 #include "formel_zeit.h"
 #include "spektrum_diagramm.h"
 #include "farben.h"
+#include "texte.h"
 #include "zahlformat.h"
 
 namespace {
 using Formel = void (*)(Canvas&, int, int, int, const std::string&, Extended, Extended, Extended, int);
+using Zeitformel = void (*)(Canvas&, int, int, int, const std::string&, Extended, Extended, Extended, int,
+                            Sprache);
 
 struct Formelpaar {
-    Formel zeit;
+    Zeitformel zeit;
     Formel spektrum;
 };
 
@@ -24,37 +27,31 @@ Formelpaar formeln_fuer(const std::string& impulsform) {
 // The u(t) line at y_zeit and the U(j w) line 260 pixels below it, for one shown pulse.
 void formeln_schreiben(Canvas& c, const std::string& impulsform, int y_zeit, const std::string& titel_zeit,
                        const std::string& titel_spektrum, int polung, Extended U, Extended T, Extended dT,
-                       int form) {
+                       int form, Sprache sprache) {
     const Formelpaar f = formeln_fuer(impulsform);
     if (!f.zeit) return;
-    f.zeit(c, 260, y_zeit, polung, titel_zeit, U, T, dT, form);
+    f.zeit(c, 260, y_zeit, polung, titel_zeit, U, T, dT, form, sprache);
     f.spektrum(c, 260, y_zeit + 260, polung, titel_spektrum, U, T, dT, form);
 }
 
-const char* const SPEKTRUM_UNTERSCHRIFT[3] = {
-    "In den Bildern ist die Spektraldichte-Funktion       U1 ( j w )      dargestellt.",
-    "In den Bildern ist die Spektraldichte-Funktion       U2 ( j w )      dargestellt.",
-    "In den Bildern ist die Spektraldichte-Funktion       U ges ( j w ) = U1 ( j w ) + U2 ( j w )       dargestellt.",
-};
-
-const char* const ZEIT_UNTERSCHRIFT[3] = {
-    "Betrachtet wird die Zeitfunktion       u1 ( t )",
-    "Betrachtet wird die Zeitfunktion       u2 ( t )",
-    "Betrachtet wird die Zeitfuktion        u ges ( t ) = u1 ( t ) + u2 ( t )",
-};
+const Text SPEKTRUM_UNTERSCHRIFT[3] = {Text::spektrum_unterschrift_u1, Text::spektrum_unterschrift_u2,
+                                      Text::spektrum_unterschrift_uges};
+const Text ZEIT_UNTERSCHRIFT[3] = {Text::zeit_unterschrift_u1, Text::zeit_unterschrift_u2,
+                                   Text::zeit_unterschrift_uges};
 
 // Beside the time caption, clear of the formula lines above it and the time diagram below.
 constexpr int VERGLEICH_X = 760, VERGLEICH_Y = 35;
 }  // namespace
 
-Bild neu_zeichnen(const Einstellungen& e, Canvas& c, const Einstellungen* vergleich, const Zeitachsen* fest) {
+Bild neu_zeichnen(const Einstellungen& e, Canvas& c, const Einstellungen* vergleich, const Zeitachsen* fest,
+                  Sprache sprache) {
     Bild bild;
-    neu_zeichnen(e, c, bild, vergleich, fest);
+    neu_zeichnen(e, c, bild, vergleich, fest, sprache);
     return bild;
 }
 
 void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellungen* vergleich,
-                  const Zeitachsen* fest) {
+                  const Zeitachsen* fest, Sprache sprache) {
     // Only the storage of the samples stays; all the rest starts as a fresh Bild's.
     Zeitdiagramm zeit;
     for (int k = 0; k < 3; ++k) zeit.u_werte[k] = std::move(bild.zeit.u_werte[k]);
@@ -83,29 +80,34 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellu
     zeitbereich_beschriften(c, z, bild.zeit);
 
     // Formula lines of the shown pulses; a pulse with peak value 0 gets none.
+    Textmitschrift formeln(c);  // the formula lines, quoted in the picture's text
     if ((i == 0 || i == 2) && z.U1abs != 0)
-        formeln_schreiben(c, z.impulsform1, 0, "Impuls 1 :  u1  ( t ) = ", "Impuls 1 :  U1  ", z.polung1, z.U1abs,
-                          z.T1, z.dT1, z.einfluss1);
+        formeln_schreiben(formeln, z.impulsform1, 0, text(Text::formel_titel_zeit, sprache, 1),
+                          text(Text::formel_titel_spektrum, sprache, 1), z.polung1, z.U1abs,
+                          z.T1, z.dT1, z.einfluss1, sprache);
     if ((i == 1 || i == 2) && z.U2abs != 0)
-        formeln_schreiben(c, z.impulsform2, 15, "Impuls 2 :  u2  ( t ) = ", "Impuls 2 :  U2  ", z.polung2, z.U2abs,
-                          z.T2, z.dT2, z.einfluss2);
+        formeln_schreiben(formeln, z.impulsform2, 15, text(Text::formel_titel_zeit, sprache, 2),
+                          text(Text::formel_titel_spektrum, sprache, 2), z.polung2, z.U2abs,
+                          z.T2, z.dT2, z.einfluss2, sprache);
 
-    c.text_out(i == 2 ? 410 : 460, 295, SPEKTRUM_UNTERSCHRIFT[i]);
+    c.text_out(i == 2 ? 410 : 460, 295, std::string(text(SPEKTRUM_UNTERSCHRIFT[i], sprache)));
 
     zeitfunktion_zeichnen(c, z, bild.zeit, i + 1, vergleich, fest);
 
-    c.text_out(260, 35, ZEIT_UNTERSCHRIFT[i]);
+    const std::string zeit_unterschrift(text(ZEIT_UNTERSCHRIFT[i], sprache));
+    c.text_out(260, 35, zeit_unterschrift);
     zeitachsen_zeichnen(c, z, bild.zeit);
 
     bild.texte.push_back({"E_U1abs", std::string(1, ' ').append(format_exp4(z.U1abs))});
     bild.texte.push_back({"E_U2abs", std::string(1, ' ').append(format_exp4(z.U2abs))});
 
     amplituden_beschriften(c, bild.zeit);
-    spektrum_zeichnen(c, z, bild.spektrum, vergleich);
-    bild.texte.push_back({"l_wo", wo_text(bild.spektrum.wo)});
+    spektrum_zeichnen(c, z, bild.spektrum, vergleich, sprache);
+    bild.texte.push_back({"l_wo", wo_text(bild.spektrum.wo, sprache)});
     if (vergleich) {
         c.set_font_color(farben.vergleich);
-        c.text_out(VERGLEICH_X, VERGLEICH_Y, VERGLEICH_UNTERSCHRIFT);
+        c.text_out(VERGLEICH_X, VERGLEICH_Y, std::string(text(Text::vergleich_unterschrift, sprache)));
         c.set_font_color(farben.text);
     }
+    bild.text = bild_beschreiben(z, bild.zeit, bild.spektrum, zeit_unterschrift, formeln.texte, sprache);
 }

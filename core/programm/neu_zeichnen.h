@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "antwort.h"
+#include "bild_text.h"
 #include "canvas.h"
 #include "einstellungen.h"
 #include "spektrum_diagramm.h"
@@ -13,20 +14,19 @@ struct Bild {
     Zeitdiagramm zeit;
     Spektrumdiagramme spektrum;
     std::vector<Textaenderung> texte;
+    Bildtext text;  // what a screen reader says of the picture
 };
 
 // The redraw: computes and draws the whole picture of the settings e on c. The only way anything is
-// drawn; a face shows the answer's texts in its controls. With a held reference `vergleich`, its time
-// function and spectrum curves are drawn thin behind the current ones, in ranges that cover both, and
-// a caption names their colour; without one the picture is the settings' alone. With `fest` (while a
-// pulse is dragged) the time diagram keeps those scales.
+// drawn; a face shows the answer's texts in its controls and the picture's text to screen readers. With
+// a held reference `vergleich`, its time function and spectrum curves are drawn thin behind the current
+// ones, in ranges that cover both, and a caption names their colour; without one the picture is the
+// settings' alone. With `fest` (while a pulse is dragged) the time diagram keeps those scales.
+// `sprache`: the language of the picture's captions and titles and of its text.
 Bild neu_zeichnen(const Einstellungen& e, Canvas& c, const Einstellungen* vergleich = nullptr,
-                  const Zeitachsen* fest = nullptr);
+                  const Zeitachsen* fest = nullptr, Sprache sprache = Sprache::de);
 // The same into `bild`, whose sample storage is reused (a face redraws into the same Bild every time,
 // which spares clearing half a megabyte per redraw). Nothing of the previous picture is read: every
 // value the redraw uses is computed anew.
 void neu_zeichnen(const Einstellungen& e, Canvas& c, Bild& bild, const Einstellungen* vergleich = nullptr,
-                  const Zeitachsen* fest = nullptr);
-
-// The caption of a held reference, in the reference colour.
-inline constexpr const char* VERGLEICH_UNTERSCHRIFT = "d\u00FCnn: festgehaltener Vergleich";
+                  const Zeitachsen* fest = nullptr, Sprache sprache = Sprache::de);

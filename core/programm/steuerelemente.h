@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "farbe.h"
+#include "sprache.h"
 
 // The 35 controls of the main window as plain data, read by every face: what each control is,
 // where it sits, what it says and where it comes in the tab order. A face builds its widgets from
@@ -32,10 +33,13 @@ struct Steuerelement {
     std::optional<Farbe> hintergrund;  // panels: their own fixed colour
     bool erhaben = false;         // panels: raised one-pixel border
     int tab_index = -1;           // place among the parent's children in the tab order; -1: no tab stop
+    std::string zugang;           // the name a screen reader says (edits and lists: their label's text,
+                                  // radio groups: their title, folded); empty: the control has none
 };
 
-// All 35, parents before their children.
-const std::vector<Steuerelement>& steuerelemente();
+// All 35, parents before their children, with the texts of language `sprache` (places, names and
+// everything else are the same in every language).
+const std::vector<Steuerelement>& steuerelemente(Sprache sprache = Sprache::de);
 const Steuerelement* steuerelement(const std::string& name);  // nullptr for an unknown name
 
 // The tab order of the whole window, control names in order. A radio group appears once (the face

@@ -2,11 +2,12 @@
 // selection controls, the buttons, the edits and the start-up live here, free of any toolkit.
 #include "steuerung.h"
 
+#include "texte.h"
+
 #include <cmath>
 
 #include "beispiel.h"
 #include "farben.h"
-#include "fenster_texte.h"
 #include "steuerelemente.h"
 #include "zahlformat.h"
 
@@ -80,12 +81,12 @@ Antwort Steuerung::start(const Bildschirmangaben& bildschirm, int& position_x, i
     // The display checks only inform; at most one box. The screen's size matters only at 96 dpi.
     const bool ist_96_dpi = bildschirm.dpi == 96;
     if (ist_96_dpi && (bildschirm.breite < 1024 || bildschirm.hoehe < 768))
-        a.boxen.push_back({BoxKind::information, fenster_texte::warnung_bildschirm});
-    if (!ist_96_dpi) a.boxen.push_back({BoxKind::information, fenster_texte::warnung_aufloesung});
+        a.boxen.push_back({BoxKind::information, std::string(text(Text::warnung_bildschirm, sprache_))});
+    if (!ist_96_dpi) a.boxen.push_back({BoxKind::information, std::string(text(Text::warnung_aufloesung, sprache_))});
 
     // The defaults. The edits show a blank in front of every number at start, E_Shift1 included.
     einstellungen_ = Einstellungen{};
-    a.texte.push_back({FENSTER, fenster_texte::titel});
+    a.texte.push_back({FENSTER, std::string(text(Text::fenster_titel, sprache_))});
     for (Eingabefeld f : ALLE_EINGABEN) {
         std::string text(1, ' ');
         text += format_exp4(feldwert(einstellungen_, f));
@@ -148,7 +149,7 @@ Antwort Steuerung::knopf(const std::string& control) {
     if (control == "Bende") {
         a.beenden = true;
     } else if (control == "B_info") {
-        a.boxen.push_back({BoxKind::information, fenster_texte::infos});
+        a.boxen.push_back({BoxKind::information, std::string(text(Text::infos_tabelle, sprache_))});
     } else if (control == "B_hinter" || control == "B_mono") {
         bool& flag = control == "B_hinter" ? z.weiss_hintergrund : z.farbig;
         flag = !flag;
@@ -160,7 +161,7 @@ Antwort Steuerung::knopf(const std::string& control) {
 
 Antwort Steuerung::eingabe_verlassen(Eingabefeld feld, std::string_view text) {
     Antwort a;
-    const Eingabeergebnis r = eingabe_bewerten(einstellungen_, feld, std::string(text));
+    const Eingabeergebnis r = eingabe_bewerten(einstellungen_, feld, std::string(text), sprache_);
     if (r.gespeichert) a.texte.push_back({feldname(feld), r.neuer_text});
     if (r.fehlertext) {
         a.boxen.push_back({BoxKind::error, *r.fehlertext});
@@ -192,7 +193,7 @@ Antwort Steuerung::alles_anzeigen() const {
 }
 
 Antwort Steuerung::beispiel_oeffnen(std::string_view dateiname, std::string_view inhalt) {
-    const Beispiel_gelesen gelesen = beispiel_lesen(dateiname, inhalt);
+    const Beispiel_gelesen gelesen = beispiel_lesen(dateiname, inhalt, sprache_);
     if (!gelesen.beispiel) {
         Antwort a;
         a.boxen.push_back({BoxKind::error, gelesen.fehlertext});
@@ -219,14 +220,15 @@ Antwort Steuerung::vergleich_entfernen() {
 }
 
 const Bild& Steuerung::zeichnen(Canvas& c) {
-    neu_zeichnen(einstellungen_, c, bild_, vergleich_ ? &*vergleich_ : nullptr, ziehen_ ? &ziehen_->achsen : nullptr);
+    neu_zeichnen(einstellungen_, c, bild_, vergleich_ ? &*vergleich_ : nullptr, ziehen_ ? &ziehen_->achsen : nullptr,
+                 sprache_);
     gezeichnet_ = einstellungen_;
     return bild_;
 }
 
 Zeigeranzeige Steuerung::zeiger(int x, int y) const {
     if (!gezeichnet_) return {};
-    return zeiger_lesen(*gezeichnet_, bild_, x, y);
+    return zeiger_lesen(*gezeichnet_, bild_, x, y, sprache_);
 }
 
 Griff Steuerung::griff(int x, int y) const {

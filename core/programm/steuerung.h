@@ -33,6 +33,10 @@ enum class Taste { enter, andere };
 // of its fields. The picture of the current settings is drawn by `zeichnen` on the face's canvas.
 class Steuerung {
 public:
+    // `sprache`: the language of every text this program's face shows.
+    explicit Steuerung(Sprache sprache = Sprache::de) : sprache_(sprache) {}
+    Sprache sprache() const { return sprache_; }
+
     const Einstellungen& einstellungen() const { return einstellungen_; }
 
     // Start-up: the display warnings, the defaults into the settings and the edits, the colours, one
@@ -77,7 +81,7 @@ public:
     // redraw computed stays readable until the next one (the readout under the pointer reads it).
     const Bild& zeichnen(Canvas& c);
 
-    // Values under the pointer at picture point (x, y), from the last picture drawn.
+    // Values under the pointer at picture point (x, y), from the last picture drawn, in the language's words.
     Zeigeranzeige zeiger(int x, int y) const;
 
     // Dragging a pulse in the time diagram. `griff` tells the face the pointer's shape before a press.
@@ -94,6 +98,7 @@ public:
 
 private:
     Einstellungen einstellungen_;
+    Sprache sprache_;
     std::optional<Einstellungen> vergleich_;  // the held reference, drawn behind the current picture
     Bild bild_;
     std::optional<Einstellungen> gezeichnet_;  // the settings bild_ was drawn for (none before the first)

@@ -16,7 +16,7 @@ Vorab vor_bild_ausgabe(Steuerung& steuerung, const std::optional<OffeneEingabe>&
 Vorab vor_beispiel_ausgabe(Steuerung& steuerung, const std::optional<OffeneEingabe>& offen) {
     Vorab v = vor_bild_ausgabe(steuerung, offen);
     if (!v.weiter) return v;
-    if (auto grund = beispiel_nicht_speicherbar(steuerung.einstellungen())) {
+    if (auto grund = beispiel_nicht_speicherbar(steuerung.einstellungen(), steuerung.sprache())) {
         v.schritte.push_back(fehler_antwort(std::move(*grund)));
         v.weiter = false;
     }

@@ -2,6 +2,7 @@
 
 #include "farben.h"
 #include "spektrum.h"
+#include "texte.h"
 #include "zahlformat.h"
 #include "zeitwert.h"
 
@@ -30,7 +31,7 @@ Zeigeranzeige zeit_lesen(const Einstellungen& e, const Zeitdiagramm& d, int x) {
     return z;
 }
 
-Zeigeranzeige spektrum_lesen(const Einstellungen& e, const Spektrumdiagramme& d, int X, int x) {
+Zeigeranzeige spektrum_lesen(const Einstellungen& e, const Spektrumdiagramme& d, int X, int x, Sprache sp) {
     Zeigeranzeige z;
     z.sichtbar = true;
     const int spalte = x - X;
@@ -39,23 +40,24 @@ Zeigeranzeige spektrum_lesen(const Einstellungen& e, const Spektrumdiagramme& d,
     const Extended q = frequenz_der_spalte(e, X, x);
     const Spektralwert v = spektralwert(e, q * d.wo);
     const std::string name = SPEKTRUM_NAME[i];
+    const std::string betrag(text(Text::zeiger_betrag, sp)), winkel(text(Text::zeiger_winkel, sp));
     z.zeilen.push_back("w / wo = " + format_exp4(q));
     switch (e.darstellung) {
     case 0:
-        z.zeilen.push_back("Betrag | " + name + " | = " + format_exp4(v.betrag));
-        z.zeilen.push_back("Winkel = " + format_exp4(v.grad) + " \u00B0");
+        z.zeilen.push_back(betrag + " | " + name + " | = " + format_exp4(v.betrag));
+        z.zeilen.push_back(winkel + " = " + format_exp4(v.grad) + " \u00B0");
         break;
     case 1: {
         // As the diagram shows it: related to the largest sampled magnitude, floored at its bottom.
         Extended db = v.db - d.spektrum.db_bezug;
         if (db < d.spektrum.db_min) db = d.spektrum.db_min;
-        z.zeilen.push_back("Betrag | " + name + " | = " + format_exp4(db) + " dB");
-        z.zeilen.push_back("Winkel = " + format_exp4(v.grad) + " \u00B0");
+        z.zeilen.push_back(betrag + " | " + name + " | = " + format_exp4(db) + " dB");
+        z.zeilen.push_back(winkel + " = " + format_exp4(v.grad) + " \u00B0");
         break;
     }
     default:
-        z.zeilen.push_back("Realteil = " + format_exp4(v.re));
-        z.zeilen.push_back("Imagin\u00E4rteil = " + format_exp4(v.im));
+        z.zeilen.push_back(std::string(text(Text::zeiger_realteil, sp)) + " = " + format_exp4(v.re));
+        z.zeilen.push_back(std::string(text(Text::zeiger_imagteil, sp)) + " = " + format_exp4(v.im));
         break;
     }
     return z;
@@ -70,19 +72,21 @@ Extended frequenz_der_spalte(const Einstellungen& e, int X, int x) {
     return e.wmin_faktor + static_cast<Extended>(x - X) * (e.wmax_faktor - e.wmin_faktor) / SPEKTRUM_BREITE;
 }
 
-Zeigeranzeige zeiger_lesen(const Einstellungen& e, const Bild& b, int x, int y) {
+Zeigeranzeige zeiger_lesen(const Einstellungen& e, const Bild& b, int x, int y, Sprache sprache) {
     Zeigeranzeige z;
     if (x >= ZEIT_LINKS && x <= ZEIT_RECHTS && y >= ZEIT_OBEN && y <= ZEIT_UNTEN)
         z = zeit_lesen(e, b.zeit, x);
     else if (y >= b.spektrum.y_oben && y <= b.spektrum.y_oben + SPEKTRUM_HOEHE) {
         for (int X : {b.spektrum.x_links, b.spektrum.x_rechts})
-            if (x >= X && x <= X + SPEKTRUM_BREITE) z = spektrum_lesen(e, b.spektrum, X, x);
+            if (x >= X && x <= X + SPEKTRUM_BREITE) z = spektrum_lesen(e, b.spektrum, X, x, sprache);
     }
     if (z.sichtbar) {
         platzieren(z, x, y);
         const Farbschema f = farbschema(e);
         z.farbe = f.text;
         z.hintergrund = f.fenster;
+        z.ansage = text(Text::zeiger_ansage, sprache);
+        for (std::size_t i = 0; i < z.zeilen.size(); ++i) z.ansage += (i ? "; " : "") + z.zeilen[i];
     }
     return z;
 }

@@ -5,6 +5,7 @@
 #include "einstellungen.h"
 #include "farbe.h"
 #include "neu_zeichnen.h"
+#include "sprache.h"
 
 // Values under the pointer: over the time diagram's frame the instant of the pointer's column and the
 // shown function there; over either spectrum diagram the frequency of the column and the values of
@@ -21,15 +22,19 @@ struct Zeigeranzeige {
     bool sichtbar = false;               // false: nothing under the pointer, marker and label go
     std::vector<Zeigerstrich> striche;   // one in the time diagram, one in each spectrum diagram
     std::vector<std::string> zeilen;     // the label's lines
+    std::string ansage;                  // the label as one line for screen readers, empty when none
     int x = 0, y = 0;                    // the label's corner, near the pointer
     bool links = false;                  // true: x is the label's right edge (near the window's right side)
     Farbe farbe{}, hintergrund{};        // marker and label text; the label's ground (the scheme's text and window)
 };
+
+// Screen readers hear the readout once the pointer has rested this long, not at every step of a move.
+inline constexpr int ZEIGER_RUHE_MS = 500;
 
 // The time diagram's inverse mapping: the instant of column x (400 .. 900).
 Extended zeit_der_spalte(const Zeitdiagramm& d, int x);
 // The spectrum diagrams' inverse mapping: w / wo of column x in the diagram with left edge X.
 Extended frequenz_der_spalte(const Einstellungen& e, int X, int x);
 
-// The readout at picture point (x, y) for the settings e drawn as b.
-Zeigeranzeige zeiger_lesen(const Einstellungen& e, const Bild& b, int x, int y);
+// The readout at picture point (x, y) for the settings e drawn as b, in the words of `sprache`.
+Zeigeranzeige zeiger_lesen(const Einstellungen& e, const Bild& b, int x, int y, Sprache sprache = Sprache::de);

@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "impulsbeitrag.h"
+#include "texte.h"
 #include "zahlformat.h"
 
 namespace {
-const char* const SONST = "        sonst 0";
+// The lines' words in the language ("für", "sonst 0"); the blanks around them stay as they are.
+std::string fuer(Sprache s) { return std::string(text(Text::formel_fuer, s)); }
+std::string sonst(Sprache s) { return "        " + std::string(text(Text::formel_sonst, s)); }
 
 std::string N(Extended v) { return format_exp4(v); }
 
@@ -22,58 +25,58 @@ std::string delta_term(Extended e) {
 }  // namespace
 
 std::string text_zeit_rechteck(int polung, const std::string& titel, Extended U, Extended T, Extended dT,
-                               int form) {
+                               int form, Sprache sprache) {
     if (form == 1) {
         // rising edge first, the falling edge with the opposite sign
         const std::string plus = " + ", minus = " - ";
         return titel + (polung < 0 ? minus : plus) + N(U) + delta_term(dT - T / 2) + (polung < 0 ? plus : minus) +
                N(U) + delta_term(dT + T / 2);
     }
-    return titel + vorzeichen(polung) + N(U) + "    f\u00FCr  -" + N(T / 2) + (dT >= 0 ? " < t - " : " < t + ") +
-           N(ext::betrag(dT)) + " < +" + N(T / 2) + SONST;
+    return titel + vorzeichen(polung) + N(U) + "    " + fuer(sprache) + "  -" + N(T / 2) + (dT >= 0 ? " < t - " : " < t + ") +
+           N(ext::betrag(dT)) + " < +" + N(T / 2) + sonst(sprache);
 }
 
 std::string text_zeit_dreieck(int polung, const std::string& titel, Extended U, Extended T, Extended dT,
-                              int form) {
+                              int form, Sprache sprache) {
     const std::string anfang = titel + vorzeichen(polung);
     if (form == 1) {  // 2U/T · sgn(dT - t)
         if (dT >= 0)
-            return anfang + N(2 * U / T) + " \u00B7 sgn [ " + N(dT) + " - t ]    f\u00FCr  | t - " + N(dT) + " | < " +
-                   N(T / 2) + SONST;
-        return anfang + N(2 * U / T) + " \u00B7 sgn [ -" + N(ext::betrag(dT)) + " - t ]   f\u00FCr  | t + " +
-               N(ext::betrag(dT)) + " | < " + N(T / 2) + SONST;
+            return anfang + N(2 * U / T) + " \u00B7 sgn [ " + N(dT) + " - t ]    " + fuer(sprache) + "  | t - " + N(dT) + " | < " +
+                   N(T / 2) + sonst(sprache);
+        return anfang + N(2 * U / T) + " \u00B7 sgn [ -" + N(ext::betrag(dT)) + " - t ]   " + fuer(sprache) + "  | t + " +
+               N(ext::betrag(dT)) + " | < " + N(T / 2) + sonst(sprache);
     }
     if (dT >= 0)
-        return anfang + N(U) + " \u00B7 [ 1 - | t - " + N(dT) + " | / " + N(T / 2) + " ]   f\u00FCr  | t - " + N(dT) +
-               " | < " + N(T / 2) + SONST;
-    return anfang + N(U) + " \u00B7 [ 1 - | t + " + N(ext::betrag(dT)) + " | / " + N(T / 2) + " ]   f\u00FCr  | t + " +
-           N(ext::betrag(dT)) + " | < " + N(T / 2) + SONST;
+        return anfang + N(U) + " \u00B7 [ 1 - | t - " + N(dT) + " | / " + N(T / 2) + " ]   " + fuer(sprache) + "  | t - " + N(dT) +
+               " | < " + N(T / 2) + sonst(sprache);
+    return anfang + N(U) + " \u00B7 [ 1 - | t + " + N(ext::betrag(dT)) + " | / " + N(T / 2) + " ]   " + fuer(sprache) + "  | t + " +
+           N(ext::betrag(dT)) + " | < " + N(T / 2) + sonst(sprache);
 }
 
 std::string text_zeit_cos2(int polung, const std::string& titel, Extended U, Extended T, Extended dT,
-                           int form) {
+                           int form, Sprache sprache) {
     if (form == 1) {
         // The derivative starts with a minus, so the sign is reversed; dT keeps its own sign.
         return titel + vorzeichen(-polung) + N(PI * U / T) + " \u00B7 sin ( 2 \u00B7 pi \u00B7 " + N(1 / T) +
-               "  \u00B7 ( t - " + N(dT) + " ) )   f\u00FCr   | t - " + N(dT) + " | < " + N(T / 2) + SONST;
+               "  \u00B7 ( t - " + N(dT) + " ) )   " + fuer(sprache) + "   | t - " + N(dT) + " | < " + N(T / 2) + sonst(sprache);
     }
     // In the cosine a negative dT is written with its own minus sign.
     return titel + vorzeichen(polung) + N(U / 2) + " \u00B7 [ 1 + cos ( " + N(2 / T) + " \u00B7 pi \u00B7 | t - " +
-           N(dT) + (dT >= 0 ? " | ) ]   f\u00FCr   | t - " : " | ) ]   f\u00FCr   | t + ") + N(ext::betrag(dT)) +
-           " | < " + N(T / 2) + SONST;
+           N(dT) + (dT >= 0 ? " | ) ]   " + fuer(sprache) + "   | t - " : " | ) ]   " + fuer(sprache) + "   | t + ") + N(ext::betrag(dT)) +
+           " | < " + N(T / 2) + sonst(sprache);
 }
 
 void formel_zeit_rechteck(Canvas& c, int x, int y, int polung, const std::string& titel, Extended U, Extended T,
-                          Extended dT, int form) {
-    c.text_out(x, y, text_zeit_rechteck(polung, titel, U, T, dT, form));
+                          Extended dT, int form, Sprache sprache) {
+    c.text_out(x, y, text_zeit_rechteck(polung, titel, U, T, dT, form, sprache));
 }
 
 void formel_zeit_dreieck(Canvas& c, int x, int y, int polung, const std::string& titel, Extended U, Extended T,
-                         Extended dT, int form) {
-    c.text_out(x, y, text_zeit_dreieck(polung, titel, U, T, dT, form));
+                         Extended dT, int form, Sprache sprache) {
+    c.text_out(x, y, text_zeit_dreieck(polung, titel, U, T, dT, form, sprache));
 }
 
 void formel_zeit_cos2(Canvas& c, int x, int y, int polung, const std::string& titel, Extended U, Extended T,
-                      Extended dT, int form) {
-    c.text_out(x, y, text_zeit_cos2(polung, titel, U, T, dT, form));
+                      Extended dT, int form, Sprache sprache) {
+    c.text_out(x, y, text_zeit_cos2(polung, titel, U, T, dT, form, sprache));
 }

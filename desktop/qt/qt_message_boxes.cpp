@@ -58,7 +58,7 @@ private:
 
 void QtMessageBoxes::show(BoxKind kind, const std::string& text) {
     ZeilenBox box(kind == BoxKind::information ? QMessageBox::Information : QMessageBox::Critical,
-                  QString::fromUtf8(box_title(kind)), QString(), QMessageBox::Ok, parent_);
+                  QString::fromUtf8(box_title(kind, sprache_)), QString(), QMessageBox::Ok, parent_);
     box.setTextFormat(Qt::PlainText);  // runs of blanks and "<=" are text, never markup
     box.setText(QString::fromStdString(text));
     box.button(QMessageBox::Ok)->setText(QString::fromUtf8(box_knopf_text));

@@ -65,8 +65,9 @@ TEST_F(Form1Test, ExportiertesPngIstDerBildbereichDesFensters) {
         ASSERT_EQ(png.size(), bereich.size());
 
         QRegion controls;
+        // (the picture's see-through surface for screen readers, "bild", shows nothing of its own)
         for (QWidget* w : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w->isVisible()) controls += w->geometry();
+            if (w->isVisible() && w->objectName() != QLatin1String("bild")) controls += w->geometry();
         EXPECT_TRUE(controls.intersects(bereich)) << "the time-function group stands over the picture";
         int verglichen = 0, anders = 0;
         for (int y = bereich.top(); y <= bereich.bottom(); ++y)

@@ -72,8 +72,8 @@ public:
         QCoreApplication::processEvents();
     }
 
-    TForm1& starten(MessageBoxes& boxen) {
-        form_ = std::make_unique<TForm1>(boxen, bildschirm);
+    TForm1& starten(MessageBoxes& boxen, Sprache sprache = Sprache::de) {
+        form_ = std::make_unique<TForm1>(boxen, bildschirm, nullptr, sprache);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
         form_->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));

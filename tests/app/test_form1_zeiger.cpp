@@ -73,6 +73,41 @@ TEST_F(Form1Zeiger, HovernZeigtStrichUndWerteUndAendertSonstNichts) {
     EXPECT_EQ(f.bild(), bild);
 }
 
+// Screen readers get the readout with the picture's description, in a line of its own once the pointer
+// rests; a redraw under the resting pointer brings the new values at once; leaving takes the line away.
+TEST_F(Form1Zeiger, ZeigerwerteInDerBeschreibungDesBildes) {
+    const struct {
+        Sprache sprache;
+        const char *zeit, *invertiert;
+    } faelle[] = {
+        {Sprache::de, "Werte unter dem Zeiger: t = 1.000E-001; u1 ( t ) = 1.000E+000",
+         "Werte unter dem Zeiger: t = 1.000E-001; u1 ( t ) = -1.000E+000"},
+        {Sprache::en, "Values under the pointer: t = 1.000E-001; u1 ( t ) = 1.000E+000",
+         "Values under the pointer: t = 1.000E-001; u1 ( t ) = -1.000E+000"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(static_cast<int>(fall.sprache));
+        TForm1& f = starten(boxen, fall.sprache);
+        QWidget* bild = f.findChild<QWidget*>(QStringLiteral("bild"));
+        ASSERT_TRUE(bild);
+        const QString vorher = bild->accessibleDescription();
+        ASSERT_FALSE(vorher.isEmpty());
+        QTest::mouseMove(&f, QPoint(480, 100));
+        QTest::mouseMove(&f, QPoint(500, 100));
+        const QString mit_zeit = vorher + '\n' + QString::fromUtf8(fall.zeit);
+        (void)QTest::qWaitFor([&] { return bild->accessibleDescription() == mit_zeit; }, 5000);  // the check follows
+        EXPECT_EQ(bild->accessibleDescription(), mit_zeit);
+        radio("RG_polung1", 1)->click();  // pulse 1 negative
+        QCoreApplication::processEvents();
+        const QStringList zeilen = bild->accessibleDescription().split('\n');
+        EXPECT_EQ(zeilen.last(), QString::fromUtf8(fall.invertiert));
+        QTest::mouseMove(&f, QPoint(650, 400));  // between the spectrum diagrams: no readout
+        (void)QTest::qWaitFor([&] { return bild->accessibleDescription().split('\n').size() < zeilen.size(); }, 5000);
+        EXPECT_EQ(bild->accessibleDescription().split('\n'), zeilen.mid(0, zeilen.size() - 1));
+        form_.reset();
+    }
+}
+
 TEST_F(Form1Zeiger, ZiehenAendertFeldUndBildEscStelltHer) {
     TForm1& f = starten();
     const QImage bild = f.bild().copy();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "fenster_texte.h"
+#include "texte.h"
 #include "kommandozeile.h"
 
 namespace {
@@ -17,14 +17,14 @@ struct Ergebnis {
     std::string aus, fehler;
 };
 
-Ergebnis lesen(std::vector<std::string> argumente) {
+Ergebnis lesen(std::vector<std::string> argumente, Sprache umgebung = Sprache::de) {
     argumente.insert(argumente.begin(), "/usr/bin/spektron");
     std::vector<char*> argv;
     for (std::string& a : argumente) argv.push_back(a.data());
     argv.push_back(nullptr);
     std::ostringstream aus, fehler;
     Ergebnis e;
-    e.auftrag = kommandozeile_lesen(static_cast<int>(argumente.size()), argv.data(), aus, fehler);
+    e.auftrag = kommandozeile_lesen(static_cast<int>(argumente.size()), argv.data(), aus, fehler, umgebung);
     e.aus = aus.str();
     e.fehler = fehler.str();
     return e;
@@ -37,14 +37,16 @@ const std::string HILFE =
     "Ohne Optionen öffnet sich das Programmfenster.\n"
     "\n"
     "Optionen:\n"
-    "  -h, --help       Zeigt diese Hilfe und endet.\n"
-    "  -v, --version    Zeigt die Versionsnummer und endet.\n"
-    "  --export <Bild>  Schreibt das Bild des Beispiels (ohne Beispiel: der\n"
-    "                   Grundeinstellung) in die Datei <Bild> (.png, .svg oder .pdf),\n"
-    "                   ohne ein Fenster zu öffnen, und endet.\n"
+    "  -h, --help           Zeigt diese Hilfe und endet.\n"
+    "  -v, --version        Zeigt die Versionsnummer und endet.\n"
+    "  --export <Bild>      Schreibt das Bild des Beispiels (ohne Beispiel: der\n"
+    "                       Grundeinstellung) in die Datei <Bild> (.png, .svg oder\n"
+    "                       .pdf), ohne ein Fenster zu öffnen, und endet.\n"
+    "  --sprache <Sprache>  Sprache des Programms: de oder en (ohne die Option:\n"
+    "                       LANGUAGE, LANG).\n"
     "\n"
     "Argumente:\n"
-    "  beispiel         Ein SPEKTRON-Beispiel, das beim Start geöffnet wird.\n"
+    "  beispiel             Ein SPEKTRON-Beispiel, das beim Start geöffnet wird.\n"
     "\n"
     "Die Optionen von Qt gelten ebenso, etwa -platform <Name>, -style <Stil>,\n"
     "-display <Anzeige> (X11). Mehr in der Handbuchseite: man spektron\n";
@@ -82,6 +84,9 @@ const Fall FAELLE[] = {
     // Wrong calls: one line on standard error, nothing on standard output, exit status 2.
     {"unbekannte_Option", {"--gibtsnicht"}, false, 2, "", falsch("Unbekannte Option „gibtsnicht“.")},
     {"unbekannte_Optionen", {"-x", "-y"}, false, 2, "", falsch("Unbekannte Optionen: x, y.")},
+    {"sprache_en", {"--sprache", "en"}, true, 0, "", ""},
+    {"sprache_unbekannt", {"--sprache", "fr"}, false, 2, "", falsch("--sprache kennt de und en, nicht „fr“.")},
+    {"sprache_ohne_wert", {"--sprache"}, false, 2, "", falsch("Fehlender Wert nach „--sprache“.")},
     {"unbekannt_neben_help", {"--help", "--gibtsnicht"}, false, 2, "", falsch("Unbekannte Option „gibtsnicht“.")},
     {"fehlender_Wert", {"-platform"}, false, 2, "", falsch("Fehlender Wert nach „-platform“.")},
     {"Wert_an_version", {"--version=3"}, false, 2, "", falsch("Unerwarteter Wert nach „--version“.")},
@@ -131,6 +136,76 @@ TEST(Kommandozeile, BeispielUndExport) {
     EXPECT_FALSE(e.auftrag.exportieren) << "help answers first";
 }
 
+// The language asked for; none: the environment decides (main).
+TEST(Kommandozeile, Sprache) {
+    EXPECT_EQ(lesen({"--sprache", "en", "x.spektron"}).auftrag.sprache, "en");
+    EXPECT_EQ(lesen({"--sprache=de"}).auftrag.sprache, "de");
+    EXPECT_EQ(lesen({"x.spektron"}).auftrag.sprache, "");
+}
+
+const std::string HELP =
+    "Usage: spektron [options] [example.spektron]\n"
+    "SPEKTRON, teaching program Signals and Systems: a time function made of two pulses\n"
+    "and its spectral density U(j w) as diagrams and as formulas.\n"
+    "Without options the program window opens.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help            Shows this help and exits.\n"
+    "  -v, --version         Shows the version number and exits.\n"
+    "  --export <picture>    Writes the picture of the example (without one: of the\n"
+    "                        default settings) to the file <picture> (.png, .svg or\n"
+    "                        .pdf) without opening a window, and exits.\n"
+    "  --sprache <language>  The program's language: de or en (without the option:\n"
+    "                        LANGUAGE, LANG).\n"
+    "\n"
+    "Arguments:\n"
+    "  example               A SPEKTRON example to open at start.\n"
+    "\n"
+    "Qt's own options apply as well, such as -platform <name>, -style <style>,\n"
+    "-display <display> (X11). More in the manual page: man spektron\n";
+
+std::string wrong(const std::string& grund) { return "spektron: " + grund + " (spektron --help shows the options)\n"; }
+
+struct SprachFall {
+    const char* name;
+    Sprache umgebung;
+    std::vector<std::string> argumente;
+    std::string aus, fehler;
+};
+
+// The help and the error lines speak the language of --sprache, else the environment's; --help needs
+// no window for it.
+TEST(Kommandozeile, HilfeUndFehlerInDerSpracheDesAufrufs) {
+    const SprachFall faelle[] = {
+        {"English environment", Sprache::en, {"--help"}, HELP, ""},
+        {"--sprache en", Sprache::de, {"--sprache", "en", "--help"}, HELP, ""},
+        {"--sprache=en after --help", Sprache::de, {"-h", "--sprache=en"}, HELP, ""},
+        {"--sprache de in English", Sprache::en, {"--help", "--sprache", "de"}, HILFE, ""},
+        {"German environment", Sprache::de, {"--help"}, HILFE, ""},
+        {"unknown option", Sprache::en, {"--gibtsnicht"}, "", wrong("Unknown option \u201Cgibtsnicht\u201D.")},
+        {"unknown options with --sprache en", Sprache::de, {"-x", "--sprache", "en", "-y"}, "",
+         wrong("Unknown options: x, y.")},
+        {"missing value", Sprache::en, {"-platform"}, "", wrong("Missing value after \u201C-platform\u201D.")},
+        {"value of version", Sprache::en, {"--version=3"}, "", wrong("Unexpected value after \u201C--version\u201D.")},
+        {"two examples", Sprache::en, {"a.spektron", "b.spektron"}, "",
+         wrong("Unexpected argument \u201Cb.spektron\u201D.")},
+        {"unknown language", Sprache::en, {"--sprache", "fr"}, "", wrong("--sprache takes de or en, not \u201Cfr\u201D.")},
+        {"unknown language, German", Sprache::de, {"--sprache", "fr"}, "",
+         falsch("--sprache kennt de und en, nicht \u201Efr\u201C.")},
+        {"export without name", Sprache::en, {"--export="}, "",
+         wrong("--export needs the name of the picture file (.png, .svg or .pdf).")},
+        {"German --export in English", Sprache::en, {"--sprache=de", "--export="}, "",
+         falsch("--export braucht den Namen der Bilddatei (.png, .svg oder .pdf).")},
+    };
+    for (const SprachFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Ergebnis e = lesen(f.argumente, f.umgebung);
+        EXPECT_EQ(e.aus, f.aus);
+        EXPECT_EQ(e.fehler, f.fehler);
+        EXPECT_FALSE(e.auftrag.fenster_oeffnen);
+    }
+}
+
 // QApplication gets the same argv afterwards: its Qt options must still be there.
 TEST(Kommandozeile, LaesstArgvUnveraendert) {
     std::vector<std::string> texte = {"./build/spektron", "-platform", "offscreen", "-style", "fusion"};
@@ -145,15 +220,18 @@ TEST(Kommandozeile, LaesstArgvUnveraendert) {
     EXPECT_EQ(texte[2], "offscreen");
 }
 
-// The window title says "Version MM.mm"; it must name the package's version (5.1.0 is "05.01").
+// The window title says "Version MM.mm" (in every language); it must name the package's version
+// (5.1.0 is "05.01").
 TEST(Kommandozeile, FenstertitelNenntDiePaketversion) {
-    std::smatch titel, paket;
-    const std::string t = fenster_texte::titel;
-    const std::string v = programmversion();
-    ASSERT_TRUE(std::regex_search(t, titel, std::regex("Version (\\d\\d)\\.(\\d\\d) ")));
-    ASSERT_TRUE(std::regex_match(v, paket, std::regex("(\\d+)\\.(\\d+)\\.\\d+")));
-    EXPECT_EQ(std::stoi(titel[1]), std::stoi(paket[1]));
-    EXPECT_EQ(std::stoi(titel[2]), std::stoi(paket[2]));
+    for (const Sprache sprache : {Sprache::de, Sprache::en}) {
+        std::smatch titel, paket;
+        const std::string t(text(Text::fenster_titel, sprache));
+        const std::string v = programmversion();
+        ASSERT_TRUE(std::regex_search(t, titel, std::regex("Version (\\d\\d)\\.(\\d\\d) ")));
+        ASSERT_TRUE(std::regex_match(v, paket, std::regex("(\\d+)\\.(\\d+)\\.\\d+")));
+        EXPECT_EQ(std::stoi(titel[1]), std::stoi(paket[1]));
+        EXPECT_EQ(std::stoi(titel[2]), std::stoi(paket[2]));
+    }
 }
 
 }  // namespace

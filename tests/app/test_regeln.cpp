@@ -180,8 +180,13 @@ TEST(AblageRegel, GenauEineLokaleBeispieldatei) {
 TEST(DezimaltrennerRegel, EinZeichenDerSprache) {
     const struct {
         const char* trenner;
+        Sprache sprache;
         char erwartet;
-    } faelle[] = {{",", ','}, {".", '.'}, {"٫", '.'}, {"", '.'}, {",,", '.'}};
-    for (const auto& f : faelle) EXPECT_EQ(dezimaltrenner_aus(f.trenner), f.erwartet) << f.trenner;
+    } faelle[] = {{",", Sprache::de, ','}, {".", Sprache::de, '.'}, {"٫", Sprache::de, '.'}, {"", Sprache::de, '.'},
+                  {",,", Sprache::de, '.'},
+                  // English numbers write a point, whatever the system's or the browser's locale shows
+                  {",", Sprache::en, '.'}, {".", Sprache::en, '.'}, {"٫", Sprache::en, '.'}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(dezimaltrenner_aus(f.trenner, f.sprache), f.erwartet) << f.trenner << " " << static_cast<int>(f.sprache);
 }
 }  // namespace

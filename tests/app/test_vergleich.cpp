@@ -67,7 +67,9 @@ TEST(Vergleich, GleicherStandFuegtNurDuenneKurvenUndUnterschriftHinzu) {
             for (const Op& o : mit.ops()) {
                 if (!ist_zeichnung(o)) continue;
                 if (in_vergleichsfarbe(o, v)) {
-                    if (o.kind != Kind::text) EXPECT_EQ(o.pen_width, 1) << beschreibung(o);
+                    if (o.kind != Kind::text) {
+                        EXPECT_EQ(o.pen_width, 1) << beschreibung(o);
+                    }
                     if (o.kind == Kind::line_to) ++duenn;
                     continue;
                 }
@@ -76,7 +78,7 @@ TEST(Vergleich, GleicherStandFuegtNurDuenneKurvenUndUnterschriftHinzu) {
             EXPECT_EQ(uebrig, heute);
             // 7501 time samples, two spectrum curves of 601 samples each.
             EXPECT_EQ(duenn, 7501 + 2 * 601);
-            const int u = mit.find_text(VERGLEICH_UNTERSCHRIFT);
+            const int u = mit.find_text("d\u00FCnn: festgehaltener Vergleich");
             ASSERT_GE(u, 0);
             EXPECT_EQ(mit.ops()[u].font_color, v);
             EXPECT_EQ(mit.ops()[u].x1, 760);

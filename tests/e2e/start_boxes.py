@@ -11,6 +11,7 @@ program must still see the screen as the user set it up: a resolution other than
 resolution box (even on a screen smaller than 1024 x 768), 96 dpi on a small screen only the size box.
 The two boxes are told apart by their height: the resolution box has six lines, the size box four, so on
 screens of the same size in Qt's units (where long lines wrap alike) the resolution box is the taller one.
+In English (--sprache en) each box has the English title, and the window the English one.
 """
 
 import sys
@@ -41,17 +42,24 @@ CASES = [
      "96dpi_1280x720"),
 ]
 
+# The same in English: name, the case it repeats, the command line.
+ENGLISH_CASES = [
+    ("englisch_96dpi_640x480", "96dpi_640x480", ("--sprache", "en")),
+    ("englisch_120dpi_1280x1024", "120dpi_1280x1024", ("--sprache", "en")),
+]
+
 LINE = 10  # the resolution box has two lines more than the size box; at least this much taller
 
 
-def run_case(binary, outdir, case, size_boxes):
+def run_case(binary, outdir, case, size_boxes, args=(), title="Informationen"):
     name, (w, h), dpi, xft_dpi, env, scale, box, origin, compare = case
     s = Session(binary, outdir, width=w, height=h, extra_env=env, name="start-" + name, dpi=dpi)
     failures = []
     try:
         if xft_dpi:
             s.set_resources("Xft.dpi:\t%d\n" % xft_dpi)
-        s.start_program(boxes_to_answer=("Informationen",))
+        # A box of any other title (the other language's) fails the start.
+        s.start_program(boxes_to_answer=(title,), args=args)
         seen = s.answered_at_start
         heights = [bh / scale for _, bh in s.box_sizes_at_start]
         want = 0 if box is None else 1
@@ -94,6 +102,9 @@ def main():
     size_boxes = {}
     for case in CASES:
         failures += run_case(sys.argv[1], sys.argv[2], case, size_boxes)
+    for name, repeats, args in ENGLISH_CASES:
+        case = next(c for c in CASES if c[0] == repeats)
+        failures += run_case(sys.argv[1], sys.argv[2], (name,) + case[1:], {}, args=args, title="Information")
     for f in failures:
         print("FAIL " + f)
     print("%d failed" % len(failures))

@@ -36,7 +36,7 @@ MONEY_GREEN = (192, 220, 192)
 
 # Title of the main window; the regular expression is specific enough not to match Qt's hidden helper
 # windows (xdotool matches names case-insensitively, and "Qt Selection Owner for spektron" exists too).
-MAIN_WINDOW_NAME = "PROGRAMM +SPEKTRON"
+MAIN_WINDOW_NAME = "PROGRAMM? +SPEKTRON"  # German or English title
 
 SKIP = 77  # CTest's SKIP_RETURN_CODE for a machine without an X server to test on
 
@@ -304,7 +304,7 @@ class Session:
             if self.app.poll() is not None:
                 raise Failure("the program ended at start with status %d:\n%s" %
                               (self.app.returncode, self.program_log()))
-            for box in self.find_windows("^(Informationen|Fehler)$"):
+            for box in self.find_windows("^(Informationen|Fehler|Information|Error)$"):
                 title = self.xdotool("getwindowname", box, check=False).strip()
                 if title not in boxes_to_answer:
                     raise Failure("a box %r appeared at start, before the main window" % title)

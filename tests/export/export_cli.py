@@ -127,5 +127,47 @@ for name, argumente, ziel, stueck in FAELLE:
 with open(pfad("alt.svg")) as f:
     pruefe(f.read() == "alter Inhalt", "a refused example overwrote the existing picture")
 
+# --- In English: the picture's captions and the one line, by the environment or by --sprache ---
+englisch = dict(umgebung, LANG="en_GB.UTF-8", LANGUAGE="en")
+r = subprocess.run([programm, "--export", pfad("englisch.svg"), pfad("dreieck.spektron")], env=englisch,
+                   capture_output=True, timeout=120)
+pruefe(r.returncode == 0 and r.stderr == b"", f"English export: exit {r.returncode}, stderr {r.stderr!r}")
+texte = [t.text for t in ET.parse(pfad("englisch.svg")).getroot().iter("{http://www.w3.org/2000/svg}text")]
+pruefe(any(t.startswith("Pulse 1 :  u1  ( t ) = ") and "2.500E+000" in t for t in texte),
+       f"no English u1 formula line: {texte[:6]}")
+pruefe(not any("Impuls" in t or "Realteil" in t for t in texte), "German words in the English picture")
+os.remove(pfad("englisch.svg"))
+ENGLISCH = [
+    ("unknown ending", ["--export", pfad("bild.jpg")],
+     f"spektron: \u201c{pfad('bild.jpg')}\u201d: unknown ending; a picture ends in .png, .svg or .pdf."),
+    ("value out of range", ["--export", pfad("alt.svg"), pfad("kaputt.spektron")],
+     f"spektron: The example \u201c{pfad('kaputt.spektron')}\u201d cannot be opened. Line 6: T1 = \u201c20\u201d "
+     "lies outside the permitted range 1.00E-010 <= number <= 10.00000."),
+    ("missing example", ["--export", pfad("neu.svg"), pfad("fehlt.spektron")],
+     f"spektron: The example \u201c{pfad('fehlt.spektron')}\u201d cannot be opened. The file cannot be read: "
+     "The file does not exist."),
+]
+for name, argumente, zeile in ENGLISCH:
+    vorher = sorted(os.listdir(arbeit))
+    r = lauf("--sprache", "en", *argumente)
+    pruefe(r.returncode != 0, f"English {name}: exit 0")
+    pruefe(r.stderr.decode(errors="replace") == zeile + "\n", f"English {name}: stderr {r.stderr.decode()!r}")
+    pruefe(sorted(os.listdir(arbeit)) == vorher, f"English {name}: folder changed")
+
+# --- Under a German comma locale: English numbers keep the point, German ones take the comma ---
+if len(sys.argv) > 3:
+    komma = dict(umgebung, LC_ALL="de_DE.UTF-8", LANG="de_DE.UTF-8", LANGUAGE="")
+    if os.path.isdir(os.path.join(sys.argv[3], "de_DE.UTF-8")):  # built by the test run; else the machine's own
+        komma["LOCPATH"] = sys.argv[3]
+    for sprache, zahl in (("en", "2.500E+000"), ("de", "2,500E+000")):
+        ziel = pfad(f"komma_{sprache}.svg")
+        r = subprocess.run([programm, "--sprache", sprache, "--export", ziel, pfad("dreieck.spektron")], env=komma,
+                           capture_output=True, timeout=120)
+        pruefe(r.returncode == 0 and r.stderr == b"", f"comma locale, {sprache}: exit {r.returncode}, {r.stderr!r}")
+        texte = [t.text or "" for t in ET.parse(ziel).getroot().iter("{http://www.w3.org/2000/svg}text")]
+        pruefe(any(t.startswith(("Pulse 1 :", "Impuls 1 :")) and zahl in t for t in texte),
+               f"comma locale, {sprache}: no u1 line with {zahl}: {texte[:4]}")
+        os.remove(ziel)
+
 print("failures:", len(fehler))
 sys.exit(1 if fehler else 0)

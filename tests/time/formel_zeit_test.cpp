@@ -12,7 +12,7 @@ namespace {
 const std::string TITEL1 = "Impuls 1 :  u1  ( t ) = ";
 const std::string TITEL2 = "Impuls 2 :  u2  ( t ) = ";
 
-using Baustein = std::string (*)(int, const std::string&, Extended, Extended, Extended, int);
+using Baustein = std::string (*)(int, const std::string&, Extended, Extended, Extended, int, Sprache);
 
 struct TextFall {
     const char* name;
@@ -74,7 +74,7 @@ TEST_F(FormelZeitTest, LinesFollowTheTemplatesExactly) {
     };
     for (const TextFall& f : faelle) {
         SCOPED_TRACE(f.name);
-        EXPECT_EQ(f.baustein(f.polung, f.titel, f.U, f.T, f.dT, f.form), f.erwartet);
+        EXPECT_EQ(f.baustein(f.polung, f.titel, f.U, f.T, f.dT, f.form, Sprache::de), f.erwartet);
     }
 }
 
@@ -85,7 +85,8 @@ TEST_F(FormelZeitTest, NumbersUseTheLocaleSeparator) {
 }
 
 TEST_F(FormelZeitTest, EachWriterPutsOneLineAtItsPosition) {
-    using Schreiber = void (*)(Canvas&, int, int, int, const std::string&, Extended, Extended, Extended, int);
+    using Schreiber = void (*)(Canvas&, int, int, int, const std::string&, Extended, Extended, Extended, int,
+                               Sprache);
     const struct {
         const char* name;
         Schreiber schreiber;
@@ -98,12 +99,12 @@ TEST_F(FormelZeitTest, EachWriterPutsOneLineAtItsPosition) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         RecordingCanvas c;
-        f.schreiber(c, 260, 15, -1, TITEL2, 2, 0.5L, -3, 1);
+        f.schreiber(c, 260, 15, -1, TITEL2, 2, 0.5L, -3, 1, Sprache::de);
         ASSERT_EQ(c.ops().size(), 1u);
         EXPECT_EQ(c.ops()[0].kind, RecordingCanvas::Kind::text);
         EXPECT_EQ(c.ops()[0].x1, 260);
         EXPECT_EQ(c.ops()[0].y1, 15);
-        EXPECT_EQ(c.ops()[0].text, f.baustein(-1, TITEL2, 2, 0.5L, -3, 1));
+        EXPECT_EQ(c.ops()[0].text, f.baustein(-1, TITEL2, 2, 0.5L, -3, 1, Sprache::de));
     }
 }
 }  // namespace

@@ -39,8 +39,9 @@ export function server_starten(ordner, port = 0) {
   });
 }
 
-// Chromium headless with a fresh profile; `sprache` sets the browser's language.
-export async function browser_starten({ sprache = 'en-US', verhaeltnis = 1 } = {}) {
+// Chromium headless with a fresh profile; `sprache` sets the browser's language. By default a German
+// one that writes a decimal point (the page speaks German, its numbers as on a test machine).
+export async function browser_starten({ sprache = 'de-CH', verhaeltnis = 1 } = {}) {
   const profil = mkdtempSync(join(tmpdir(), 'spektron-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.SPEKTRON_CHROMIUM || '/usr/bin/chromium',
@@ -63,7 +64,7 @@ export async function browser_starten({ sprache = 'en-US', verhaeltnis = 1 } = {
 }
 
 // Opens the page and waits for the first picture; `vorher(seite)` runs before it loads.
-export async function seite_oeffnen(browser, url, sprache = 'en-US', vorher = null) {
+export async function seite_oeffnen(browser, url, sprache = 'de-CH', vorher = null) {
   const seite = await browser.newPage();
   await vorher?.(seite);
   await seite.setExtraHTTPHeaders({ 'Accept-Language': sprache });

@@ -815,7 +815,7 @@ function zufallszustand(saat) {
   return a;
 }
 
-for (const [sprache, trenner] of [['en-US', '.'], ['de-DE', ',']]) {
+for (const [sprache, trenner] of [['de-CH', '.'], ['de-DE', ',']]) {
   describe(`drawing operations equal the desktop core's (${sprache})`, () => {
     let browser;
     before(async () => { browser = await browser_starten({ sprache }); });

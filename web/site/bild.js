@@ -8,6 +8,8 @@ let maler = null;
 let bildbereich = null;    // the picture's part of the client area (the core's), in logical pixels
 let zeichnungen = 0;       // redraws so far
 let letzte_zeit = { rechnen: 0, malen: 0 };
+let ansage_zeit = null;    // the pending announcement of the picture's new summary
+const ANSAGE_PAUSE_MS = 600;  // announced once the picture has settled, not for each frame of a drag
 
 export function bild_einrichten() {
   const angaben = json(lage.kern.angaben());
@@ -31,6 +33,7 @@ export function neu_zeichnen() {
   const bild = maler.malen(ops, antwort.texte, r);
   canvas.getContext('2d').putImageData(bild, 0, 0);
   for (const [name, text] of antwort.controls) text_setzen(name, text);
+  bild_text_setzen(canvas, antwort.bild);
   const t2 = performance.now();
   letzte_zeit = { rechnen: t1 - t0, malen: t2 - t1 };
   if (++zeichnungen === 1) window.spektron.erstes_bild_ms = t2;  // since the page began to load
@@ -52,3 +55,15 @@ export function bild_als_png(fertig) {
 }
 
 export const bild_als_svg = () => lage.kern.svg();
+
+// The picture for screen readers: an image named by the core, its description in a hidden element
+// it refers to, and the short summary announced politely in a live region once the redraws pause.
+function bild_text_setzen(canvas, text) {
+  canvas.setAttribute('role', 'img');
+  canvas.setAttribute('aria-label', text.name);
+  canvas.setAttribute('aria-describedby', 'bild_beschreibung');
+  $('bild_beschreibung').textContent = text.beschreibung;
+  if (zeichnungen === 0) return;  // the first picture is there as the page opens: nothing to announce
+  clearTimeout(ansage_zeit);
+  ansage_zeit = setTimeout(() => { $('bild_ansage').textContent = text.kurz; }, ANSAGE_PAUSE_MS);
+}

@@ -51,6 +51,11 @@ export function bauen() {
         break;
     }
     e.id = s.name;
+    // Edits, lists and the small colour button are named by the core's table (their labels stand
+    // apart from them, the button has no caption); buttons with a caption and radio groups (their
+    // legend) already carry theirs.
+    if (s.zugang && (s.art === 'eingabe' || s.art === 'liste' || (s.art === 'knopf' && !s.caption)))
+      e.setAttribute('aria-label', s.zugang);
     Object.assign(e.style, { left: `${s.x}px`, top: `${s.y}px`, width: `${s.breite}px`, height: `${s.hoehe}px` });
     if (s.schrift.pixel !== 11 || s.schrift.fett) {
       e.style.fontSize = `${s.schrift.pixel}px`;

@@ -5,7 +5,8 @@
 //   fokus.js    focus and entry protocol    antwort.js  the core's calls, carrying out an answer
 //   boxen.js    modal boxes                 bild.js     the redraw onto the canvas
 //   adresse.js  examples in the address     menue.js    the picture's menu: link, save, reference
-//   zeiger.js   values under the pointer
+//   zeiger.js   values under the pointer       sprachwahl.js  the language choice
+//   vorab.js    the texts before the module is loaded (made by the build from the core's catalog)
 import { lage, $, json } from './lage.js';
 import { bauen } from './fenster.js';
 import { tab_kette, fokus_setzen, verlassen_erlaubt, tastatur, maus_runter, klick_abfangen } from './fokus.js';
@@ -15,6 +16,24 @@ import { bild_einrichten, neu_zeichnen, anzahl_zeichnungen, zeit } from './bild.
 import { beispiel_aus_adresse } from './adresse.js';
 import { menue_einrichten } from './menue.js';
 import { zeiger_einrichten } from './zeiger.js';
+import { sprachwahl_einrichten } from './sprachwahl.js';
+import { VORAB } from './vorab.js';
+
+// The language: "?sprache=de|en" in the address (links made here keep it), else the browser's
+// first language; the core takes German for any language without a catalog.
+function gewuenschte_sprache() {
+  const gefragt = new URLSearchParams(location.search).get('sprache');
+  if (gefragt === 'de' || gefragt === 'en') return gefragt;
+  return (navigator.languages && navigator.languages[0]) || navigator.language || '';
+}
+
+// Until the core is there: the texts of the language asked for by its code ("en-GB": "en"), German
+// for any language without them, as the core decides.
+const vorab_gefragt = gewuenschte_sprache().split(/[-_]/)[0].toLowerCase();
+const vorab_sprache = Object.hasOwn(VORAB, vorab_gefragt) ? vorab_gefragt : 'de';
+const vorab = VORAB[vorab_sprache];
+$('laden').textContent = vorab.laden;
+document.documentElement.lang = vorab_sprache;
 
 // The decimal separator the browser's language shows (the core decides what to use of it).
 function trenner_der_sprache() {
@@ -34,8 +53,11 @@ async function starten() {
   ]);
   const kern = lage.kern = modul;
   kern.set_dezimaltrenner(trenner_der_sprache());
+  document.documentElement.lang = kern.sprache_setzen(gewuenschte_sprache());
   lage.tabelle = json(kern.tabelle());
   lage.texte = json(kern.seitentexte());
+  $('ende_text').textContent = lage.texte.beendet;
+  $('neustart').textContent = lage.texte.neu_starten;
   bild_einrichten();
   bauen();
   document.addEventListener('keydown', tastatur, true);
@@ -50,6 +72,7 @@ async function starten() {
   ausfuehren(a);
   menue_einrichten();
   zeiger_einrichten();
+  sprachwahl_einrichten();
   beispiel_aus_adresse();
   window.addEventListener('hashchange', beispiel_aus_adresse);
   window.spektron.bereit_ms = performance.now() - t0;
@@ -61,6 +84,7 @@ window.spektron = {
   zeichnungen: anzahl_zeichnungen,
   box_offen: () => lage.box_offen,
   ops_json: () => lage.kern.ops_json(),
+  beispiel_text: () => lage.kern.beispiel_text(),
   zeit,
   neu_zeichnen,
   eingabe: (name, text) => { const e = lage.el[name]; e.value = text; return verlassen_erlaubt(e); },
@@ -68,6 +92,6 @@ window.spektron = {
   bereit: null,
 };
 window.spektron.bereit = starten().catch((e) => {
-  $('laden').textContent = `SPEKTRON konnte nicht starten: ${e}`;
+  $('laden').textContent = `${lage.texte?.start_fehler ?? vorab.start_fehler}${e}`;
   throw e;
 });

@@ -1,13 +1,25 @@
 // Values under the pointer and dragging a pulse: the core reads the values from the last picture,
 // finds the grips and computes the dragged values; the page forwards the pointer (mouse, pen or
 // finger; at most once per displayed frame), sets its shape and shows the marker and the label
-// (#zeiger) over the picture, which stays as it is.
+// (#zeiger) over the picture, which stays as it is. Screen readers hear the label's values
+// (#zeiger_ansage, polite) once the pointer has rested as long as the core says, not at every step.
 import { lage, $, json } from './lage.js';
 import { ausfuehren } from './antwort.js';
 
 let punkt = null;        // the pointer's point in the picture, null when it is not over the picture
 let angefordert = false;  // a frame is already asked for
 let striche = [];
+let ruhe_ms = null;  // the core's rest before an announcement
+let ruhe = 0;  // the timer of the next announcement
+
+function ansagen(text) {
+  ruhe_ms ??= json(lage.kern.angaben()).zeiger_ruhe_ms;
+  clearTimeout(ruhe);
+  ruhe = setTimeout(() => {
+    const a = $('zeiger_ansage');
+    if (a.textContent !== text) a.textContent = text;
+  }, ruhe_ms);
+}
 
 function anzeigen(z) {
   const label = $('zeiger');
@@ -16,6 +28,7 @@ function anzeigen(z) {
   if (!z.sichtbar) {
     label.hidden = true;
     label.textContent = '';
+    ansagen('');
     return;
   }
   for (const [x, oben, unten] of z.striche) {
@@ -29,6 +42,7 @@ function anzeigen(z) {
     striche.push(s);
   }
   label.textContent = z.zeilen.join('\n');
+  ansagen(z.ansage);
   label.style.color = z.farbe;
   label.style.borderColor = z.farbe;
   label.style.background = z.grund;

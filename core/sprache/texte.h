@@ -1,0 +1,70 @@
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "sprache.h"
+
+// The catalog: one key per text the program shows that differs between its languages, each with its
+// German and its English wording. The German ones are the program's texts letter for letter, runs of
+// blanks and slips included. A '#' in a text stands for the pulse number (1 or 2).
+enum class Text {
+    // window controls
+    impuls_titel, polung_titel, positiv, negativ, scheitelwert, breite1, breite2, verschiebung1, verschiebung2,
+    form_titel, form_rechteck, form_dreieck, form_cos2, einfluss_titel, einfluss_unveraendert, einfluss_ableiten,
+    beenden, invertieren, infos, darstellung_titel, darstellung_linear, darstellung_db, darstellung_real,
+    zeitfunktion_titel,
+    // accessible names of controls without a caption of their own
+    name_farbknopf,
+    // the picture's text for screen readers
+    bild_name, bild_darstellung, bild_frequenzbereich, bild_minimum, bild_maximum, bild_kein_impuls,
+    // titles of the spectrum diagrams
+    titel_betrag, titel_winkel, titel_betrag_db, titel_winkel_db, titel_realteil, titel_imagteil,
+    // the picture's captions and the titles of its formula lines
+    zeit_unterschrift_u1, zeit_unterschrift_u2, zeit_unterschrift_uges, spektrum_unterschrift_u1,
+    spektrum_unterschrift_u2, spektrum_unterschrift_uges, formel_titel_zeit, formel_titel_spektrum,
+    // the window's title
+    fenster_titel,
+    // the caption of a held reference; the words of the readout under the pointer
+    vergleich_unterschrift, zeiger_betrag, zeiger_winkel, zeiger_realteil, zeiger_imagteil,
+    // the page's own texts; the readout for screen readers
+    seite_laden, seite_start_fehler, seite_beendet, seite_neu_starten, sprache_wahl, sprache_name, zeiger_ansage,
+    // boxes, dialogs, menus, start-up warnings, Infos, the command line
+    box_information, box_fehler, zitat_auf, zitat_zu, oder,
+    eingabe_ihre, eingabe_keine_zahl, eingabe_unzulaessige_zeichen, eingabe_ausserhalb, eingabe_bereich,
+    eingabe_beide_null,
+    beispiel_nicht_oeffnen, beispiel_zu_gross, beispiel_kein_utf8, beispiel_leer, beispiel_kein_anfang,
+    beispiel_version_unbekannt, beispiel_version_neuer, beispiel_keine_form, beispiel_unbekannte_angabe,
+    beispiel_steht_schon, beispiel_zeile_fehlt, beispiel_beide_null, beispiel_zeile, beispiel_wahl,
+    beispiel_ganzzahl, beispiel_keine_zahl, beispiel_zeichen, beispiel_ausserhalb, beispiel_unzulaessig,
+    beispiel_nicht_lesbar, nicht_gespeichert,
+    datei_ordner_fehlt, datei_ordner_im_weg, datei_nicht_anlegen, datei_kein_schreibrecht, datei_unvollstaendig,
+    datei_fehlt, datei_ist_ordner, datei_kein_leserecht,
+    dialog_beispiel_oeffnen, dialog_beispiel_speichern, dialog_bild_speichern, dialog_beispiel_filter,
+    dialog_abbrechen, link, link_nicht_kodiert, bild_nicht_erzeugt,
+    format_png, format_svg, format_pdf, endung_unbekannt, export_endung_unbekannt,
+    menue_beispiel_oeffnen, menue_beispiel_speichern, menue_link_kopieren, menue_bild_kopieren,
+    menue_bild_speichern, menue_vergleich_festhalten, menue_vergleich_entfernen,
+    warnung_bildschirm, warnung_aufloesung, infos_tabelle,
+    hilfe_beschreibung, hilfe_nachwort, hilfe_hilfe, hilfe_version, hilfe_export, hilfe_sprache, hilfe_beispiel,
+    hilfe_wert, hilfe_beispiel_name, hilfe_beispiel_aufruf, hilfe_bild, hilfe_sprache_wert,
+    aufruf_argument, aufruf_sprache, aufruf_export, aufruf_hinweis,
+    parser_aufruf, parser_optionen_kurz, parser_optionen, parser_argumente, parser_unbekannte_option,
+    parser_unbekannte_optionen, parser_fehlender_wert, parser_unerwarteter_wert,
+    // the words of the u(t) formula lines
+    formel_fuer, formel_sonst,
+    // the caption of wo beside the lists
+    wo_beschriftung,
+    anzahl
+};
+
+std::string_view text(Text t, Sprache s);
+// The text with each '#' replaced by the pulse number k.
+std::string text(Text t, Sprache s, int k);
+// The text with "%1" .. "%9" replaced by the given pieces, in the order of their numbers.
+std::string text_mit(Text t, Sprache s, std::initializer_list<std::string_view> teile);
+// A piece of text in the language's quotation marks.
+std::string in_anfuehrung(std::string_view s, Sprache sprache);
+
+// A caption as a screen reader should say it: runs of blanks folded into one, none at either end.
+std::string gefaltet(std::string_view caption);
