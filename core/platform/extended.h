@@ -96,6 +96,9 @@ inline constexpr Extended GROESSTE = mal_zweihoch(~0ULL, 16384 - 64);
 
 // x rounded to an integer, ties to even, for |x| < 2^62: adding and taking away 1.5 · 2^63.
 inline Extended auf_ganze_runden(Extended x) {
+#ifdef SPEKTRON_EXTENDED_SOFT
+    if (Extended r; x87::Soft::ganz_gerundet(x, r)) return r;  // the same integer, from the bits
+#endif
     constexpr Extended runder = mal_zweihoch(3, 62);
     return (x + runder) - runder;
 }
@@ -147,6 +150,9 @@ inline Paar summe_exakt(Extended a, Extended b) {  // any order
     return {s, (a - (s - bv)) + (b - bv)};
 }
 inline Paar produkt_exakt(Extended a, Extended b) {
+#ifdef SPEKTRON_EXTENDED_SOFT
+    if (Paar p; x87::Soft::produkt_genau(a, b, p.hi, p.lo)) return p;  // the same pair, from the 128-bit product
+#endif
     constexpr Extended TEILER = 0x1p32 + 1;
     const Extended ga = a * TEILER, gb = b * TEILER;
     const Extended ah = ga - (ga - a), al = a - ah, bh = gb - (gb - b), bl = b - bh;

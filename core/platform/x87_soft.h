@@ -199,6 +199,57 @@ public:
     // The square root, correctly rounded.
     static constexpr Soft wurzel(Soft a);
 
+    // x rounded to an integer, ties to even, as (x + 1.5 · 2^63) - 1.5 · 2^63 gives it: read off the
+    // bits for a canonical finite |x| < 2^62 (a result of zero is +0, as the two sums leave it), false
+    // for any other x, which the caller takes through the two sums.
+    static constexpr bool ganz_gerundet(Soft x, Soft& aus) {
+        using namespace soft_detail;
+        const std::uint32_t e = x.exponent();
+        if (e == 0) {  // zero or subnormal: far below one half
+            aus = aus_bits(0, 0);
+            return true;
+        }
+        const int k = static_cast<int>(e) - BIAS;  // |x| = m · 2^(k - 63)
+        if (k >= 62 || !(x.m >> 63)) return false;
+        if (k < -1 || (k == -1 && x.m == OBERSTES)) {  // |x| <= 1/2
+            aus = aus_bits(0, 0);
+            return true;
+        }
+        std::uint64_t ganz = 1;
+        if (k >= 0) {
+            const int s = 63 - k;  // 2 ... 63
+            ganz = x.m >> s;
+            const std::uint64_t rest = x.m << (64 - s);
+            if (rest > OBERSTES || (rest == OBERSTES && (ganz & 1))) ++ganz;
+        }
+        aus = aus_nat(ganz, x.negativ());
+        return true;
+    }
+
+    // a · b = hi + lo exactly, hi the rounded product: the low half of the 128-bit product of the
+    // significands is the rest. For normal operands whose product and rest stay well inside the
+    // normal range; false otherwise (the caller splits the factors instead, which gives the same pair).
+    static constexpr bool produkt_genau(Soft a, Soft b, Soft& hi, Soft& lo) {
+        using namespace soft_detail;
+        const int ea = static_cast<int>(a.exponent()), eb = static_cast<int>(b.exponent());
+        if (!((a.m & b.m) >> 63) || ea < 200 || eb < 200 || ea > 32567 - 200 || eb > 32567 - 200) return false;
+        int e = ea + eb - BIAS + 1;
+        if (e < 400 || e > 32567 - 400) return false;
+        U128 p = mul64(a.m, b.m);
+        if (!(p.hi >> 63)) {
+            p.hi = (p.hi << 1) | (p.lo >> 63);
+            p.lo <<= 1;
+            --e;
+        }
+        const std::uint32_t vz = (a.se ^ b.se) & 0x8000;
+        hi = runden_normal(vz, e, p.hi, p.lo);
+        const bool auf = p.lo > OBERSTES || (p.lo == OBERSTES && (p.hi & 1));
+        // The rest in units of 2^(e - 127): p.lo, or p.lo - 2^64 after rounding up.
+        if (p.lo == 0) lo = aus_bits(0, 0);
+        else lo = mal_zweihoch(auf ? 0 - p.lo : p.lo, e - BIAS - 127, (vz != 0) != auf);
+        return true;
+    }
+
     // -1, 0, 1 for less, equal, greater; 2 when a NaN is involved.
     [[gnu::always_inline]] static constexpr int vergleich(Soft a, Soft b) {
         const std::uint32_t ea0 = a.se & EXP_MAX, eb0 = b.se & EXP_MAX;

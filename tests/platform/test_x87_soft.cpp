@@ -5,8 +5,10 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "extended.h"
 #include "x87_tabelle_rechnen.h"
 
 namespace {
@@ -80,6 +82,57 @@ TEST(X87Soft, RandomOperandsAgreeWithTheUnit) {
         return unnormal(p.a) || unnormal(p.b);
     });
     vergleichen(paare, [&](std::size_t i) { return x87_faelle::rechnen<long double>(paare[i]); }, "x87 unit");
+}
+
+// The software format's short cuts for two error-free steps give the unit's results: an integer by the
+// two sums with 1.5 · 2^63, and Dekker's split product (hi, lo), on the hard cases and random operands.
+TEST(X87Soft, ShortCutsGiveTheUnitsRoundingAndSplitProduct) {
+    x87_faelle::Zufall z(20261217);
+    auto als_soft = [](Bits b) { return x87::Soft::aus_bits(b.m, b.se); };
+    auto als_unit = [](Bits b) {
+        long double x = 0;
+        std::memcpy(&x, &b.m, 8);
+        std::memcpy(reinterpret_cast<char*>(&x) + 8, &b.se, 2);
+        return x;
+    };
+    auto bits_von = [](long double x) {
+        Bits b{};
+        std::memcpy(&b.m, &x, 8);
+        std::memcpy(&b.se, reinterpret_cast<const char*>(&x) + 8, 2);
+        return b;
+    };
+    std::vector<Bits> zahlen = x87_faelle::besondere();
+    for (int i = 0; i < 300000; ++i) {
+        const int e = z.bis(4) == 0 ? z.bis(32767) - x87_faelle::BIAS : z.bis(140) - 70;
+        const std::uint64_t kurz = ~0ULL << z.bis(64);  // ties: few significant bits
+        zahlen.push_back(x87_faelle::zahl(x87_faelle::OBEN | (z() & (z.bis(3) ? ~0ULL : kurz)), e, z.bis(2)));
+    }
+    std::erase_if(zahlen, [](Bits b) { return (b.se & 0x7fff) != 0 && !(b.m >> 63); });
+    int fehler = 0, kurz_gerundet = 0, kurz_multipliziert = 0;
+    for (std::size_t i = 0; i < zahlen.size(); ++i) {
+        const long double x = als_unit(zahlen[i]);
+        constexpr long double runder = 0x3p62L;
+        if (x87::Soft r; x87::Soft::ganz_gerundet(als_soft(zahlen[i]), r)) {
+            ++kurz_gerundet;
+            const Bits soll = bits_von((x + runder) - runder);
+            if (Bits{r.m, static_cast<std::uint16_t>(r.se)} != soll && ++fehler <= 8)
+                ADD_FAILURE() << "rounded " << text(zahlen[i]) << ": " << text(Bits{r.m, static_cast<std::uint16_t>(r.se)})
+                              << ", the unit " << text(soll);
+        }
+        const Bits b = zahlen[(i * 7919 + 13) % zahlen.size()];
+        x87::Soft hi, lo;
+        if (!x87::Soft::produkt_genau(als_soft(zahlen[i]), als_soft(b), hi, lo)) continue;
+        ++kurz_multipliziert;
+        const ext::Paar soll = ext::produkt_exakt(x, als_unit(b));  // Dekker's split on the unit
+        const Bits h{hi.m, static_cast<std::uint16_t>(hi.se)}, l{lo.m, static_cast<std::uint16_t>(lo.se)};
+        if ((h != bits_von(soll.hi) || l != bits_von(soll.lo)) && ++fehler <= 8)
+            ADD_FAILURE() << "product " << text(zahlen[i]) << " * " << text(b) << ": " << text(h) << " + " << text(l)
+                          << ", the unit " << text(bits_von(soll.hi)) << " + " << text(bits_von(soll.lo));
+    }
+    EXPECT_EQ(fehler, 0);
+    // Both short cuts are taken for most of the operands (otherwise this compares nothing).
+    EXPECT_GT(kurz_gerundet, 200000);
+    EXPECT_GT(kurz_multipliziert, 200000);
 }
 #endif
 

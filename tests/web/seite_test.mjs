@@ -835,7 +835,7 @@ for (const [sprache, trenner] of [['de-CH', '.'], ['de-DE', ',']]) {
   });
 }
 
-for (const [sprache, trenner] of [['en-US', '.'], ['de-DE', ',']]) {
+for (const [sprache, trenner] of [['de-CH', '.'], ['de-DE', ',']]) {
   describe(`random states: the page draws what the desktop core draws (${sprache})`, () => {
     let browser;
     before(async () => { browser = await browser_starten({ sprache }); });
