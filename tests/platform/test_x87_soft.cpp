@@ -84,6 +84,32 @@ TEST(X87Soft, RandomOperandsAgreeWithTheUnit) {
     vergleichen(paare, [&](std::size_t i) { return x87_faelle::rechnen<long double>(paare[i]); }, "x87 unit");
 }
 
+// The 128 / 64-bit quotient of the software division (two 64 / 32-bit steps) against the compiler's
+// 128-bit division: the extremes of the range and random words of every size.
+TEST(X87Soft, QuotientOfWordsIsExact) {
+    x87_faelle::Zufall z(20261218);
+    struct Fall {
+        std::uint64_t u1, u0, v;
+    };
+    std::vector<Fall> faelle = {{0, 0, x87_faelle::OBEN},      {0, 1, x87_faelle::OBEN},    {x87_faelle::OBEN - 1, ~0ULL, x87_faelle::OBEN},
+                                {~0ULL - 1, ~0ULL, ~0ULL},     {~0ULL - 1, 0, ~0ULL},       {x87_faelle::OBEN, 0, x87_faelle::OBEN | 1},
+                                {0, ~0ULL, ~0ULL},             {1, 0, x87_faelle::OBEN | 1}};
+    for (int i = 0; i < 300000; ++i) {
+        const std::uint64_t v = x87_faelle::OBEN | (z() >> z.bis(64));
+        const std::uint64_t u1 = z.bis(4) == 0 ? v - 1 - (z() >> z.bis(64)) % v : z() % v;
+        faelle.push_back({u1, z.bis(3) == 0 ? (z.bis(2) ? 0 : x87_faelle::OBEN) : z(), v});
+    }
+    int fehler = 0;
+    for (const Fall& f : faelle) {
+        const unsigned __int128 u = (static_cast<unsigned __int128>(f.u1) << 64) | f.u0;
+        std::uint64_t r = 0;
+        const std::uint64_t q = x87::soft_detail::div128(f.u1, f.u0, f.v, r);
+        if ((q != static_cast<std::uint64_t>(u / f.v) || r != static_cast<std::uint64_t>(u % f.v)) && ++fehler <= 8)
+            ADD_FAILURE() << std::hex << f.u1 << ":" << f.u0 << " / " << f.v << ": " << q << " rest " << r;
+    }
+    EXPECT_EQ(fehler, 0);
+}
+
 // The software format's short cuts for two error-free steps give the unit's results: an integer by the
 // two sums with 1.5 · 2^63, and Dekker's split product (hi, lo), on the hard cases and random operands.
 TEST(X87Soft, ShortCutsGiveTheUnitsRoundingAndSplitProduct) {
