@@ -2,9 +2,8 @@
 # so that emscripten builds or fetches its system libraries in one configuration only.
 #   -fwasm-exceptions      the core throws std::out_of_range; wasm's own exceptions cost nothing
 #                          on the normal path (the JavaScript emulation wraps every call)
-#   PRINTF_LONG_DOUBLE     snprintf prints a long double with all its digits, not cut to double
 add_compile_options(-fwasm-exceptions)
-add_link_options(-fwasm-exceptions -sPRINTF_LONG_DOUBLE=1 -sALLOW_MEMORY_GROWTH=1)
+add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 
 # Programs run under node (tests, benchmark): one .js file with the module inside (emscripten's loader
 # cannot read a separate .wasm file under current node), and main's return value as the exit code.

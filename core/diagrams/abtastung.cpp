@@ -2,10 +2,13 @@
 #include "spektrum_diagramm.h"
 
 namespace {
-constexpr long double START_MIN = 1e10L, START_MAX = -1e10L;
-constexpr long double DB_BODEN = -60;      // the dB diagram shows 60 dB below the maximum
-constexpr long double KLEINSTER = 1e-10L;  // the smallest distance a range end keeps from 0
-constexpr long double STRECKUNG = 1.0001L;  // grid points sit just off the zeros at multiples of wo
+constexpr Extended START_MIN = 1e10, START_MAX = -1e10;
+constexpr Extended DB_BODEN = -60;      // the dB diagram shows 60 dB below the maximum
+// the smallest distance a range end keeps from 0: 1e-10 in the format
+constexpr Extended KLEINSTER = ext::mal_zweihoch(0xdbe6fecebdedd5bf, -97);
+// grid points sit just off the zeros at multiples of wo: 1.0001 in the format
+constexpr Extended STRECKUNG = ext::mal_zweihoch(0x800346dc5d638866, -63);
+constexpr Extended HUNDERTSTEL = ext::mal_zweihoch(0xa3d70a3d70a3d70a, -70);  // 0.01 in the format
 
 void zuruecksetzen(Spektrum& s) {
     s.betrag_min = s.winkel_min = s.db_min = s.real_min = s.imag_min = START_MIN;
@@ -44,11 +47,11 @@ void anzeigebereiche_bestimmen(Spektrum& s) {
 
 // 100 samples per multiple of wo from w min up to 99 samples beyond w max; those last samples are
 // not drawn but take part in the scaling.
-void spektrum_abtasten(const Einstellungen& e, Spektrum& s, long double wo) {
+void spektrum_abtasten(const Einstellungen& e, Spektrum& s, Extended wo) {
     zuruecksetzen(s);
     for (int k = e.wmin_faktor; k <= e.wmax_faktor; ++k) {
         for (int j = 0; j <= 99; ++j) {
-            const long double w = (j * 0.01L + k) * wo * STRECKUNG;
+            const Extended w = (j * HUNDERTSTEL + k) * wo * STRECKUNG;
             spektrum_berechnen(e, s, 100 * k + j, w);
         }
     }

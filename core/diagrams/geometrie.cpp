@@ -7,22 +7,30 @@ constexpr int BREITE = 300;  // plot area: 300 pixels of w axis
 constexpr int HOEHE = 310;   // and 310 pixels of value axis
 }  // namespace
 
-// The quotient is formed first, then scaled: x(100 k) falls exactly on the grid line of k. Both steps
-// round to the x87 extended format in every build (auf_x87_runden), so that samples at a half pixel go
-// to the same side everywhere.
+// The quotient is formed first, then scaled: x(100 k) falls exactly on the grid line of k.
 int frequenz_x(const Einstellungen& e, int X, int n) {
-    const long double q = auf_x87_runden(static_cast<long double>(n - 100 * e.wmin_faktor) /
-                                         static_cast<long double>(100 * (e.wmax_faktor - e.wmin_faktor)));
-    return X + pixel_runden(auf_x87_runden(q * BREITE));
+    const Extended q = static_cast<Extended>(n - 100 * e.wmin_faktor) / static_cast<Extended>(100 * (e.wmax_faktor - e.wmin_faktor));
+    return X + pixel_runden(q * BREITE);
 }
 
 int vielfache_x(const Einstellungen& e, int X, int k) {
-    const long double q = auf_x87_runden(static_cast<long double>(k - e.wmin_faktor) /
-                                         static_cast<long double>(e.wmax_faktor - e.wmin_faktor));
-    return X + pixel_runden(auf_x87_runden(q * BREITE));
+    const Extended q = static_cast<Extended>(k - e.wmin_faktor) / static_cast<Extended>(e.wmax_faktor - e.wmin_faktor);
+    return X + pixel_runden(q * BREITE);
 }
 
-int spektrum_y(const Spektrumdiagramme& d, long double v, long double lo, long double hi) {
-    const long double q = (v - lo) / (hi - lo);
+int spektrum_y(const Spektrumdiagramme& d, Extended v, Extended lo, Extended hi) {
+    const Extended q = (v - lo) / (hi - lo);
     return (d.y_oben + HOEHE) - pixel_runden(q * HOEHE);
+}
+
+void kurvenzug(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, const Abtastwerte& a, Extended lo,
+               Extended hi, int X) {
+    // frequenz_x and spektrum_y with the divisor, the span and the bottom edge formed once per curve.
+    const int n_anfang = 100 * e.wmin_faktor, n_ende = 100 * e.wmax_faktor;
+    const Extended teiler = static_cast<Extended>(100 * (e.wmax_faktor - e.wmin_faktor)), spanne = hi - lo;
+    const int unten = d.y_oben + HOEHE;
+    const auto y = [&](Extended v) { return unten - pixel_runden((v - lo) / spanne * HOEHE); };
+    c.move_to(X, y(a[n_anfang]));
+    for (int n = n_anfang; n <= n_ende; ++n)
+        c.line_to(X + pixel_runden(static_cast<Extended>(n - n_anfang) / teiler * BREITE), y(a[n]));
 }

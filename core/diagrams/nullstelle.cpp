@@ -7,7 +7,7 @@
 namespace {
 // A rectangle's spectrum first vanishes at 2π/T, a triangle's and a 1 - cos² pulse's at 4π/T;
 // differentiating a pulse does not move that zero. An unknown shape leaves the value as it is.
-void erste_nullstelle(const std::string& impulsform, long double T, long double& ergebnis) {
+void erste_nullstelle(const std::string& impulsform, Extended T, Extended& ergebnis) {
     if (impulsform == FORM_RECHTECK)
         ergebnis = ZWEI_PI / T;
     else if (impulsform == FORM_DREIECK || impulsform == FORM_COS2)
@@ -23,4 +23,4 @@ void nullstelle_bestimmen(const Einstellungen& e, Spektrumdiagramme& d) {
     d.wo = (d.wo2 >= d.wo1) ? d.wo2 : d.wo1;
 }
 
-std::string wo_text(long double wo, Sprache sprache) { return std::string(text(Text::wo_beschriftung, sprache)) + format_exp4(wo); }
+std::string wo_text(Extended wo, Sprache sprache) { return std::string(text(Text::wo_beschriftung, sprache)) + format_exp4(wo); }

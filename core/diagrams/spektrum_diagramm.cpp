@@ -55,12 +55,10 @@ void real_und_imaginaerteil(Canvas& c, const Einstellungen& e, const Spektrumdia
 // Consecutive samples are joined straight, without unwrapping: a jump of the angle from +180 to
 // -180 degrees shows as a line across the diagram.
 void kurve_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, const Abtastwerte& a,
-                    long double lo, long double hi, int X) {
-    const int n_anfang = 100 * e.wmin_faktor, n_ende = 100 * e.wmax_faktor;
+                    Extended lo, Extended hi, int X) {
     c.set_pen_color(kurvenfarbe(e));
     c.set_pen_width(3);
-    c.move_to(X, spektrum_y(d, a[n_anfang], lo, hi));
-    for (int n = n_anfang; n <= n_ende; ++n) c.line_to(frequenz_x(e, X, n), spektrum_y(d, a[n], lo, hi));
+    kurvenzug(c, e, d, a, lo, hi, X);
     c.set_pen_width(1);
 }
 

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "extended.h"
 #include "canvas.h"
 #include "einstellungen.h"
 #include "spektrum.h"
@@ -10,7 +11,7 @@
 // What the spectrum diagrams of one redraw hand on from step to step: the reference frequency, the
 // sampled spectrum with its display ranges, and where the two diagrams stand.
 struct Spektrumdiagramme {
-    long double wo1 = 0, wo2 = 0, wo = 0;
+    Extended wo1 = 0, wo2 = 0, wo = 0;
     int x_links = 310, x_rechts = 700, y_oben = 335;
     Spektrum spektrum;
     // A held reference's spectrum, sampled at the same absolute frequencies as `spektrum`; the display
@@ -19,9 +20,9 @@ struct Spektrumdiagramme {
 };
 
 void nullstelle_bestimmen(const Einstellungen& e, Spektrumdiagramme& d);  // wo1, wo2, wo
-std::string wo_text(long double wo, Sprache sprache = Sprache::de);                                   // the caption of l_wo
+std::string wo_text(Extended wo, Sprache sprache = Sprache::de);                                   // the caption of l_wo
 // Reset, sweep, dB normalisation, display ranges.
-void spektrum_abtasten(const Einstellungen& e, Spektrum& s, long double wo);
+void spektrum_abtasten(const Einstellungen& e, Spektrum& s, Extended wo);
 // The last step of the sweep: the extremes of betrag, winkel, realteil and imagteil become the
 // display ranges (each with a non-zero span; real and imaginary ranges contain 0).
 void anzeigebereiche_bestimmen(Spektrum& s);
@@ -31,11 +32,16 @@ void anzeigebereiche_bestimmen(Spektrum& s);
 int frequenz_x(const Einstellungen& e, int X, int n);
 int vielfache_x(const Einstellungen& e, int X, int k);
 // Vertical mapping of a value v on the range lo .. hi (lo on the bottom edge, hi on the top edge).
-int spektrum_y(const Spektrumdiagramme& d, long double v, long double lo, long double hi);
+int spektrum_y(const Spektrumdiagramme& d, Extended v, Extended lo, Extended hi);
+
+// Samples wmin_faktor · 100 .. wmax_faktor · 100 of a on lo .. hi joined in the diagram with left edge X,
+// from a move to the first one on, each point mapped exactly as frequenz_x and spektrum_y map it.
+void kurvenzug(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, const Abtastwerte& a, Extended lo,
+               Extended hi, int X);
 
 void frequenzachse_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, int X);
 void kurve_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, const Abtastwerte& a,
-                    long double lo, long double hi, int X);
+                    Extended lo, Extended hi, int X);
 // wo, the sweep and both diagrams of the display mode e.darstellung, with their frequency axes; with a
 // held reference v also its curves, thin and behind. `sprache`: of the titles.
 void spektrum_zeichnen(Canvas& c, const Einstellungen& e, Spektrumdiagramme& d,

@@ -25,15 +25,6 @@ void vergleich_abtasten(const Einstellungen& e, const Einstellungen& v, Spektrum
     s.imag_max = std::max(s.imag_max, r.imag_max);
 }
 
-namespace {
-void duenne_kurve(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, const Abtastwerte& a,
-                  long double lo, long double hi, int X) {
-    const int n_anfang = 100 * e.wmin_faktor, n_ende = 100 * e.wmax_faktor;
-    c.move_to(X, spektrum_y(d, a[n_anfang], lo, hi));
-    for (int n = n_anfang; n <= n_ende; ++n) c.line_to(frequenz_x(e, X, n), spektrum_y(d, a[n], lo, hi));
-}
-}  // namespace
-
 void vergleichskurven_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d) {
     const Spektrum& s = d.spektrum;
     const Spektrum& r = *d.vergleich;
@@ -41,16 +32,16 @@ void vergleichskurven_zeichnen(Canvas& c, const Einstellungen& e, const Spektrum
     c.set_pen_width(1);
     switch (e.darstellung) {
     case 0:
-        duenne_kurve(c, e, d, r.betrag, s.betrag_min, s.betrag_max, d.x_links);
-        duenne_kurve(c, e, d, r.winkel, s.winkel_min, s.winkel_max, d.x_rechts);
+        kurvenzug(c, e, d, r.betrag, s.betrag_min, s.betrag_max, d.x_links);
+        kurvenzug(c, e, d, r.winkel, s.winkel_min, s.winkel_max, d.x_rechts);
         break;
     case 1:
-        duenne_kurve(c, e, d, r.betrag_db, s.db_min, s.db_max, d.x_links);
-        duenne_kurve(c, e, d, r.winkel, s.winkel_min, s.winkel_max, d.x_rechts);
+        kurvenzug(c, e, d, r.betrag_db, s.db_min, s.db_max, d.x_links);
+        kurvenzug(c, e, d, r.winkel, s.winkel_min, s.winkel_max, d.x_rechts);
         break;
     case 2:
-        duenne_kurve(c, e, d, r.realteil, s.real_min, s.real_max, d.x_links);
-        duenne_kurve(c, e, d, r.imagteil, s.imag_min, s.imag_max, d.x_rechts);
+        kurvenzug(c, e, d, r.realteil, s.real_min, s.real_max, d.x_links);
+        kurvenzug(c, e, d, r.imagteil, s.imag_min, s.imag_max, d.x_rechts);
         break;
     default: break;
     }

@@ -4,8 +4,8 @@
 #include "zahlformat.h"
 #include "farben.h"
 
-void lineare_wertachse(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, int X, long double lo,
-                       long double hi) {
+void lineare_wertachse(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, int X, Extended lo,
+                       Extended hi) {
     const int y_oben = d.y_oben;
     c.set_pen_color(farbschema(e).text);
     c.set_pen_width(1);
@@ -19,7 +19,7 @@ void lineare_wertachse(Canvas& c, const Einstellungen& e, const Spektrumdiagramm
 }
 
 void winkelachse(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, int X) {
-    constexpr long double lo = -180, hi = 180;
+    constexpr Extended lo = -180, hi = 180;
     const Farbschema f = farbschema(e);
     c.set_pen_color(f.rahmen);
     c.set_pen_width(1);
@@ -34,7 +34,7 @@ void winkelachse(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, 
 }
 
 namespace {
-std::string db_text(long double L) { return format_fixed5_1(L) + " dB"; }
+std::string db_text(Extended L) { return format_fixed5_1(L) + " dB"; }
 }  // namespace
 
 void db_achse(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, int X) {

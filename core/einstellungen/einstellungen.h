@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "extended.h"
+
 // The shape texts; every reader compares them exactly.
 inline const std::string FORM_RECHTECK = "RECHTECK";
 inline const std::string FORM_DREIECK = "DREIECK";
@@ -15,9 +17,9 @@ struct Einstellungen {
     std::string impulsform1 = FORM_RECHTECK, impulsform2 = FORM_RECHTECK;
     int einfluss1 = 0, einfluss2 = 0;  // 0 unchanged, 1 differentiated
     int polung1 = +1, polung2 = -1;
-    long double U1abs = 1.0L, U2abs = 1.0L;  // peak values as entered, without sign
-    long double T1 = 1.0L, T2 = 1.0L;        // maximum widths
-    long double dT1 = 0.0L, dT2 = 2.0L;      // time shifts (pulse centres)
+    Extended U1abs = 1.0, U2abs = 1.0;  // peak values as entered, without sign
+    Extended T1 = 1.0, T2 = 1.0;        // maximum widths
+    Extended dT1 = 0.0, dT2 = 2.0;      // time shifts (pulse centres)
 
     int zeitfunktion = 0;  // 0 u1, 1 u2, 2 u ges
     int darstellung = 0;   // 0 magnitude+angle, 1 dB+angle, 2 real+imaginary
@@ -27,8 +29,8 @@ struct Einstellungen {
     bool weiss_hintergrund = true, farbig = true;
 
     // The signed amplitudes.
-    long double U1() const { return polung1 * U1abs; }
-    long double U2() const { return polung2 * U2abs; }
+    Extended U1() const { return polung1 * U1abs; }
+    Extended U2() const { return polung2 * U2abs; }
 
     bool operator==(const Einstellungen&) const = default;
 };

@@ -1,13 +1,9 @@
 #include "zahl_lesen.h"
 
-#include <cerrno>
-#include <clocale>
-#include <cstdlib>
-#include <cfloat>
-#include <cmath>
+#include <algorithm>
 #include <string>
 
-#include <locale.h>
+#include "dezimal.h"
 
 namespace {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -41,23 +37,27 @@ ParseResult parse_number(std::string_view s) {
     if (i != s.size()) return {ParseStatus::not_a_number};
     if (!mant_digit && !point && !exponent) return {ParseStatus::not_a_number};  // empty, blanks, a sign alone
 
-    if (!nonzero_digit) return {ParseStatus::number, negative ? -0.0L : 0.0L};
+    if (!nonzero_digit) return {ParseStatus::number, negative ? -Extended(0) : Extended(0)};
 
-    // The grammar is checked above; strtold in the "C" locale does the correctly rounded conversion
-    // and reports both ends of the range.
-    const std::string body(s.substr(mant_begin));
-    errno = 0;
-#if defined(__EMSCRIPTEN__)
-    // WebAssembly has only the "C" locale.
-    const long double v = std::strtold(body.c_str(), nullptr);
-#else
-    static const locale_t c_locale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
-    const long double v = strtold_l(body.c_str(), nullptr, c_locale);
-#endif
-    if (std::isinf(v)) return {ParseStatus::number, negative ? -v : v};  // fails the range test
-    if (errno == ERANGE || v < LDBL_MIN) {
-        // Below the smallest normal number the text cannot be held faithfully.
-        return {ParseStatus::arithmetic_error};
+    // The grammar is checked above: the digits of the mantissa and the exponent go to the correctly
+    // rounded conversion.
+    std::string ziffern;
+    long exponent10 = 0;
+    std::size_t k = mant_begin;
+    for (; k < s.size() && is_digit(s[k]); ++k) ziffern += s[k];
+    if (k < s.size() && s[k] == '.')
+        for (++k; k < s.size() && is_digit(s[k]); ++k) ziffern += s[k], --exponent10;
+    if (k < s.size() && (s[k] == 'E' || s[k] == 'e')) {
+        ++k;
+        const bool minus = k < s.size() && s[k] == '-';
+        if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
+        long e = 0;
+        for (; k < s.size(); ++k) e = std::min(e * 10 + (s[k] - '0'), 100000000L);  // far beyond the range either way
+        exponent10 += minus ? -e : e;
     }
+    const Extended v = dezimal::lesen(ziffern, exponent10, false);
+    if (ext::ist_unendlich(v)) return {ParseStatus::number, negative ? -v : v};  // fails the range test
+    // Below the smallest normal number the text cannot be held faithfully.
+    if (v < ext::KLEINSTE_NORMALE) return {ParseStatus::arithmetic_error};
     return {ParseStatus::number, negative ? -v : v};
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "extended.h"
+
 // Conversion of an entry text to an extended number.
 // Accepted exactly: leading blanks; an optional "+" or "-"; digits, optionally a point and more
 // digits (either run may be empty); optionally "E" or "e", an optional sign and at least one
@@ -10,7 +12,7 @@ enum class ParseStatus { number, arithmetic_error, not_a_number };
 
 struct ParseResult {
     ParseStatus status;
-    long double value = 0;  // for `number`; +-infinity when the text is beyond the range upwards
+    Extended value = 0;  // for `number`; +-infinity when the text is beyond the range upwards
 };
 
 ParseResult parse_number(std::string_view text);

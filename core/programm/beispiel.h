@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "extended.h"
 #include "einstellungen.h"
 #include "sprache.h"
 
@@ -68,6 +69,4 @@ std::string beispiel_nicht_lesbar_text(std::string_view dateiname, std::string_v
 std::string nicht_gespeichert_text(std::string_view dateiname, std::string_view grund, Sprache sprache = Sprache::de);
 
 // The shortest decimal text with a point that reads back (through the edits' conversion) to exactly x.
-// Built on snprintf("%.*Lg"): an emscripten build must link with -sPRINTF_LONG_DOUBLE=1, without it
-// printf rounds long double to double and the texts lose digits (the round trip then fails).
-std::string zahl_exakt(long double x);
+std::string zahl_exakt(Extended x);

@@ -75,7 +75,7 @@ Beispielfeld form(std::string name, std::string Einstellungen::*feld) {
 }
 
 // A number is taken exactly as its edit takes what the user types.
-Beispielfeld zahl(std::string name, long double Einstellungen::*feld, Eingabefeld eingabe) {
+Beispielfeld zahl(std::string name, Extended Einstellungen::*feld, Eingabefeld eingabe) {
     return {name,
             [name, feld, eingabe](std::string_view wert, Einstellungen& b, Sprache sp) -> std::string {
                 const Eingabewert w = eingabe_lesen(eingabe, std::string(wert), sp);

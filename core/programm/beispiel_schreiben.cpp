@@ -1,29 +1,19 @@
 // Writing an example file, and the texts of the boxes around examples.
-#include <clocale>
-#include <cmath>
-#include <cstdio>
-#include <limits>
-
 #include "beispiel.h"
 #include "beispiel_felder.h"
 #include "beispiel_texthilfen.h"
+#include "dezimal.h"
 #include "eingabe.h"
 #include "texte.h"
 #include "zahl_lesen.h"
 
-std::string zahl_exakt(long double x) {
-    // snprintf writes the locale's decimal separator; the file always has a point.
-    const std::string trenner = std::localeconv()->decimal_point;
+std::string zahl_exakt(Extended x) {
+    // The shortest "%g" text (at most 21 digits, enough for every extended number) that reads back as x.
     std::string s;
-    for (int stellen = 1; stellen <= std::numeric_limits<long double>::max_digits10; ++stellen) {
-        char puffer[80];
-        std::snprintf(puffer, sizeof puffer, "%.*Lg", stellen, x);
-        s = puffer;
-        if (trenner != ".")
-            if (const auto p = s.find(trenner); p != std::string::npos)
-                s = s.substr(0, p) + "." + s.substr(p + trenner.size());
+    for (int stellen = 1; stellen <= 21; ++stellen) {
+        s = dezimal::text_g(x, stellen);
         const ParseResult r = parse_number(s);
-        if (r.status == ParseStatus::number && r.value == x && std::signbit(r.value) == std::signbit(x)) break;
+        if (r.status == ParseStatus::number && r.value == x && ext::negativ(r.value) == ext::negativ(x)) break;
     }
     return s;
 }

@@ -6,7 +6,7 @@
 namespace {
 std::string vielfaches(int k) { return k == 0 ? "0" : format_int(k) + " \u00B7 wo"; }
 
-void extreme(std::string& aus, Sprache sp, Text titel, long double lo, long double hi) {
+void extreme(std::string& aus, Sprache sp, Text titel, Extended lo, Extended hi) {
     aus += '\n';
     aus += text(titel, sp);
     aus += ": ";

@@ -12,7 +12,7 @@ enum class Art { scheitelwert, breite, verschiebung };
 struct Feld {
     const char* name;
     Art art;
-    long double Einstellungen::*wert;
+    Extended Einstellungen::*wert;
 };
 
 Feld feld_von(Eingabefeld feld) {
@@ -29,9 +29,9 @@ Feld feld_von(Eingabefeld feld) {
 
 // Both limits belong to each range. The widths' lower limit is the extended number nearest to 1e-10,
 // so that an entry of exactly 1e-10 is accepted.
-constexpr long double SCHEITEL_MIN = 0.0L, SCHEITEL_MAX = 100.0L;
-constexpr long double BREITE_MIN = 1e-10L, BREITE_MAX = 10.0L;
-constexpr long double SHIFT_MIN = -50.0L, SHIFT_MAX = 50.0L;
+constexpr Extended SCHEITEL_MIN = 0.0, SCHEITEL_MAX = 100.0;
+constexpr Extended BREITE_MIN = ext::mal_zweihoch(0xdbe6fecebdedd5bf, -97), BREITE_MAX = 10.0;
+constexpr Extended SHIFT_MIN = -50.0, SHIFT_MAX = 50.0;
 
 const std::string ZEILENUMBRUCH = "\n";
 const std::string EINRUECKUNG = "           ";  // eleven blanks
@@ -49,7 +49,7 @@ std::string grenzen_text(Art art, Sprache sp) {
 }
 
 // Written as "not inside" so that nothing unordered can slip through.
-bool ausserhalb(Art art, long double x) {
+bool ausserhalb(Art art, Extended x) {
     switch (art) {
         case Art::breite: return !(x >= BREITE_MIN && x <= BREITE_MAX);
         case Art::verschiebung: return !(x >= SHIFT_MIN && x <= SHIFT_MAX);
@@ -86,9 +86,9 @@ std::optional<Eingabefeld> eingabefeld(std::string_view name) {
     return std::nullopt;
 }
 
-long double feldwert(const Einstellungen& e, Eingabefeld feld) { return e.*feld_von(feld).wert; }
+Extended feldwert(const Einstellungen& e, Eingabefeld feld) { return e.*feld_von(feld).wert; }
 
-std::string eingabe_anzeige(Eingabefeld feld, long double x) {
+std::string eingabe_anzeige(Eingabefeld feld, Extended x) {
     const bool plus_vorn = feld == Eingabefeld::E_Shift1 && x >= 0;
     std::string text(1, plus_vorn ? '+' : ' ');
     text += format_exp4(x);
@@ -124,7 +124,7 @@ Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text, Sprache spr
             eingabe_text(s, sprache) + ZEILENUMBRUCH + std::string(::text(Text::eingabe_unzulaessige_zeichen, sprache));
         return w;
     }
-    long double x = p.value;
+    Extended x = p.value;
     if (ausserhalb(f.art, x)) {
         w.fehler = Eingabewert::Fehler::ausserhalb;
         w.fehlertext = eingabe_text(s, sprache) + std::string(::text(Text::eingabe_ausserhalb, sprache)) +
@@ -133,8 +133,8 @@ Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text, Sprache spr
     }
 
     // Peak values are kept without sign; a negative zero is stored as +0 in every field.
-    if (f.art == Art::scheitelwert) x = std::fabs(x);
-    if (x == 0) x = 0.0L;
+    if (f.art == Art::scheitelwert) x = ext::betrag(x);
+    if (x == 0) x = 0.0;
     w.wert = x;
     w.text_zurueck = eingabe_anzeige(feld, x);
     return w;

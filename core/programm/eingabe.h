@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "extended.h"
 #include "einstellungen.h"
 #include "sprache.h"
 
@@ -11,11 +12,11 @@ enum class Eingabefeld { E_U1abs, E_U2abs, E_Breite1, E_Breite2, E_Shift1, E_Shi
 
 const char* feldname(Eingabefeld feld);  // "E_U1abs", ...
 std::optional<Eingabefeld> eingabefeld(std::string_view name);  // the edit of that name, if it is one
-long double feldwert(const Einstellungen& e, Eingabefeld feld);  // the value of e the edit stands for
+Extended feldwert(const Einstellungen& e, Eingabefeld feld);  // the value of e the edit stands for
 
 // The text an edit shows for an accepted value: one character (a blank; "+" in E_Shift1 for x >= 0)
 // in front of the number text.
-std::string eingabe_anzeige(Eingabefeld feld, long double x);
+std::string eingabe_anzeige(Eingabefeld feld, Extended x);
 
 // What the check of one entry decided. The window carries it out: it shows the error box, writes the
 // text back, puts the focus back into the edit after a refusal, and runs the redraw.
@@ -36,7 +37,7 @@ Eingabeergebnis eingabe_bewerten(Einstellungen& e, Eingabefeld feld, const std::
 struct Eingabewert {
     enum class Fehler { keiner, keine_zahl, unzulaessige_zeichen, ausserhalb };
     Fehler fehler = Fehler::keiner;
-    long double wert = 0;        // the value stored for the text (peak values without sign, no -0)
+    Extended wert = 0;        // the value stored for the text (peak values without sign, no -0)
     std::string text_zurueck;    // the text the edit then shows
     std::string geprueft;        // the text after the edit's preparation (one leading blank off, comma -> point)
     std::string fehlertext;      // the edit's error box when refused
@@ -45,7 +46,7 @@ Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text, Sprache spr
 
 // The permitted range of an edit, both limits included.
 struct Wertebereich {
-    long double min, max;
+    Extended min, max;
 };
 Wertebereich wertebereich(Eingabefeld feld);
 

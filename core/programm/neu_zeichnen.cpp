@@ -8,8 +8,8 @@
 #include "zahlformat.h"
 
 namespace {
-using Formel = void (*)(Canvas&, int, int, int, const std::string&, long double, long double, long double, int);
-using Zeitformel = void (*)(Canvas&, int, int, int, const std::string&, long double, long double, long double, int,
+using Formel = void (*)(Canvas&, int, int, int, const std::string&, Extended, Extended, Extended, int);
+using Zeitformel = void (*)(Canvas&, int, int, int, const std::string&, Extended, Extended, Extended, int,
                             Sprache);
 
 struct Formelpaar {
@@ -26,7 +26,7 @@ Formelpaar formeln_fuer(const std::string& impulsform) {
 
 // The u(t) line at y_zeit and the U(j w) line 260 pixels below it, for one shown pulse.
 void formeln_schreiben(Canvas& c, const std::string& impulsform, int y_zeit, const std::string& titel_zeit,
-                       const std::string& titel_spektrum, int polung, long double U, long double T, long double dT,
+                       const std::string& titel_spektrum, int polung, Extended U, Extended T, Extended dT,
                        int form, Sprache sprache) {
     const Formelpaar f = formeln_fuer(impulsform);
     if (!f.zeit) return;

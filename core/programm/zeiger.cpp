@@ -25,7 +25,7 @@ Zeigeranzeige zeit_lesen(const Einstellungen& e, const Zeitdiagramm& d, int x) {
     z.sichtbar = true;
     z.striche.push_back({x, ZEIT_OBEN, ZEIT_UNTEN});
     const int i = (e.zeitfunktion >= 0 && e.zeitfunktion <= 2) ? e.zeitfunktion : 0;
-    const long double t = zeit_der_spalte(d, x);
+    const Extended t = zeit_der_spalte(d, x);
     z.zeilen.push_back("t = " + format_exp4(t));
     z.zeilen.push_back(std::string(ZEIT_NAME[i]) + " = " + format_exp4(zeitwert(e, d, static_cast<unsigned>(i + 1), t)));
     return z;
@@ -37,7 +37,7 @@ Zeigeranzeige spektrum_lesen(const Einstellungen& e, const Spektrumdiagramme& d,
     const int spalte = x - X;
     for (int links : {d.x_links, d.x_rechts}) z.striche.push_back({links + spalte, d.y_oben, d.y_oben + SPEKTRUM_HOEHE});
     const int i = (e.zeitfunktion >= 0 && e.zeitfunktion <= 2) ? e.zeitfunktion : 0;
-    const long double q = frequenz_der_spalte(e, X, x);
+    const Extended q = frequenz_der_spalte(e, X, x);
     const Spektralwert v = spektralwert(e, q * d.wo);
     const std::string name = SPEKTRUM_NAME[i];
     const std::string betrag(text(Text::zeiger_betrag, sp)), winkel(text(Text::zeiger_winkel, sp));
@@ -49,7 +49,7 @@ Zeigeranzeige spektrum_lesen(const Einstellungen& e, const Spektrumdiagramme& d,
         break;
     case 1: {
         // As the diagram shows it: related to the largest sampled magnitude, floored at its bottom.
-        long double db = v.db - d.spektrum.db_bezug;
+        Extended db = v.db - d.spektrum.db_bezug;
         if (db < d.spektrum.db_min) db = d.spektrum.db_min;
         z.zeilen.push_back(betrag + " | " + name + " | = " + format_exp4(db) + " dB");
         z.zeilen.push_back(winkel + " = " + format_exp4(v.grad) + " \u00B0");
@@ -64,12 +64,12 @@ Zeigeranzeige spektrum_lesen(const Einstellungen& e, const Spektrumdiagramme& d,
 }
 }  // namespace
 
-long double zeit_der_spalte(const Zeitdiagramm& d, int x) {
+Extended zeit_der_spalte(const Zeitdiagramm& d, int x) {
     return d.t_min + (x - ZEIT_LINKS) * (d.t_max - d.t_min) / (ZEIT_RECHTS - ZEIT_LINKS);
 }
 
-long double frequenz_der_spalte(const Einstellungen& e, int X, int x) {
-    return e.wmin_faktor + static_cast<long double>(x - X) * (e.wmax_faktor - e.wmin_faktor) / SPEKTRUM_BREITE;
+Extended frequenz_der_spalte(const Einstellungen& e, int X, int x) {
+    return e.wmin_faktor + static_cast<Extended>(x - X) * (e.wmax_faktor - e.wmin_faktor) / SPEKTRUM_BREITE;
 }
 
 Zeigeranzeige zeiger_lesen(const Einstellungen& e, const Bild& b, int x, int y, Sprache sprache) {

@@ -32,9 +32,9 @@ struct Zeigeranzeige {
 inline constexpr int ZEIGER_RUHE_MS = 500;
 
 // The time diagram's inverse mapping: the instant of column x (400 .. 900).
-long double zeit_der_spalte(const Zeitdiagramm& d, int x);
+Extended zeit_der_spalte(const Zeitdiagramm& d, int x);
 // The spectrum diagrams' inverse mapping: w / wo of column x in the diagram with left edge X.
-long double frequenz_der_spalte(const Einstellungen& e, int X, int x);
+Extended frequenz_der_spalte(const Einstellungen& e, int X, int x);
 
 // The readout at picture point (x, y) for the settings e drawn as b, in the words of `sprache`.
 Zeigeranzeige zeiger_lesen(const Einstellungen& e, const Bild& b, int x, int y, Sprache sprache = Sprache::de);

@@ -1,7 +1,6 @@
 #include "ziehen.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "zeiger.h"
@@ -12,7 +11,7 @@ constexpr int FANG = 4;  // pixels around an edge or a peak that still grip it
 constexpr int ZEIT_LINKS = 400, ZEIT_BREITE = 500, ZEIT_HOEHE = 120;
 
 struct Impulsdaten {
-    long double U, T, dT;
+    Extended U, T, dT;
     int polung;
 };
 
@@ -25,20 +24,16 @@ bool gezeigt(const Einstellungen& e, int k) {
     return e.zeitfunktion == 2 || e.zeitfunktion == k - 1;
 }
 
-// The pulse's peak: its sample of largest magnitude (the first of equal ones) and where it lies.
+// The pulse's peak: its sample of largest magnitude (the first of equal ones).
 struct Spitze {
-    long double wert = 0;
-    int x = 0;
+    Extended wert = 0;
 };
 
 Spitze spitze_von(const Zeitdiagramm& d, int k) {
     Spitze s;
-    const std::vector<long double>& zeile = d.u_werte[k - 1];
+    const std::vector<Extended>& zeile = d.u_werte[k - 1];
     for (std::size_t j = 0; j < zeile.size(); ++j)
-        if (std::fabs(zeile[j]) > std::fabs(s.wert)) {
-            s.wert = zeile[j];
-            s.x = zeit_zu_x(abtastzeit(static_cast<int>(j), d.t_min, d.t_max), d.t_min, d.t_max);
-        }
+        if (ext::betrag(zeile[j]) > ext::betrag(s.wert)) s.wert = zeile[j];
     return s;
 }
 
@@ -96,10 +91,10 @@ Eingabefeld gezogenes_feld(const Griff& g) {
     }
 }
 
-long double eingabe_runden(Eingabefeld f, long double roh) {
+Extended eingabe_runden(Eingabefeld f, Extended roh) {
     const Wertebereich b = wertebereich(f);
-    if (std::isnan(roh)) roh = b.min;
-    const long double x = std::clamp(roh, b.min, b.max);
+    if (ext::ist_nan(roh)) roh = b.min;
+    const Extended x = std::clamp(roh, b.min, b.max);
     const Eingabewert w = eingabe_lesen(f, eingabe_anzeige(f, x));
     // A text rounded past a limit is refused by the edit: the limit itself then stands.
     if (w.fehler != Eingabewert::Fehler::keiner) return x < (b.min + b.max) / 2 ? b.min : b.max;
@@ -121,28 +116,28 @@ Einstellungen gezogen(const Ziehen& z, int x, int y) {
     Einstellungen e = z.anfang;
     if (z.griff.art == Griffart::keiner) return e;
     const bool eins = z.griff.impuls == 1;
-    const long double pro_x = (z.achsen.t_max - z.achsen.t_min) / ZEIT_BREITE;
-    const long double pro_y = (z.achsen.u_max - z.achsen.u_min) / ZEIT_HOEHE;
+    const Extended pro_x = (z.achsen.t_max - z.achsen.t_min) / ZEIT_BREITE;
+    const Extended pro_y = (z.achsen.u_max - z.achsen.u_min) / ZEIT_HOEHE;
     const Eingabefeld f = gezogenes_feld(z.griff);
     switch (z.griff.art) {
     case Griffart::koerper: {
-        long double& dT = eins ? e.dT1 : e.dT2;
+        Extended& dT = eins ? e.dT1 : e.dT2;
         dT = eingabe_runden(f, dT + (x - z.x0) * pro_x);
         break;
     }
     case Griffart::kante: {
-        long double& T = eins ? e.T1 : e.T2;
+        Extended& T = eins ? e.T1 : e.T2;
         T = eingabe_runden(f, T + 2 * z.griff.seite * (x - z.x0) * pro_x);
         break;
     }
     case Griffart::spitze: {
-        long double& U = eins ? e.U1abs : e.U2abs;
+        Extended& U = eins ? e.U1abs : e.U2abs;
         if (z.spitze == 0) break;
         // The peak follows the pointer; its value scales with U, the sign (polarity) stays. U stays
         // above 0 and at least four pixels high at the press's scale, so the pulse can be gripped again.
-        const long double spitze = z.spitze + (z.y0 - y) * pro_y;
-        const long double kleinstes = U * FANG * pro_y / std::fabs(z.spitze);
-        long double neu = U * spitze / z.spitze;
+        const Extended spitze = z.spitze + (z.y0 - y) * pro_y;
+        const Extended kleinstes = U * FANG * pro_y / ext::betrag(z.spitze);
+        Extended neu = U * spitze / z.spitze;
         if (!(neu >= kleinstes)) neu = kleinstes;
         U = eingabe_runden(f, neu);
         if (U <= 0) U = eingabe_runden(f, kleinstes);

@@ -27,7 +27,7 @@ struct Ziehen {
     Griff griff;
     Einstellungen anfang;
     Zeitachsen achsen{};
-    long double spitze = 0;  // the gripped pulse's peak value (signed) at the press
+    Extended spitze = 0;  // the gripped pulse's peak value (signed) at the press
     int x0 = 0, y0 = 0;
 };
 
@@ -39,7 +39,7 @@ Einstellungen gezogen(const Ziehen& z, int x, int y);
 
 // A value for edit f: inside its limits and rounded to the text the edit shows, so that the text reads
 // back to exactly this value.
-long double eingabe_runden(Eingabefeld f, long double roh);
+Extended eingabe_runden(Eingabefeld f, Extended roh);
 
 // The edit that the grip changes.
 Eingabefeld gezogenes_feld(const Griff& g);

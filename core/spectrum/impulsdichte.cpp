@@ -4,11 +4,11 @@
 
 #include "spektrum.h"
 #include "spektrum_konstanten.h"
-#include "winkelfunktionen.h"
+#include "sinus_kosinus.h"
 #include "einstellungen.h"
 
-long double si(long double x) {
-    if (std::fabs(x) < spektral::SI_SCHWELLE) return 1;
+Extended si(Extended x) {
+    if (ext::betrag(x) < spektral::SI_SCHWELLE) return 1;
     return sinus(x) / x;
 }
 
@@ -23,28 +23,33 @@ Gestalt gestalt_aus(const std::string& impulsform) {
 
 namespace {
 
+// Halving and quartering as products: exactly the quotients' bits, and in the software format a product
+// costs far less than a quotient.
+constexpr Extended HALB = 0.5, VIERTEL = 0.25;
+
 // F (unchanged) or G (differentiated) of the unshifted pulse.
-long double amplitude(Gestalt gestalt, bool abgeleitet, long double U, long double T, long double w) {
+Extended amplitude(Gestalt gestalt, bool abgeleitet, Extended U, Extended T, Extended w) {
+    const Extended wT = w * T;
     switch (gestalt) {
     case Gestalt::rechteck:
-        return abgeleitet ? 2 * U * sinus(w * T / 2) : U * T * si(w * T / 2);
+        return abgeleitet ? 2 * U * sinus(wT * HALB) : U * T * si(wT * HALB);
     case Gestalt::dreieck: {
-        const long double s = si(w * T / 4);
-        const long double F = (U * T / 2) * (s * s);
+        const Extended s = si(wT * VIERTEL);
+        const Extended F = (U * T * HALB) * (s * s);
         return abgeleitet ? w * F : F;
     }
     case Gestalt::cos2: {
-        const long double q = w * T / ZWEI_PI;
-        const long double D = 1 - q * q;
+        const Extended q = wT / ZWEI_PI;
+        const Extended D = 1 - q * q;
         // At w T = ±2π the zero of the numerator cancels the pole. Next to it the quotient of two tiny
         // numbers is ruled by rounding (the sine's zero lies at the true π, D's at the extended 2π), so
         // within |D| < 1e-9 the limit is the better value: it differs from the true density by less
         // than 1e-9 of it, while the quotient can be off by a third.
-        if (std::fabs(D) < POL_SCHWELLE) {
-            if (!abgeleitet) return U * T / 4;
-            return w > 0 ? U * PI / 2 : -U * PI / 2;
+        if (ext::betrag(D) < POL_SCHWELLE) {
+            if (!abgeleitet) return U * T * VIERTEL;
+            return w > 0 ? U * PI * HALB : -U * PI * HALB;
         }
-        return abgeleitet ? U * sinus(w * T / 2) / D : (U * T / 2) * si(w * T / 2) / D;
+        return abgeleitet ? U * sinus(wT * HALB) / D : (U * T * HALB) * si(wT * HALB) / D;
     }
     case Gestalt::keine:
         break;
@@ -54,10 +59,10 @@ long double amplitude(Gestalt gestalt, bool abgeleitet, long double U, long doub
 
 }  // namespace
 
-Dichte impulsdichte(Gestalt gestalt, bool abgeleitet, long double U, long double T, long double dT, long double w) {
+Dichte impulsdichte(Gestalt gestalt, bool abgeleitet, Extended U, Extended T, Extended dT, Extended w) {
     if (gestalt == Gestalt::keine) return {};
-    const long double a = amplitude(gestalt, abgeleitet, U, T, w);
-    long double s, c;
+    const Extended a = amplitude(gestalt, abgeleitet, U, T, w);
+    Extended s, c;
     sinus_kosinus(w * dT, s, c);
     if (abgeleitet) return {a * s, a * c};
     return {a * c, -a * s};

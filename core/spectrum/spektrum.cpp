@@ -5,8 +5,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "arkustangens.h"
 #include "impulsdichte.h"
-#include "logarithmus.h"
+#include "zehnerlogarithmus.h"
 #include "spektrum_konstanten.h"
 
 using namespace spektral;
@@ -17,23 +18,23 @@ void bereich_pruefen(int n) {
         throw std::out_of_range("sample index " + std::to_string(n) + " outside -500 .. 1100");
 }
 
-void erweitern(long double& lo, long double& hi, long double v) {
+void erweitern(Extended& lo, Extended& hi, Extended v) {
     lo = std::min(lo, v);
     hi = std::max(hi, v);
 }
 }  // namespace
 
-long double& Abtastwerte::operator[](int n) {
+Extended& Abtastwerte::operator[](int n) {
     bereich_pruefen(n);
     return werte_[n - N_MIN];
 }
 
-long double Abtastwerte::operator[](int n) const {
+Extended Abtastwerte::operator[](int n) const {
     bereich_pruefen(n);
     return werte_[n - N_MIN];
 }
 
-Spektralwert spektralwert(const Einstellungen& z, long double w) {
+Spektralwert spektralwert(const Einstellungen& z, Extended w) {
     Dichte d1, d2;  // a pulse that does not count adds 0
     if (z.zeitfunktion == 0 || z.zeitfunktion == 2)
         d1 = impulsdichte(gestalt_aus(z.impulsform1), z.einfluss1 == 1, z.U1(), z.T1, z.dT1, w);
@@ -43,18 +44,18 @@ Spektralwert spektralwert(const Einstellungen& z, long double w) {
     Spektralwert v;
     v.re = d1.re + d2.re;
     v.im = d1.im + d2.im;
-    long double a = std::sqrt(v.re * v.re + v.im * v.im);
+    Extended a = ext::wurzel(v.re * v.re + v.im * v.im);
     if (a < BETRAG_BODEN) a = BETRAG_BODEN;
     v.betrag = a;
     v.db = 20 * zehnerlogarithmus(a);
     // A zero density has the angle 0, whatever the signs of the zero parts it was made of. Any other
     // density keeps the signs of its parts, zeros included: an imaginary part of -0 beside a negative
     // real part is the angle -180.
-    v.grad = v.re == 0 && v.im == 0 ? 0.0L : std::atan2(v.im, v.re) * GRAD_PRO_RAD;
+    v.grad = v.re == 0 && v.im == 0 ? Extended(0) : arkustangens2(v.im, v.re) * GRAD_PRO_RAD;
     return v;
 }
 
-void spektrum_berechnen(const Einstellungen& z, Spektrum& s, int n, long double w) {
+void spektrum_berechnen(const Einstellungen& z, Spektrum& s, int n, Extended w) {
     const Spektralwert v = spektralwert(z, w);
     erweitern(s.real_min, s.real_max, v.re);
     erweitern(s.imag_min, s.imag_max, v.im);

@@ -1,42 +1,43 @@
 #pragma once
 #include <vector>
 
+#include "extended.h"
 #include "einstellungen.h"
 
 // si(x) = sin(x) / x, and 1 for |x| < 1e-10.
-long double si(long double x);
+Extended si(Extended x);
 
 // One sample array of the spectral density, index range -500 .. 1100. An index outside that range
 // throws std::out_of_range and touches nothing.
 class Abtastwerte {
 public:
     static constexpr int N_MIN = -500, N_MAX = 1100;
-    long double& operator[](int n);
-    long double operator[](int n) const;
+    Extended& operator[](int n);
+    Extended operator[](int n) const;
     static bool gueltig(int n) { return n >= N_MIN && n <= N_MAX; }
-    void fill(long double v) { werte_.assign(werte_.size(), v); }
+    void fill(Extended v) { werte_.assign(werte_.size(), v); }
 
 private:
-    std::vector<long double> werte_ = std::vector<long double>(N_MAX - N_MIN + 1);
+    std::vector<Extended> werte_ = std::vector<Extended>(N_MAX - N_MIN + 1);
 };
 
 // The sampled spectral density of one redraw: five arrays and the extremes of each quantity.
 struct Spektrum {
     Abtastwerte realteil, imagteil, betrag, betrag_db, winkel;
-    long double betrag_min = 0, betrag_max = 0, winkel_min = 0, winkel_max = 0, db_min = 0, db_max = 0,
+    Extended betrag_min = 0, betrag_max = 0, winkel_min = 0, winkel_max = 0, db_min = 0, db_max = 0,
                 real_min = 0, real_max = 0, imag_min = 0, imag_max = 0;
-    long double db_bezug = 0;  // the dB value of the largest magnitude, the 0 dB of betrag_db
+    Extended db_bezug = 0;    // the dB value of the largest magnitude, the 0 dB of betrag_db
 };
 
 // The spectral density of the time function the settings examine at one w, in every form the
 // diagrams show: real and imaginary part, magnitude (floored), its dB value (not yet related to a
 // maximum) and the angle in degrees.
 struct Spektralwert {
-    long double re = 0, im = 0, betrag = 0, db = 0, grad = 0;
+    Extended re = 0, im = 0, betrag = 0, db = 0, grad = 0;
 };
-Spektralwert spektralwert(const Einstellungen& e, long double w);
+Spektralwert spektralwert(const Einstellungen& e, Extended w);
 
 // Spectral density of the time function the settings examine (e.zeitfunktion) at w into element n of
 // the five arrays of s, widening its ten extremes. n outside -500 .. 1100: the extremes are widened,
 // nothing is stored, and std::out_of_range is thrown.
-void spektrum_berechnen(const Einstellungen& e, Spektrum& s, int n, long double w);
+void spektrum_berechnen(const Einstellungen& e, Spektrum& s, int n, Extended w);

@@ -11,20 +11,20 @@ namespace {
 std::string fuer(Sprache s) { return std::string(text(Text::formel_fuer, s)); }
 std::string sonst(Sprache s) { return "        " + std::string(text(Text::formel_sonst, s)); }
 
-std::string N(long double v) { return format_exp4(v); }
+std::string N(Extended v) { return format_exp4(v); }
 
 // Sign in front of the first number: "+ " for polarity +1, "- " for -1.
 std::string vorzeichen(int polung) { return polung < 0 ? "- " : "+ "; }
 
 // One impulse of a differentiated rectangle at the edge e.
-std::string delta_term(long double e) {
+std::string delta_term(Extended e) {
     if (e > 0) return " \u00B7 delta ( t - " + N(e) + " )";
-    if (e < 0) return " \u00B7 delta ( t + " + N(std::fabs(e)) + " )";
+    if (e < 0) return " \u00B7 delta ( t + " + N(ext::betrag(e)) + " )";
     return " \u00B7 delta ( t )";
 }
 }  // namespace
 
-std::string text_zeit_rechteck(int polung, const std::string& titel, long double U, long double T, long double dT,
+std::string text_zeit_rechteck(int polung, const std::string& titel, Extended U, Extended T, Extended dT,
                                int form, Sprache sprache) {
     if (form == 1) {
         // rising edge first, the falling edge with the opposite sign
@@ -33,27 +33,27 @@ std::string text_zeit_rechteck(int polung, const std::string& titel, long double
                N(U) + delta_term(dT + T / 2);
     }
     return titel + vorzeichen(polung) + N(U) + "    " + fuer(sprache) + "  -" + N(T / 2) + (dT >= 0 ? " < t - " : " < t + ") +
-           N(std::fabs(dT)) + " < +" + N(T / 2) + sonst(sprache);
+           N(ext::betrag(dT)) + " < +" + N(T / 2) + sonst(sprache);
 }
 
-std::string text_zeit_dreieck(int polung, const std::string& titel, long double U, long double T, long double dT,
+std::string text_zeit_dreieck(int polung, const std::string& titel, Extended U, Extended T, Extended dT,
                               int form, Sprache sprache) {
     const std::string anfang = titel + vorzeichen(polung);
     if (form == 1) {  // 2U/T · sgn(dT - t)
         if (dT >= 0)
             return anfang + N(2 * U / T) + " \u00B7 sgn [ " + N(dT) + " - t ]    " + fuer(sprache) + "  | t - " + N(dT) + " | < " +
                    N(T / 2) + sonst(sprache);
-        return anfang + N(2 * U / T) + " \u00B7 sgn [ -" + N(std::fabs(dT)) + " - t ]   " + fuer(sprache) + "  | t + " +
-               N(std::fabs(dT)) + " | < " + N(T / 2) + sonst(sprache);
+        return anfang + N(2 * U / T) + " \u00B7 sgn [ -" + N(ext::betrag(dT)) + " - t ]   " + fuer(sprache) + "  | t + " +
+               N(ext::betrag(dT)) + " | < " + N(T / 2) + sonst(sprache);
     }
     if (dT >= 0)
         return anfang + N(U) + " \u00B7 [ 1 - | t - " + N(dT) + " | / " + N(T / 2) + " ]   " + fuer(sprache) + "  | t - " + N(dT) +
                " | < " + N(T / 2) + sonst(sprache);
-    return anfang + N(U) + " \u00B7 [ 1 - | t + " + N(std::fabs(dT)) + " | / " + N(T / 2) + " ]   " + fuer(sprache) + "  | t + " +
-           N(std::fabs(dT)) + " | < " + N(T / 2) + sonst(sprache);
+    return anfang + N(U) + " \u00B7 [ 1 - | t + " + N(ext::betrag(dT)) + " | / " + N(T / 2) + " ]   " + fuer(sprache) + "  | t + " +
+           N(ext::betrag(dT)) + " | < " + N(T / 2) + sonst(sprache);
 }
 
-std::string text_zeit_cos2(int polung, const std::string& titel, long double U, long double T, long double dT,
+std::string text_zeit_cos2(int polung, const std::string& titel, Extended U, Extended T, Extended dT,
                            int form, Sprache sprache) {
     if (form == 1) {
         // The derivative starts with a minus, so the sign is reversed; dT keeps its own sign.
@@ -62,21 +62,21 @@ std::string text_zeit_cos2(int polung, const std::string& titel, long double U, 
     }
     // In the cosine a negative dT is written with its own minus sign.
     return titel + vorzeichen(polung) + N(U / 2) + " \u00B7 [ 1 + cos ( " + N(2 / T) + " \u00B7 pi \u00B7 | t - " +
-           N(dT) + (dT >= 0 ? " | ) ]   " + fuer(sprache) + "   | t - " : " | ) ]   " + fuer(sprache) + "   | t + ") + N(std::fabs(dT)) +
+           N(dT) + (dT >= 0 ? " | ) ]   " + fuer(sprache) + "   | t - " : " | ) ]   " + fuer(sprache) + "   | t + ") + N(ext::betrag(dT)) +
            " | < " + N(T / 2) + sonst(sprache);
 }
 
-void formel_zeit_rechteck(Canvas& c, int x, int y, int polung, const std::string& titel, long double U, long double T,
-                          long double dT, int form, Sprache sprache) {
+void formel_zeit_rechteck(Canvas& c, int x, int y, int polung, const std::string& titel, Extended U, Extended T,
+                          Extended dT, int form, Sprache sprache) {
     c.text_out(x, y, text_zeit_rechteck(polung, titel, U, T, dT, form, sprache));
 }
 
-void formel_zeit_dreieck(Canvas& c, int x, int y, int polung, const std::string& titel, long double U, long double T,
-                         long double dT, int form, Sprache sprache) {
+void formel_zeit_dreieck(Canvas& c, int x, int y, int polung, const std::string& titel, Extended U, Extended T,
+                         Extended dT, int form, Sprache sprache) {
     c.text_out(x, y, text_zeit_dreieck(polung, titel, U, T, dT, form, sprache));
 }
 
-void formel_zeit_cos2(Canvas& c, int x, int y, int polung, const std::string& titel, long double U, long double T,
-                      long double dT, int form, Sprache sprache) {
+void formel_zeit_cos2(Canvas& c, int x, int y, int polung, const std::string& titel, Extended U, Extended T,
+                      Extended dT, int form, Sprache sprache) {
     c.text_out(x, y, text_zeit_cos2(polung, titel, U, T, dT, form, sprache));
 }

@@ -17,12 +17,12 @@ void zeitrahmen_zeichnen(Canvas& c, const Einstellungen& e) {
 
 // The range covers t = 0 and every pulse whose peak value is not 0, whichever function is shown.
 void zeitbereich_bestimmen(const Einstellungen& z, Zeitdiagramm& d) {
-    const long double anfang1 = z.dT1 - z.T1 / 2, ende1 = z.dT1 + z.T1 / 2;
-    const long double anfang2 = z.dT2 - z.T2 / 2, ende2 = z.dT2 + z.T2 / 2;
+    const Extended anfang1 = z.dT1 - z.T1 / 2, ende1 = z.dT1 + z.T1 / 2;
+    const Extended anfang2 = z.dT2 - z.T2 / 2, ende2 = z.dT2 + z.T2 / 2;
 
-    long double t_min = z.U1abs == 0 ? anfang2 : z.U2abs == 0 ? anfang1 : std::min(anfang1, anfang2);
+    Extended t_min = z.U1abs == 0 ? anfang2 : z.U2abs == 0 ? anfang1 : std::min(anfang1, anfang2);
     if (t_min >= 0) t_min = 0;
-    long double t_max = z.U1abs == 0 ? ende2 : z.U2abs == 0 ? ende1 : std::max(ende1, ende2);
+    Extended t_max = z.U1abs == 0 ? ende2 : z.U2abs == 0 ? ende1 : std::max(ende1, ende2);
     if (t_max <= 0) t_max = 0;
     d.t_min = t_min;
     d.t_max = t_max;

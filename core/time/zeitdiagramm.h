@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "extended.h"
 #include "canvas.h"
 #include "einstellungen.h"
 #include "pixel.h"
@@ -11,15 +12,15 @@ constexpr int ZEIT_SCHRITTE = 7500;  // sample steps; 7501 samples including bot
 // What the steps of one redraw hand on to each other in the time diagram: its range, its samples and
 // where its axes cross.
 struct Zeitdiagramm {
-    long double t_min = 0.0L, t_max = 1.0L;
-    long double u_min = -1.0L, u_max = 1.0L;
+    Extended t_min = 0.0, t_max = 1.0;
+    Extended u_min = -1.0, u_max = 1.0;
     int x_null = 0, y_null = 0;
-    std::vector<long double> u_werte[3];  // [0] u1, [1] u2, [2] u ges; ZEIT_SCHRITTE + 1 each once sampled
+    std::vector<Extended> u_werte[3];  // [0] u1, [1] u2, [2] u ges; ZEIT_SCHRITTE + 1 each once sampled
 };
 
 // The scales of both axes, kept while a pulse is dragged so that it follows the pointer.
 struct Zeitachsen {
-    long double t_min, t_max, u_min, u_max;
+    Extended t_min, t_max, u_min, u_max;
 };
 
 void zeitrahmen_zeichnen(Canvas& c, const Einstellungen& e);  // frame and the four ticks, in the frame colour
@@ -39,14 +40,17 @@ void zeitachsen_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d);  /
 void amplituden_beschriften(Canvas& c, const Zeitdiagramm& d);                // "u min = ", "u max = "
 
 // The sampling and the pixel mappings of the diagram, usable without drawing.
-long double abtastschritt(long double t_min, long double t_max);          // (t_max - t_min) / 7500
-long double abtastzeit(int j, long double t_min, long double t_max);      // t_min + j * step
-// Inline, as the curve maps each of its 7501 samples.
-inline int zeit_zu_x(long double t, long double t_min, long double t_max) {  // 400 (t_min) .. 900 (t_max)
-    return 400 + pixel_runden((t - t_min) / (t_max - t_min) * 500);
+Extended abtastschritt(Extended t_min, Extended t_max);          // (t_max - t_min) / 7500
+Extended abtastzeit(int j, Extended t_min, Extended t_max);      // t_min + j * step
+// Inline, as the curve maps each of its 7501 samples. The loops over the samples form the step and the
+// ranges' spans once (zeit_spalte, wert_zeile): the same operations on the same operands, so the same bits.
+inline int zeit_spalte(Extended t, Extended t_min, Extended spanne) { return 400 + pixel_runden((t - t_min) / spanne * 500); }
+inline int wert_zeile(Extended u, Extended u_min, Extended spanne) { return 190 - pixel_runden((u - u_min) / spanne * 120); }
+inline int zeit_zu_x(Extended t, Extended t_min, Extended t_max) {  // 400 (t_min) .. 900 (t_max)
+    return zeit_spalte(t, t_min, t_max - t_min);
 }
-inline int wert_zu_y(long double u, long double u_min, long double u_max) {  // 190 (u_min) .. 70 (u_max)
-    return 190 - pixel_runden((u - u_min) / (u_max - u_min) * 120);
+inline int wert_zu_y(Extended u, Extended u_min, Extended u_max) {  // 190 (u_min) .. 70 (u_max)
+    return wert_zeile(u, u_min, u_max - u_min);
 }
 // Fills all three rows of u_werte on d's time range, sets u_min, u_max (an empty range is widened
 // around its one value) and y_null. Identical to sampling zeitwert(e, d, k, t_j) one by one.

@@ -7,27 +7,29 @@
 
 using namespace zeit;
 
-long double abtastschritt(long double t_min, long double t_max) { return (t_max - t_min) / ZEIT_SCHRITTE; }
+Extended abtastschritt(Extended t_min, Extended t_max) { return (t_max - t_min) / ZEIT_SCHRITTE; }
 
-long double abtastzeit(int j, long double t_min, long double t_max) {
+Extended abtastzeit(int j, Extended t_min, Extended t_max) {
     return t_min + j * abtastschritt(t_min, t_max);
 }
 
 namespace {
 // An empty range (all samples equal) is widened symmetrically, so the flat curve and the zero line
 // lie at mid-height instead of being divided by zero.
-void leeren_bereich_weiten(long double& u_min, long double& u_max) {
+constexpr Extended EIN_ZEHNMILLIARDSTEL = ext::mal_zweihoch(0xdbe6fecebdedd5bf, -97);  // 1e-10 in the format
+
+void leeren_bereich_weiten(Extended& u_min, Extended& u_max) {
     if (u_max - u_min > 0) return;
-    const long double v = u_min;
-    const long double d = 1e-10L * std::max(1.0L, std::fabs(v));
+    const Extended v = u_min;
+    const Extended d = EIN_ZEHNMILLIARDSTEL * std::max(Extended(1), ext::betrag(v));
     u_min = v - d;
     u_max = v + d;
 }
 
 // Running extremes of one row, widened in the order of its samples.
 struct Extreme {
-    long double min = INFINITY, max = -INFINITY;
-    void erweitern(long double v) {
+    Extended min = INFINITY, max = -INFINITY;
+    void erweitern(Extended v) {
         if (v > max) max = v;
         if (v < min) min = v;
     }
@@ -38,10 +40,10 @@ void zeitwerte_abtasten(const Einstellungen& z, Zeitdiagramm& d) {
     // The shapes are told apart here, not per sample.
     const Impuls p1 = impuls_aus(z.impulsform1, z.einfluss1, z.U1(), z.T1, z.dT1);
     const Impuls p2 = impuls_aus(z.impulsform2, z.einfluss2, z.U2(), z.T2, z.dT2);
-    const long double t_min = d.t_min, t_max = d.t_max;
-    std::vector<long double>* const u_werte = d.u_werte;
+    const Extended t_min = d.t_min, t_max = d.t_max;
+    std::vector<Extended>* const u_werte = d.u_werte;
     for (int k = 0; k < 3; ++k) u_werte[k].resize(ZEIT_SCHRITTE + 1);
-    const long double dt = abtastschritt(t_min, t_max);
+    const Extended dt = abtastschritt(t_min, t_max);
     // u ges adds unchanged pulses before derivatives, exactly as zeitwert(3, t) does.
     const bool impuls2_zuerst = p1.abgeleitet && !p2.abgeleitet;
 
@@ -49,12 +51,12 @@ void zeitwerte_abtasten(const Einstellungen& z, Zeitdiagramm& d) {
     // same values (and of equal ones the same first) as one pass over row 1, row 2, row 3.
     Extreme zeile[3];
     for (int j = 0; j <= ZEIT_SCHRITTE; ++j) {
-        const long double t = abtastzeit(j, t_min, t_max);
+        const Extended t = t_min + j * dt;  // abtastzeit(j, t_min, t_max) with the step formed once
         // Each summand goes into its own row and into u ges at once; u ges takes the pulses in the
         // order of the additions, so its sums are formed exactly as zeitwert(3, t) forms them.
-        long double u1 = 0, u2 = 0, uges = 0;
-        const auto dazu1 = [&](long double v) { u1 += v, uges += v; };
-        const auto dazu2 = [&](long double v) { u2 += v, uges += v; };
+        Extended u1 = 0, u2 = 0, uges = 0;
+        const auto dazu1 = [&](Extended v) { u1 += v, uges += v; };
+        const auto dazu2 = [&](Extended v) { u2 += v, uges += v; };
         if (impuls2_zuerst) {
             beitraege(p2, t, dt, dazu2);
             beitraege(p1, t, dt, dazu1);
@@ -70,7 +72,7 @@ void zeitwerte_abtasten(const Einstellungen& z, Zeitdiagramm& d) {
         zeile[2].erweitern(uges);
     }
 
-    long double u_min = u_werte[0][0], u_max = u_werte[0][0];
+    Extended u_min = u_werte[0][0], u_max = u_werte[0][0];
     for (const Extreme& e : zeile) {
         if (e.max > u_max) u_max = e.max;
         if (e.min < u_min) u_min = e.min;
@@ -82,6 +84,15 @@ void zeitwerte_abtasten(const Einstellungen& z, Zeitdiagramm& d) {
 }
 
 namespace {
+// One row's samples joined from the pen's place on: every sample mapped exactly as zeit_zu_x(abtastzeit(j))
+// and wert_zu_y map it, with the step and the spans formed once.
+void kurve(Canvas& c, const Extended* zeile, const Zeitdiagramm& d) {
+    const Extended t_min = d.t_min, dt = abtastschritt(d.t_min, d.t_max), t_spanne = d.t_max - d.t_min;
+    const Extended u_min = d.u_min, u_spanne = d.u_max - d.u_min;
+    for (int j = 0; j <= ZEIT_SCHRITTE; ++j)
+        c.line_to(zeit_spalte(t_min + j * dt, t_min, t_spanne), wert_zeile(zeile[j], u_min, u_spanne));
+}
+
 // The reference's time function on d's range; d's value range is widened to cover it, so neither
 // curve is cut off. Drawn thin, without the stubs, in the reference colour.
 void vergleich_zeichnen(Canvas& c, const Einstellungen& v, Farbe farbe, Zeitdiagramm& d) {
@@ -93,12 +104,11 @@ void vergleich_zeichnen(Canvas& c, const Einstellungen& v, Farbe farbe, Zeitdiag
     d.u_max = std::max(d.u_max, r.u_max);
     d.y_null = wert_zu_y(0, d.u_min, d.u_max);
     const int k = (v.zeitfunktion >= 0 && v.zeitfunktion <= 2) ? v.zeitfunktion : 0;
-    const std::vector<long double>& zeile = r.u_werte[k];
+    const std::vector<Extended>& zeile = r.u_werte[k];
     c.set_pen_color(farbe);
     c.set_pen_width(1);
     c.move_to(400, wert_zu_y(zeile[0], d.u_min, d.u_max));
-    for (int j = 0; j <= ZEIT_SCHRITTE; ++j)
-        c.line_to(zeit_zu_x(abtastzeit(j, d.t_min, d.t_max), d.t_min, d.t_max), wert_zu_y(zeile[j], d.u_min, d.u_max));
+    kurve(c, zeile.data(), d);
 }
 }  // namespace
 
@@ -127,14 +137,11 @@ void zeitfunktion_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d, i
     }
 
     if (gezeichnet) {
-        const long double* const zeile = d.u_werte[auswahl - 1].data();
-        const long double t_min = d.t_min, t_max = d.t_max, u_min = d.u_min, u_max = d.u_max;
         const int y_null = d.y_null;
         // One polyline: stub on the zero line, all samples, back to the zero line, stub.
         c.move_to(390, y_null);
         c.line_to(400, y_null);
-        for (int j = 0; j <= ZEIT_SCHRITTE; ++j)
-            c.line_to(zeit_zu_x(abtastzeit(j, t_min, t_max), t_min, t_max), wert_zu_y(zeile[j], u_min, u_max));
+        kurve(c, d.u_werte[auswahl - 1].data(), d);
         c.line_to(900, y_null);
         c.move_to(900, y_null);
         c.line_to(910, y_null);

@@ -3,7 +3,7 @@
 #include "impulsbeitrag.h"
 
 namespace zeit {
-Impuls impuls_aus(const std::string& impulsform, int form, long double U, long double T, long double dT) {
+Impuls impuls_aus(const std::string& impulsform, int form, Extended U, Extended T, Extended dT) {
     Impuls p;
     if (impulsform == FORM_RECHTECK) p.gestalt = Gestalt::rechteck;
     else if (impulsform == FORM_DREIECK) p.gestalt = Gestalt::dreieck;
@@ -24,16 +24,16 @@ Impuls impuls_aus(const std::string& impulsform, int form, long double U, long d
 
 using namespace zeit;
 
-long double zeitwert(const Einstellungen& z, const Zeitdiagramm& d, unsigned auswahl, long double t) {
+Extended zeitwert(const Einstellungen& z, const Zeitdiagramm& d, unsigned auswahl, Extended t) {
     const bool mit1 = auswahl == 1 || auswahl == 3;
     const bool mit2 = auswahl == 2 || auswahl == 3;
     const Impuls p1 = impuls_aus(z.impulsform1, z.einfluss1, z.U1(), z.T1, z.dT1);
     const Impuls p2 = impuls_aus(z.impulsform2, z.einfluss2, z.U2(), z.T2, z.dT2);
-    const long double dt = abtastschritt(d.t_min, d.t_max);
+    const Extended dt = abtastschritt(d.t_min, d.t_max);
 
     // The unchanged pulses are added first, then the derivatives; pulse 1 before pulse 2 in each.
-    long double u = 0;
-    const auto dazu = [&u](long double v) { u += v; };
+    Extended u = 0;
+    const auto dazu = [&u](Extended v) { u += v; };
     for (const bool abgeleitet : {false, true}) {
         if (mit1 && p1.abgeleitet == abgeleitet) beitraege(p1, t, dt, dazu);
         if (mit2 && p2.abgeleitet == abgeleitet) beitraege(p2, t, dt, dazu);

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "erweitert_ausgabe.h"
+#include "extended.h"
 #include "beispiel.h"
 #include "eingabe.h"
 #include "einstellungen_oeffnen.h"
@@ -17,9 +19,9 @@
 #include "zahlformat.h"
 
 namespace {
-bool bitgleich(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+bool bitgleich(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
 
-// Every setting of an example, compared exactly (long doubles bit for bit).
+// Every setting of an example, compared exactly (Extendeds bit for bit).
 testing::AssertionResult gleiche_einstellungen(const Einstellungen& a, const Einstellungen& b) {
     std::string abweichend;
 #define SPEKTRON_FELD(f) \
@@ -100,9 +102,9 @@ const Fall RUNDREISEN[] = {
      }},
     {"knapp_innen",
      [](Einstellungen& z) {
-         z.T1 = std::nextafter(1e-10L, 1.0L), z.T2 = std::nextafter(10.0L, 0.0L);
-         z.dT1 = std::nextafter(-50.0L, 0.0L), z.dT2 = std::nextafter(50.0L, 0.0L);
-         z.U1abs = std::nextafter(100.0L, 0.0L), z.U2abs = LDBL_MIN;
+         z.T1 = ext::naechste(1e-10L, 1.0L), z.T2 = ext::naechste(10.0L, 0.0L);
+         z.dT1 = ext::naechste(-50.0L, 0.0L), z.dT2 = ext::naechste(50.0L, 0.0L);
+         z.U1abs = ext::naechste(100.0L, 0.0L), z.U2abs = ext::KLEINSTE_NORMALE;
      }},
     {"krumme_zahlen",
      [](Einstellungen& z) {
@@ -111,8 +113,8 @@ const Fall RUNDREISEN[] = {
      }},
     {"kleinste_schritte",
      [](Einstellungen& z) {
-         z.dT1 = LDBL_MIN, z.dT2 = -LDBL_MIN;  // the smallest normal numbers
-         z.T1 = std::nextafter(1.0L, 2.0L), z.T2 = std::nextafter(1.0L, 0.0L);
+         z.dT1 = ext::KLEINSTE_NORMALE, z.dT2 = -ext::KLEINSTE_NORMALE;  // the smallest normal numbers
+         z.T1 = ext::naechste(1.0L, 2.0L), z.T2 = ext::naechste(1.0L, 0.0L);
      }},
     {"alle_wahlen_anders",
      [](Einstellungen& z) {
@@ -182,9 +184,7 @@ TEST_F(BeispielTest, ZahlenMitPunktAuchUnterKommaLocale) {
     EXPECT_EQ(zahl_exakt(2.5L), "2.5");
     EXPECT_EQ(zahl_exakt(-1e-10L), "-1e-10");
     EXPECT_EQ(zahl_exakt(0.1L), "0.1");
-    // The shortest text that reads back exactly depends on the long double format.
-    EXPECT_EQ(zahl_exakt(1.0L / 3), LDBL_MANT_DIG == 64 ? "0.33333333333333333334"
-                                                        : "0.3333333333333333333333333333333333");
+    EXPECT_EQ(zahl_exakt(Extended(1) / 3), "0.33333333333333333334");
 
     // A file written under it reads back to the very same settings.
     Einstellungen erwartet;
@@ -277,8 +277,8 @@ const Kaputt KAPUTTE[] = {
     {"unbekannte_angabe", mit("T1 = 1", "Breite1 = 1"), "Zeile 6: Unbekannte Angabe „Breite1“."},
     {"breite_zu_gross", mit("T1 = 1", "T1 = 11"),
      "Zeile 6: T1 = „11“ liegt ausserhalb des zulässigen Wertebereiches 1.00E-010 <= Zahl <= 10.00000."},
-    {"breite_knapp_unter", mit("T2 = 1", "T2 = " + zahl_exakt(std::nextafter(1e-10L, 0.0L))),
-     "Zeile 12: T2 = „" + zahl_exakt(std::nextafter(1e-10L, 0.0L)) +
+    {"breite_knapp_unter", mit("T2 = 1", "T2 = " + zahl_exakt(ext::naechste(1e-10L, 0.0L))),
+     "Zeile 12: T2 = „" + zahl_exakt(ext::naechste(1e-10L, 0.0L)) +
          "“ liegt ausserhalb des zulässigen Wertebereiches 1.00E-010 <= Zahl <= 10.00000."},
     {"shift_knapp_ueber", mit("dT2 = 2", "dT2 = 50.000000000000000004"),
      "Zeile 13: dT2 = „50.000000000000000004“ liegt ausserhalb des zulässigen Wertebereiches -50.00000 <= Zahl "

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "erweitert_ausgabe.h"
+#include "extended.h"
 #include "eingabe.h"
 #include "einstellungen.h"
 #include "zahlformat.h"
@@ -29,7 +31,7 @@ std::string box_D(const std::string& t) { return ausserhalb(t) + "           -50
 std::string box_E(const std::string& t) { return ausserhalb(t) + "           0 <= Zahl <= +100"; }
 const std::string BOX_F = "Beide Scheitelwerte dürfen   NICHT  GLEICHZEITIG   NULL  sein !\n           ";
 
-long double& variable(Einstellungen& z, Eingabefeld feld) {
+Extended& variable(Einstellungen& z, Eingabefeld feld) {
     switch (feld) {
         case F::E_U1abs: return z.U1abs;
         case F::E_U2abs: return z.U2abs;
@@ -78,7 +80,7 @@ struct Fall {
     Eingabefeld feld;
     std::string text;
     bool gespeichert;
-    long double wert;        // stored value, when gespeichert
+    Extended wert;        // stored value, when gespeichert
     std::string neuer_text;  // '#' = separator
     std::string box;         // empty: no box; '#' = separator
     bool neu_zeichnen;
@@ -159,7 +161,7 @@ TEST_P(Eingabe, EinTextJeFeld) {
         EXPECT_EQ(e.neu_zeichnen, f.neu_zeichnen);
         if (f.gespeichert) {
             EXPECT_EQ(e.neuer_text, lokal(f.neuer_text, t));
-            EXPECT_EQ(std::signbit(variable(einst, f.feld)), std::signbit(f.wert));  // no negative zero
+            EXPECT_EQ(ext::negativ(variable(einst, f.feld)), ext::negativ(f.wert));  // no negative zero
         }
         if (f.box.empty()) {
             EXPECT_FALSE(e.fehlertext.has_value()) << *e.fehlertext;
@@ -178,7 +180,7 @@ TEST_P(Eingabe, GezeigterTextGiltWieder) {
     const struct {
         Eingabefeld feld;
         const char* text;
-        long double gezeigt;
+        Extended gezeigt;
     } faelle[] = {
         {F::E_U1abs, "1.23456", 1.235L},     {F::E_U2abs, "99.996", 100.0L},   {F::E_U1abs, "-0", 0.0L},
         {F::E_Breite1, "1e-10", 1e-10L},     {F::E_Breite2, "1.00004e-10", 1e-10L},

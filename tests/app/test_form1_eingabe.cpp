@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 
+#include "extended.h"
 #include "naehe.h"
 #include "neu_zeichnen.h"
 #include "qt_message_boxes.h"
@@ -63,8 +64,8 @@ struct Angenommen {
     const char* edit;
     const char* eingabe;
     Weg weg;
-    long double Einstellungen::*wert;
-    long double erwartet;
+    Extended Einstellungen::*wert;
+    Extended erwartet;
     const char* text;      // written back, with a point for the separator
     const char* fokus;     // where the focus went
 };
@@ -259,7 +260,7 @@ TEST_F(Form1Test, EnterMitStrgOderAltIstKeinEnter) {
         {Qt::Key_Return, Qt::ControlModifier, false}, {Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier, false},
         {Qt::Key_Return, Qt::MetaModifier, false},    {Qt::Key_Return, Qt::ShiftModifier, true},
     };
-    long double wert = einst().T1;
+    Extended wert = einst().T1;
     for (const auto& f : faelle) {
         wert += 1;
         eintippen(e, QString::number(static_cast<double>(wert)).toLatin1().constData());
@@ -314,8 +315,8 @@ TEST_F(Form1Test, BeideScheitelwerteNull) {
     ASSERT_EQ(einst().U2abs, 0.0L);
     RecordingCanvas aufnahme;
     const Zeitdiagramm d = neu_zeichnen(einst(), aufnahme).zeit;
-    EXPECT_TRUE(std::isfinite(static_cast<double>(d.t_min)));
-    EXPECT_TRUE(std::isfinite(static_cast<double>(d.t_max)));
+    EXPECT_TRUE(ext::endlich(static_cast<double>(d.t_min)));
+    EXPECT_TRUE(ext::endlich(static_cast<double>(d.t_max)));
     EXPECT_LT(d.t_min, d.t_max);
     EXPECT_LE(d.t_min, 0.0L);
     EXPECT_GE(d.t_max, 0.0L);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "erweitert_ausgabe.h"
+#include "extended.h"
 #include "einstellungen_oeffnen.h"
 #include "farben.h"
 #include "steuerung.h"
@@ -225,7 +227,7 @@ namespace {
 using F = Eingabefeld;
 struct EingabeFall {
     const char* name;
-    long double U2abs_vorher;
+    Extended U2abs_vorher;
     F feld;
     const char* text;
     std::vector<std::pair<std::string, std::string>> texte;  // written back

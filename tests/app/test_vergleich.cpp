@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "beispiel.h"
+#include "erweitert_ausgabe.h"
+#include "extended.h"
 #include "bildmenue.h"
 #include "farben.h"
 #include "neu_zeichnen.h"
@@ -111,12 +113,12 @@ TEST(Vergleich, BereicheDeckenBeideUndGleicheAbsoluteFrequenzen) {
 
         ASSERT_TRUE(bild.spektrum.vergleich);
         const Spektrum& r = *bild.spektrum.vergleich;
-        const long double wo = bild.spektrum.wo;
+        const long double wo = ext::als_long_double(bild.spektrum.wo);
         EXPECT_NEAR(static_cast<double>(wo), 2 * PI, 1e-9);
         for (int n : {-300, -150, 0, 37, 100, 250, 299}) {
             const long double w = (n / 100.0L) * wo * 1.0001L;
             // |U (j w)| = U T |si (w T / 2)|
-            EXPECT_NEAR(static_cast<double>(r.betrag[n]), static_cast<double>(8 * std::fabs(si(2 * w))), 1e-12) << n;
+            EXPECT_NEAR(static_cast<double>(r.betrag[n]), static_cast<double>(8 * std::fabs(ext::als_long_double(si(2 * w)))), 1e-12) << n;
         }
         const Spektrum& s = bild.spektrum.spektrum;
         if (darstellung == 0) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "erweitert_ausgabe.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
 #include "steuerung.h"

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "eingabe.h"
+#include "erweitert_ausgabe.h"
+#include "extended.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
 #include "steuerung.h"
 #include "ziehen.h"
 
 namespace {
-bool bitgleich(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+bool bitgleich(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
 
 Bild gezeichnet(const Einstellungen& e) {
     RecordingCanvas c;
@@ -31,7 +33,7 @@ Steuerung gezeichnete_steuerung() {
 TEST(Ziehen, GerundeteWerteLesenSichExaktZurueck) {
     const struct {
         Eingabefeld f;
-        long double roh;
+        Extended roh;
         const char* text;  // what the edit shows for the rounded value
     } faelle[] = {
         {Eingabefeld::E_Shift1, 0.123456L, "+1.235E-001"},   {Eingabefeld::E_Shift2, -1.99996L, " -2.000E+000"},
@@ -42,7 +44,7 @@ TEST(Ziehen, GerundeteWerteLesenSichExaktZurueck) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(feldname(f.f)) + " " + f.text);
-        const long double r = eingabe_runden(f.f, f.roh);
+        const Extended r = eingabe_runden(f.f, f.roh);
         EXPECT_EQ(eingabe_anzeige(f.f, r), f.text);
         // the edit's text reads back to exactly the dragged value
         const Eingabewert zurueck = eingabe_lesen(f.f, f.text);

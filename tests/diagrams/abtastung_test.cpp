@@ -5,12 +5,14 @@
 #include <cmath>
 #include <string>
 
+#include "erweitert_ausgabe.h"
+#include "extended.h"
 #include "diagramm_test_hilfe.h"
 #include "naehe.h"
 
 namespace {
-constexpr long double PI = 3.14159265358979323846264338327950288L;
-constexpr long double ALT = 12345;  // a value no sweep stores
+constexpr Extended PI = 3.14159265358979323846264338327950288L;
+constexpr Extended ALT = 12345;  // a value no sweep stores
 
 // The five sample arrays of a spectrum.
 std::array<Abtastwerte*, 5> alle(Spektrum& s) {
@@ -25,8 +27,8 @@ protected:
     }
     int erstes_n() const { return 100 * e.wmin_faktor; }
     int letztes_n() const { return 100 * e.wmax_faktor + 99; }
-    long double kleinster_betrag() const {
-        long double m = s.betrag[erstes_n()];
+    Extended kleinster_betrag() const {
+        Extended m = s.betrag[erstes_n()];
         for (int n = erstes_n(); n <= letztes_n(); ++n) m = std::min(m, s.betrag[n]);
         return m;
     }
@@ -61,8 +63,8 @@ TEST_F(AbtastungTest, SampleIndexStandsForItsFrequency) {
     abtasten();
     EXPECT_EQ(s.realteil[0], 1);
     for (const int n : {-300, -250, -1, 1, 50, 100, 137, 399}) {
-        const long double w = n / 100.0L * 2 * PI * 1.0001L;
-        EXPECT_TRUE(nahe(s.realteil[n], std::sin(w / 2) / (w / 2), 1e-12L)) << "n = " << n;
+        const Extended w = n / 100.0L * 2 * PI * 1.0001L;
+        EXPECT_TRUE(nahe(s.realteil[n], Extended(std::sin(ext::als_long_double(w / 2))) / (w / 2), 1e-12L)) << "n = " << n;
     }
 }
 
@@ -85,7 +87,7 @@ TEST_F(AbtastungTest, DefaultRangesAndDecibels) {
     EXPECT_EQ(s.betrag_db[0], 0);
     EXPECT_EQ(s.betrag_db[100], -60);  // about -80 dB near the first zero, held at the floor
     for (int n = erstes_n(); n <= letztes_n(); ++n) {
-        const long double erwartet = std::max(20 * std::log10(s.betrag[n]), -60.0L);
+        const Extended erwartet = std::max<Extended>(20 * Extended(std::log10(ext::als_long_double(s.betrag[n]))), -60);
         if (!nahe(s.betrag_db[n], erwartet, 1e-15L, 1e-15L)) {
             ADD_FAILURE() << "n = " << n << ": " << nahe(s.betrag_db[n], erwartet, 1e-15L, 1e-15L).message();
             break;
@@ -114,7 +116,7 @@ TEST_F(AbtastungTest, ExaminedPulseWithoutPeakValue) {
     e.U1abs = 0;
     abtasten();
     EXPECT_EQ(s.betrag_min, 0);
-    EXPECT_EQ(s.betrag_max, 1e-100L + 1e-10L);
+    EXPECT_EQ(s.betrag_max, Extended(1e-100L) + Extended(1e-10L));
     EXPECT_EQ(s.real_min, -1e-10L);
     EXPECT_EQ(s.real_max, 1e-10L);
     EXPECT_EQ(s.imag_min, -1e-10L);
@@ -145,15 +147,15 @@ TEST_F(DiagrammTest, DisplayRangesFromExtremes) {
     Spektrum& s = d.spektrum;
     struct Fall {
         const char* name;
-        long double min, max;        // the extremes as the sweep left them
-        long double betrag_lo, betrag_hi;  // as magnitude extremes
-        long double teil_lo, teil_hi;      // as real or imaginary extremes
+        Extended min, max;        // the extremes as the sweep left them
+        Extended betrag_lo, betrag_hi;  // as magnitude extremes
+        Extended teil_lo, teil_hi;      // as real or imaginary extremes
     };
     const Fall faelle[] = {
-        {"Konstant", 0.5L, 0.5L, 0.5L - 1e-10L, 0.5L + 1e-10L, -1e-10L, 0.5L},
-        {"KonstantKlein", 3e-10L, 3e-10L, 3e-10L - 1e-10L, 3e-10L + 1e-10L, -1e-10L, 3e-10L},
-        {"KonstantUnterGrenze", 1.5e-10L, 1.5e-10L, 0, 1.5e-10L + 1e-10L, -1e-10L, 1.5e-10L},
-        {"UeberallBoden", 1e-100L, 1e-100L, 0, 1e-100L + 1e-10L, -1e-10L, 1e-10L},
+        {"Konstant", 0.5L, 0.5L, Extended(0.5L) - Extended(1e-10L), Extended(0.5L) + Extended(1e-10L), -1e-10L, 0.5L},
+        {"KonstantKlein", 3e-10L, 3e-10L, Extended(3e-10L) - Extended(1e-10L), Extended(3e-10L) + Extended(1e-10L), -1e-10L, 3e-10L},
+        {"KonstantUnterGrenze", 1.5e-10L, 1.5e-10L, 0, Extended(1.5e-10L) + Extended(1e-10L), -1e-10L, 1.5e-10L},
+        {"UeberallBoden", 1e-100L, 1e-100L, 0, Extended(1e-100L) + Extended(1e-10L), -1e-10L, 1e-10L},
         {"KleinsterUnterGrenze", 1e-11L, 1, 0, 1, -1e-10L, 1},
         {"KleinsterAufGrenze", 1e-10L, 1, 1e-10L, 1, -1e-10L, 1},
         {"KleinsterGross", 0.2L, 1, 0.2L, 1, -1e-10L, 1},
@@ -180,7 +182,7 @@ TEST_F(DiagrammTest, DisplayRangesFromExtremes) {
 TEST_F(DiagrammTest, RealAndImaginaryRangesContainZero) {
     Spektrum& s = d.spektrum;
     struct Fall {
-        long double min, max, lo, hi;
+        Extended min, max, lo, hi;
     };
     const Fall faelle[] = {
         {-2, -1, -2, 1e-10L}, {-0.3L, 0.7L, -0.3L, 0.7L}, {0, 0, -1e-10L, 1e-10L},

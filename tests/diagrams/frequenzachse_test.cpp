@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "erweitert_ausgabe.h"
+#include "extended.h"
 #include "diagramm_test_hilfe.h"
 #include "pixel.h"
 
@@ -122,7 +124,7 @@ TEST_F(DiagrammTest, SamplesBetweenGridLinesRoundHalvesToEven) {
 
 TEST_F(DiagrammTest, ValueMapping) {
     struct Fall {
-        long double v, lo, hi;
+        Extended v, lo, hi;
         int y;
     };
     const Fall faelle[] = {

@@ -2,22 +2,24 @@
 
 #include <string>
 
+#include "erweitert_ausgabe.h"
+#include "extended.h"
 #include "diagramm_test_hilfe.h"
 #include "naehe.h"
 
 namespace {
-constexpr long double PI = 3.14159265358979323846264338327950288L;
+constexpr Extended PI = 3.14159265358979323846264338327950288L;
 const std::string TITEL = "1. Nullstelle im Spektrum bei   wo = ";
 
 struct NullstellenFall {
     const char* name;
     std::string form1;
-    long double T1;
+    Extended T1;
     std::string form2;
-    long double T2;
+    Extended T2;
     int zeitfunktion, einfluss1;
-    long double U2abs;
-    long double wo1, wo2, wo;
+    Extended U2abs;
+    Extended wo1, wo2, wo;
     std::string beschriftung;
 };
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "erweitert_ausgabe.h"
 #include "diagramm_test_hilfe.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "extended.h"
 #include "beispiel.h"
 #include "einstellungen.h"
 #include "steuerung.h"
@@ -25,7 +26,7 @@ void pruefe(bool ok, const char* was, const std::string& text) {
     if (!ok) fehler(was, text);
 }
 
-bool bitgleich(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+bool bitgleich(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
 
 // Every setting, the numbers bit for bit (so that -0 and +0 differ).
 bool gleiche_einstellungen(const Einstellungen& a, const Einstellungen& b) {
@@ -56,7 +57,7 @@ void andere_einstellungen_zeigen(Steuerung& s) {
 }
 
 bool im_bereich(const Einstellungen& z) {
-    auto in = [](long double x, long double a, long double b) { return x >= a && x <= b && !(x == 0 && std::signbit(x)); };
+    auto in = [](Extended x, Extended a, Extended b) { return x >= a && x <= b && !(x == 0 && ext::negativ(x)); };
     return in(z.U1abs, 0, 100) && in(z.U2abs, 0, 100) && in(z.T1, 1e-10L, 10) && in(z.T2, 1e-10L, 10) &&
            in(z.dT1, -50, 50) && in(z.dT2, -50, 50) && (z.U1abs != 0 || z.U2abs != 0) && z.wmin_faktor >= -5 &&
            z.wmin_faktor <= 0 && z.wmax_faktor >= 1 && z.wmax_faktor <= 10 && (z.polung1 == 1 || z.polung1 == -1) &&

@@ -12,6 +12,7 @@
 #include <string>
 
 
+#include "extended.h"
 #include "eingabe.h"
 #include "zahl_lesen.h"
 #include "einstellungen.h"
@@ -29,7 +30,7 @@ void pruefe(bool ok, const char* was, const std::string& text) {
     if (!ok) fehler(was, text);
 }
 
-bool bitgleich(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+bool bitgleich(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
 
 // Every setting, the numbers bit for bit (so that -0 and +0 differ).
 bool gleiche_einstellungen(const Einstellungen& a, const Einstellungen& b) {
@@ -41,7 +42,7 @@ bool gleiche_einstellungen(const Einstellungen& a, const Einstellungen& b) {
            a.weiss_hintergrund == b.weiss_hintergrund && a.farbig == b.farbig;
 }
 
-long double& variable(Einstellungen& z, Eingabefeld feld) {
+Extended& variable(Einstellungen& z, Eingabefeld feld) {
     switch (feld) {
         case Eingabefeld::E_U1abs: return z.U1abs;
         case Eingabefeld::E_U2abs: return z.U2abs;
@@ -53,7 +54,7 @@ long double& variable(Einstellungen& z, Eingabefeld feld) {
     std::abort();
 }
 
-bool im_bereich(Eingabefeld feld, long double x) {
+bool im_bereich(Eingabefeld feld, Extended x) {
     switch (feld) {
         case Eingabefeld::E_U1abs:
         case Eingabefeld::E_U2abs: return x >= 0 && x <= 100;
@@ -74,7 +75,7 @@ std::string vorbereitet(std::string s) {
 }
 
 // N(x) by the C library: "%.3LE" has at least two exponent digits; N(x) wants three.
-std::string n_nach_printf(long double x, char trenner) {
+std::string n_nach_printf(Extended x, char trenner) {
     char puffer[64];
     std::snprintf(puffer, sizeof puffer, "%.3LE", x == 0 ? 0.0L : x);
     std::string s = puffer;
@@ -124,17 +125,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
 
     pruefe(p.status == ParseStatus::number, "stored a text that is no number", text);
-    const long double x = variable(einstellungen, feld);
+    const Extended x = variable(einstellungen, feld);
     pruefe(im_bereich(feld, x), "stored value outside its range", text);
-    pruefe(!std::signbit(x) || x != 0, "negative zero stored", text);
+    pruefe(!ext::negativ(x) || x != 0, "negative zero stored", text);
     Einstellungen erwartet = vorher;
     variable(erwartet, feld) = x;
     pruefe(gleiche_einstellungen(einstellungen, erwartet), "another variable changed", text);
     const bool scheitel = feld == Eingabefeld::E_U1abs || feld == Eingabefeld::E_U2abs;
-    pruefe(x == (scheitel ? std::fabs(p.value) : p.value), "stored value is not the typed one", text);
+    pruefe(x == (scheitel ? ext::betrag(p.value) : p.value), "stored value is not the typed one", text);
     if (p.value != 0) {
         // An independent reading of the same text (the program never changes the C locale).
-        pruefe(x == (scheitel ? std::fabs(std::strtold(s.c_str(), nullptr)) : std::strtold(s.c_str(), nullptr)),
+        pruefe(x == (scheitel ? ext::betrag(std::strtold(s.c_str(), nullptr)) : std::strtold(s.c_str(), nullptr)),
                "conversion differs from strtold", text);
     }
 

@@ -1,45 +1,50 @@
-// The extended arithmetic the program relies on, on every long double format it is built for:
-// division (emscripten's runtime divides some quotients next to 1 wrongly without the guard in
-// core/platform/quad_laufzeit.cpp), multiplication (its runtime rounds some products one ulp low) and the
-// common logarithm of the dB diagram.
+// The extended arithmetic the program relies on, in every build: division and multiplication next to
+// the rounding boundaries, and the common logarithm of the dB diagram.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <random>
+#include <algorithm>
+#include <cstdint>
 
-#include "logarithmus.h"
+#include "erweitert_ausgabe.h"
+#include "extended.h"
+#include "zehnerlogarithmus.h"
 
 namespace {
-constexpr int STELLEN = std::numeric_limits<long double>::digits;
+constexpr int STELLEN = 64;
 
-// Through a volatile the compiler cannot fold the arithmetic below at compile time: it runs in the
-// program's own runtime.
-long double ungefaltet(long double x) {
-    volatile long double v = x;
-    return v;
+// Through volatiles the compiler cannot fold the arithmetic below at compile time: it runs in the
+// program's own arithmetic.
+Extended ungefaltet(Extended x) {
+    const ext::Bits b = ext::bits(x);
+    volatile std::uint64_t m = b.m;
+    volatile std::uint32_t se = b.se;
+    return ext::aus_bits(m, se);
 }
 
-long double ulp_von(long double x) {
-    int e = 0;
-    std::frexp(x, &e);
-    return std::ldexp(1.0L, e - STELLEN);
+Extended zwei_hoch(int e) { return ext::mal_zweihoch(1, e); }
+
+Extended ulp_von(Extended x) {
+    const int e = static_cast<int>(ext::bits(x).se & 0x7fff);
+    return zwei_hoch((e == 0 ? 1 : e) - 16383 - (STELLEN - 1));
 }
 
 // 1 / (1 - k u) with u = 2^-digits lies just above 1 + k u; the largest number below 1 (k = 1) gives
 // a quotient just above the half-way point 1 + u, which rounds up to 1 + 2u.
 TEST(Langdouble, QuotientsNextToOneRoundCorrectly) {
-    const long double u = ungefaltet(std::ldexp(1.0L, -STELLEN));
+    const Extended u = ungefaltet(zwei_hoch(-STELLEN));
     EXPECT_EQ(1.0L / (1 - u), 1 + 2 * u);
     EXPECT_EQ(-3.0L / (1 - u), -(3 + 4 * u));  // 3 + 3u + ... is nearer to 3 + 4u, one ulp above 3
     EXPECT_EQ(0.5L / (2 - 2 * u), 0.25L * (1 + 2 * u));
     for (int k = 1; k <= 4096; ++k) {
-        const long double b = 1 - k * u;
-        for (const long double a : {1.0L, 1.5L, 1.75L, 1 - u}) {
-            const long double q = a / b;
+        const Extended b = 1 - k * u;
+        for (const Extended a : {Extended(1), Extended(1.5), Extended(1.75), 1 - u}) {
+            const Extended q = a / b;
             SCOPED_TRACE(testing::Message() << "k = " << k << ", a = " << static_cast<double>(a));
             // q · b may round, but never by more than an ulp of a
-            ASSERT_LE(std::fabs(q * b - a), ulp_von(a));
+            ASSERT_LE(ext::betrag(q * b - a), ulp_von(a));
             ASSERT_GE(q, a);
         }
     }
@@ -48,10 +53,10 @@ TEST(Langdouble, QuotientsNextToOneRoundCorrectly) {
 // The largest number below 2 squared: 4 - 8u + 4u² is nearest to 4 - 8u (two ulps below 4). Emscripten's
 // runtime multiplication gives one ulp less; the program's own (quad_arithmetik.h) is right.
 TEST(Langdouble, ProductsOfAllOnesRoundCorrectly) {
-    const long double u = ungefaltet(std::ldexp(1.0L, -STELLEN));
-    const long double fast_zwei = 2 - 2 * u;
+    const Extended u = ungefaltet(zwei_hoch(-STELLEN));
+    const Extended fast_zwei = 2 - 2 * u;
     EXPECT_EQ(fast_zwei * fast_zwei, 4 - 8 * u);
-    EXPECT_EQ((fast_zwei * 0x1p-5000L) * fast_zwei, (4 - 8 * u) * 0x1p-5000L);
+    EXPECT_EQ((fast_zwei * zwei_hoch(-5000)) * fast_zwei, (4 - 8 * u) * zwei_hoch(-5000));
     EXPECT_EQ((1 - u) * (1 - u), 1 - 2 * u);  // 1 - 2u + u², the tie-free neighbour
 }
 
@@ -60,19 +65,20 @@ TEST(Langdouble, RandomQuotientsGiveTheDividendBack) {
     std::uniform_real_distribution<long double> gleich(1, 2);
     std::uniform_int_distribution<int> hoch(-60, 60);
     for (int i = 0; i < 100000; ++i) {
-        const long double a = std::ldexp(gleich(zufall), hoch(zufall));
+        const Extended a = Extended(gleich(zufall)) * zwei_hoch(hoch(zufall));
         // divisors with long runs of ones below the point as well
-        const long double b = i % 2 ? std::ldexp(gleich(zufall), hoch(zufall))
-                                    : std::ldexp(2 - std::ldexp(gleich(zufall), -(i % 100)), hoch(zufall));
-        const long double q = a / b;
-        ASSERT_LE(std::fabs(q * b - a), 2 * ulp_von(a)) << static_cast<double>(a) << " / " << static_cast<double>(b);
+        const Extended b = i % 2 ? Extended(gleich(zufall)) * zwei_hoch(hoch(zufall))
+                                 : (2 - Extended(gleich(zufall)) * zwei_hoch(-(i % 100))) * zwei_hoch(hoch(zufall));
+        const Extended q = a / b;
+        ASSERT_LE(ext::betrag(q * b - a), 2 * ulp_von(a)) << static_cast<double>(a) << " / " << static_cast<double>(b);
     }
 }
 
 // Against values to 40 digits, for arguments every format holds exactly.
 TEST(Langdouble, CommonLogarithmToTheLastPlaces) {
     const struct {
-        long double x, log10;
+        Extended x;
+        long double log10;
     } faelle[] = {
         {2, 0.3010299956639811952137388947244930267682L},
         {3, 0.4771212547196624372950279032551153092001L},
@@ -88,17 +94,17 @@ TEST(Langdouble, CommonLogarithmToTheLastPlaces) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(static_cast<double>(f.x));
-        EXPECT_LE(std::fabs(zehnerlogarithmus(f.x) - f.log10), 2 * ulp_von(f.log10 == 0 ? 1e-300L : f.log10));
+        EXPECT_LE(ext::betrag(zehnerlogarithmus(f.x) - f.log10), 2 * ulp_von(f.log10 == 0 ? Extended(1e-300) : Extended(f.log10)));
     }
     std::mt19937_64 zufall(3);
     std::uniform_real_distribution<long double> log_x(-230, 230);
     for (int i = 0; i < 20000; ++i) {
-        const long double x = std::exp(log_x(zufall));
-        const long double l = zehnerlogarithmus(x);
+        const Extended x = std::exp(log_x(zufall));
+        const Extended l = zehnerlogarithmus(x);
         ASSERT_NEAR(static_cast<double>(l), std::log10(static_cast<double>(x)), 1e-13) << static_cast<double>(x);
         // the product rule holds to a few ulps of the larger logarithm
-        const long double y = zehnerlogarithmus(x * 8) - 3 * zehnerlogarithmus(2.0L);
-        ASSERT_LE(std::fabs(y - l), 8 * ulp_von(std::fmax(std::fabs(l), 1.0L))) << static_cast<double>(x);
+        const Extended y = zehnerlogarithmus(x * 8) - 3 * zehnerlogarithmus(2);
+        ASSERT_LE(ext::betrag(y - l), 8 * ulp_von(std::max(ext::betrag(l), Extended(1)))) << static_cast<double>(x);
     }
 }
 }  // namespace

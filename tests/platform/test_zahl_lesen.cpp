@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "erweitert_ausgabe.h"
+#include "extended.h"
 #include "zahl_lesen.h"
 
 namespace {
@@ -21,13 +23,13 @@ const char* name_von(ParseStatus s) {
     return "?";
 }
 
-constexpr long double INF = std::numeric_limits<long double>::infinity();
+constexpr Extended INF = std::numeric_limits<Extended>::infinity();
 
 // Values are compared exactly: the conversion must round correctly to extended precision, which the
 // compiler's own reading of the same literal does too.
 struct Zahl {
     std::string text;
-    long double wert;
+    Extended wert;
 };
 
 const Zahl ZAHLEN[] = {
@@ -93,7 +95,7 @@ TEST(ParseNumber, VorzeichenDerNull) {
         const ParseResult r = parse_number(n.text);
         ASSERT_EQ(r.status, ParseStatus::number);
         EXPECT_EQ(r.value, 0.0L);
-        EXPECT_EQ(std::signbit(r.value), n.negativ);
+        EXPECT_EQ(ext::negativ(r.value), n.negativ);
     }
 }
 
@@ -165,7 +167,7 @@ TEST(ParseNumber, JederAnfangEinerEingabe) {
     const struct {
         std::size_t laenge;
         bool zahl;
-        long double wert;
+        Extended wert;
     } erwartet[] = {{0, false, 0},  {1, false, 0},      {2, false, 0},       {3, false, 0},
                     {4, true, -1},  {5, true, -1},      {6, true, -1.5L},    {7, false, 0},
                     {8, false, 0},  {9, true, -1.5e-3L}};
@@ -193,8 +195,8 @@ TEST(ParseNumber, AnfaengeOhneAbsturz) {
             ASSERT_TRUE(r.status == ParseStatus::number || r.status == ParseStatus::arithmetic_error ||
                         r.status == ParseStatus::not_a_number);
             if (r.status == ParseStatus::number) {
-                EXPECT_FALSE(std::isnan(r.value));
-                EXPECT_EQ(std::signbit(r.value), text.find('-') != std::string::npos &&
+                EXPECT_FALSE(ext::ist_nan(r.value));
+                EXPECT_EQ(ext::negativ(r.value), text.find('-') != std::string::npos &&
                                                      text.find('-') < text.find_first_of("eE"));
             }
         }

@@ -5,6 +5,8 @@
 #include <climits>
 #include <string>
 
+#include "erweitert_ausgabe.h"
+#include "extended.h"
 #include "zahlformat.h"
 
 namespace {
@@ -16,7 +18,7 @@ std::string mit_trenner(std::string s, char trenner) {
 }
 
 struct Fall {
-    long double x;
+    Extended x;
     const char* exp4;     // format_exp4
     const char* fixed5;   // format_fixed5
     const char* fixed51;  // format_fixed5_1
@@ -54,14 +56,9 @@ const Fall FAELLE[] = {
     {1e300L, "1.000E+300", nullptr, nullptr},
     {1e4000L, "1.000E+4000", nullptr, nullptr},
     {1e-4000L, "1.000E-4000", "0.00000", "  0.0"},
-    {LDBL_MAX, "1.190E+4932", nullptr, nullptr},
-    {LDBL_MIN, "3.362E-4932", "0.00000", "  0.0"},
-    // x87 and quadruple precision share the exponent range but not the smallest subnormal number.
-#if LDBL_MANT_DIG == 64
-    {LDBL_TRUE_MIN, "3.645E-4951", "0.00000", "  0.0"},
-#else
-    {LDBL_TRUE_MIN, "6.475E-4966", "0.00000", "  0.0"},
-#endif
+    {ext::GROESSTE, "1.190E+4932", nullptr, nullptr},
+    {ext::KLEINSTE_NORMALE, "3.362E-4932", "0.00000", "  0.0"},
+    {std::numeric_limits<Extended>::denorm_min(), "3.645E-4951", "0.00000", "  0.0"},
 };
 
 class Zahlformat : public testing::TestWithParam<char> {
@@ -88,12 +85,12 @@ TEST_P(Zahlformat, TexteNachTabelle) {
 // The largest values have thousands of integer digits in the fixed forms; they must come out whole.
 TEST_P(Zahlformat, FesteFormDerGroesstenWerte) {
     const char t = GetParam();
-    const std::string groesste = format_fixed5(LDBL_MAX);
+    const std::string groesste = format_fixed5(ext::GROESSTE);
     ASSERT_EQ(groesste.size(), 4933u + 1u + 5u);
     EXPECT_EQ(groesste.substr(0, 12), "118973149535");
     EXPECT_EQ(groesste.substr(4933), std::string(1, t) + "00000");
 
-    const std::string negativ = format_fixed5_1(-LDBL_MAX);
+    const std::string negativ = format_fixed5_1(-ext::GROESSTE);
     ASSERT_EQ(negativ.size(), 1u + 4933u + 2u);
     EXPECT_EQ(negativ.substr(0, 6), "-11897");
     EXPECT_EQ(negativ.substr(negativ.size() - 2), std::string(1, t) + "0");

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "extended.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
 #include "spektrum.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-std::string hex(long double v) {
+std::string hex(Extended v) {
     char puffer[64];
     std::snprintf(puffer, sizeof puffer, "%La", v);
     return std::string("\"") + puffer + "\"";

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "erweitert_ausgabe.h"
+#include "extended.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
 #include "spektrum.h"
@@ -19,9 +21,9 @@
 namespace {
 
 const std::array<std::string, 3> FORMEN = {FORM_RECHTECK, FORM_DREIECK, FORM_COS2};
-constexpr std::array<long double, 4> BREITEN = {1e-10L, 1e-5L, 1.0L, 10.0L};
-constexpr std::array<long double, 3> SHIFTS = {-50.0L, 0.0L, 50.0L};
-constexpr std::array<long double, 4> SCHEITEL = {0.0L, 1e-300L, 1.0L, 100.0L};
+constexpr std::array<Extended, 4> BREITEN = {1e-10L, 1e-5L, 1.0L, 10.0L};
+constexpr std::array<Extended, 3> SHIFTS = {-50.0L, 0.0L, 50.0L};
+constexpr std::array<Extended, 4> SCHEITEL = {0.0L, 1e-300L, 1.0L, 100.0L};
 constexpr std::array<std::pair<int, int>, 4> BEREICHE = {{{0, 1}, {0, 10}, {-5, 1}, {-5, 10}}};
 constexpr int GRENZE = 100000;  // pixels; anything beyond is garbage, not a picture
 
@@ -36,7 +38,7 @@ void struktur_setzen(Einstellungen& e, int pulse, int code) {
 
 // One pulse's numbers (width, shift, peak value) as a number 0 .. 47.
 void zahlen_setzen(Einstellungen& e, int pulse, int code) {
-    const long double T = BREITEN[code % 4], dT = SHIFTS[(code / 4) % 3], U = SCHEITEL[(code / 12) % 4];
+    const Extended T = BREITEN[code % 4], dT = SHIFTS[(code / 4) % 3], U = SCHEITEL[(code / 12) % 4];
     if (pulse == 1) e.T1 = T, e.dT1 = dT, e.U1abs = U;
     else e.T2 = T, e.dT2 = dT, e.U2abs = U;
 }
@@ -61,14 +63,14 @@ bool kleingeschrieben_enthaelt(std::string text, const char* wort) {
 std::string pruefen(const Einstellungen& z, const Bild& bild, const RecordingCanvas& c) {
     std::ostringstream fehler;
     const Zeitdiagramm& zeit = bild.zeit;
-    for (long double v : {zeit.t_min, zeit.t_max, zeit.u_min, zeit.u_max})
-        if (!std::isfinite(v)) fehler << "time range not finite; ";
+    for (Extended v : {zeit.t_min, zeit.t_max, zeit.u_min, zeit.u_max})
+        if (!ext::endlich(v)) fehler << "time range not finite; ";
     if (!(zeit.t_max > zeit.t_min)) fehler << "empty time range; ";
     if (!(zeit.u_max > zeit.u_min)) fehler << "empty amplitude range; ";
     for (const auto& zeile : zeit.u_werte) {
         if (zeile.size() != static_cast<std::size_t>(ZEIT_SCHRITTE + 1)) fehler << "time row of " << zeile.size() << " samples; ";
-        for (long double v : zeile)
-            if (!std::isfinite(v)) {
+        for (Extended v : zeile)
+            if (!ext::endlich(v)) {
                 fehler << "time sample not finite; ";
                 break;
             }
@@ -76,14 +78,14 @@ std::string pruefen(const Einstellungen& z, const Bild& bild, const RecordingCan
     const Spektrum& s = bild.spektrum.spektrum;
     for (int n = 100 * z.wmin_faktor; n <= 100 * z.wmax_faktor + 99; ++n)
         for (const Abtastwerte* a : {&s.realteil, &s.imagteil, &s.betrag, &s.betrag_db, &s.winkel})
-            if (!std::isfinite((*a)[n])) {
+            if (!ext::endlich((*a)[n])) {
                 fehler << "spectrum sample " << n << " not finite; ";
                 n = 100 * z.wmax_faktor + 100;
                 break;
             }
-    for (long double v : {s.betrag_min, s.betrag_max, s.winkel_min, s.winkel_max, s.db_min, s.db_max, s.real_min,
+    for (Extended v : {s.betrag_min, s.betrag_max, s.winkel_min, s.winkel_max, s.db_min, s.db_max, s.real_min,
                           s.real_max, s.imag_min, s.imag_max, bild.spektrum.wo})
-        if (!std::isfinite(v)) fehler << "extreme or wo not finite; ";
+        if (!ext::endlich(v)) fehler << "extreme or wo not finite; ";
     if (!(s.betrag_max > s.betrag_min) || !(s.real_max > s.real_min) || !(s.imag_max > s.imag_min))
         fehler << "empty display range; ";
     for (const auto& op : c.ops()) {

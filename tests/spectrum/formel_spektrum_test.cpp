@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "erweitert_ausgabe.h"
+#include "extended.h"
 #include "formel_spektrum.h"
 #include "recording_canvas.h"
 #include "zahlformat.h"
@@ -10,14 +12,14 @@ namespace {
 const std::string TITEL1 = "Impuls 1 :  U1  ";
 const std::string TITEL2 = "Impuls 2 :  U2  ";
 
-using Baustein = std::string (*)(int, const std::string&, long double, long double, long double, int);
+using Baustein = std::string (*)(int, const std::string&, Extended, Extended, Extended, int);
 
 struct TextFall {
     const char* name;
     Baustein baustein;
     int polung;
     const std::string& titel;
-    long double U, T, dT;
+    Extended U, T, dT;
     int form;
     std::string erwartet;
 };
@@ -77,7 +79,7 @@ TEST_F(FormelSpektrumTest, NumbersUseTheLocaleSeparator) {
 }
 
 TEST_F(FormelSpektrumTest, EachWriterPutsOneLineAtItsPosition) {
-    using Schreiber = void (*)(Canvas&, int, int, int, const std::string&, long double, long double, long double, int);
+    using Schreiber = void (*)(Canvas&, int, int, int, const std::string&, Extended, Extended, Extended, int);
     const struct {
         const char* name;
         Schreiber schreiber;

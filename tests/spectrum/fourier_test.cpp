@@ -9,10 +9,15 @@
 #include <sstream>
 #include <vector>
 
+#include "erweitert_ausgabe.h"
 #include "spektrum.h"
 #include "spektrum_test_hilfe.h"
 
 namespace {
+// The reference is computed in the build's long double, independently of the program's arithmetic.
+long double ld(Extended x) { return ext::als_long_double(x); }
+const long double PI_R = ld(spektrum_test::PI_L), ZWEI_PI_R = ld(spektrum_test::ZWEI_PI_L);
+
 using namespace spektrum_test;
 using Komplex = std::complex<long double>;
 using Zeitfunktion = std::function<long double(long double)>;
@@ -22,7 +27,7 @@ struct GaussLegendre {
     std::vector<long double> x, g;
     explicit GaussLegendre(int m) {
         for (int i = 1; i <= m; ++i) {
-            long double z = std::cos(PI_L * (i - 0.25L) / (m + 0.5L)), pp = 0;
+            long double z = std::cos(PI_R * (i - 0.25L) / (m + 0.5L)), pp = 0;
             for (int schritt = 0; schritt < 100; ++schritt) {
                 long double p1 = 1, p2 = 0;
                 for (int j = 1; j <= m; ++j) {
@@ -61,7 +66,7 @@ Komplex fourier_integral(const Zeitfunktion& u, const std::vector<long double>& 
 
 // The transform of a pulse, unchanged or differentiated, computed independently of the program's closed forms.
 Komplex referenz(const Puls& p, long double w) {
-    const long double U = p.U, T = p.T, dT = p.dT, a = dT - T / 2, b = dT + T / 2;
+    const long double U = ld(p.U), T = ld(p.T), dT = ld(p.dT), a = dT - T / 2, b = dT + T / 2;
     const bool abgeleitet = p.einfluss == 1;
     if (p.form == FORM_RECHTECK) {
         if (!abgeleitet) return fourier_integral([&](long double) { return U; }, {a, b}, w);
@@ -78,12 +83,12 @@ Komplex referenz(const Puls& p, long double w) {
     if (!abgeleitet) {
         return fourier_integral(
             [&](long double t) {
-                const long double k = std::cos(PI_L * (t - dT) / T);
+                const long double k = std::cos(PI_R * (t - dT) / T);
                 return U * k * k;
             },
             {a, b}, w);
     }
-    return fourier_integral([&](long double t) { return -U * PI_L / T * std::sin(2 * PI_L * (t - dT) / T); }, {a, b},
+    return fourier_integral([&](long double t) { return -U * PI_R / T * std::sin(2 * PI_R * (t - dT) / T); }, {a, b},
                             w);
 }
 
@@ -94,14 +99,14 @@ struct Ergebnis {
 
 Ergebnis berechnet(const Einstellungen& e, Spektrum& s, long double w) {
     spektrum_berechnen(e, s, 11, w);
-    return {Komplex(s.realteil[11], s.imagteil[11]), s.betrag[11]};
+    return {Komplex(ld(s.realteil[11]), ld(s.imagteil[11])), ld(s.betrag[11])};
 }
 
 std::string beschreibung(const Puls& p, long double faktor, long double w, int zeitfunktion) {
     std::ostringstream os;
     os.precision(10);
-    os << p.form << (p.einfluss == 1 ? " differentiated" : " unchanged") << ", U " << p.U << ", T " << p.T << ", dT "
-       << p.dT << ", w = " << faktor << " · 2π/T = " << w << ", zeitfunktion " << zeitfunktion;
+    os << p.form << (p.einfluss == 1 ? " differentiated" : " unchanged") << ", U " << ld(p.U) << ", T " << ld(p.T) << ", dT "
+       << ld(p.dT) << ", w = " << faktor << " · 2π/T = " << w << ", zeitfunktion " << zeitfunktion;
     return os.str();
 }
 
@@ -127,14 +132,14 @@ TEST_F(FourierTest, ClosedFormsEqualTheFourierIntegral) {
         for (const auto& par : parameter) {
             // w = ±2π/T hits the bell's removable pole exactly only when T is a power of two; a few ulps
             // off it the closed form divides two rounding errors, so such points are left out.
-            const bool exakt = std::ldexp(1.0L, std::ilogb(par.T)) == par.T;
+            const bool exakt = std::ldexp(1.0L, std::ilogb(ld(par.T))) == ld(par.T);
             for (const long double f : faktoren) {
                 if (form == FORM_COS2 && std::fabs(f) == 1 && !exakt) continue;
-                const long double w = f * ZWEI_PI_L / par.T;
+                const long double w = f * ZWEI_PI_R / ld(par.T);
                 const Puls unveraendert = {form, 0, par.U, par.T, par.dT};
                 const Puls abgeleitet = {form, 1, par.U, par.T, par.dT};
-                const long double skala = std::fabs(par.U) * par.T;
-                const long double skala_ab = std::fabs(par.U) * std::fmax(1, std::fabs(w) * par.T);
+                const long double skala = std::fabs(ld(par.U)) * ld(par.T);
+                const long double skala_ab = std::fabs(ld(par.U)) * std::fmax(1, std::fabs(w) * ld(par.T));
 
                 for (const int zeitfunktion : {0, 1, 2}) {
                     SCOPED_TRACE(beschreibung(unveraendert, f, w, zeitfunktion));
@@ -173,6 +178,6 @@ TEST_F(FourierTest, QuadratureReproducesKnownTransforms) {
     }
     // ∫_0^1 t dt = 1/2, ∫_0^π sin t dt = 2
     EXPECT_LE(std::abs(fourier_integral([](long double t) { return t; }, {0, 1}, 0) - Komplex(0.5L)), 1e-18L);
-    EXPECT_LE(std::abs(fourier_integral([](long double t) { return std::sin(t); }, {0, PI_L}, 0) - Komplex(2)), 1e-18L);
+    EXPECT_LE(std::abs(fourier_integral([](long double t) { return std::sin(t); }, {0, PI_R}, 0) - Komplex(2)), 1e-18L);
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "extended.h"
 #include "amplitude.h"
 #include "einstellungen.h"
 #include "kreiszahl.h"
@@ -10,8 +11,8 @@
 namespace spektrum_test {
 
 // The program's own π and 2π (the x87 2π is 6.283185307179586477).
-constexpr long double PI_L = PI;
-constexpr long double ZWEI_PI_L = ZWEI_PI;
+constexpr Extended PI_L = PI;
+constexpr Extended ZWEI_PI_L = ZWEI_PI;
 
 // The extremes as a sweep starts them, so that the first sample sets each of them.
 inline void extreme_zuruecksetzen(Spektrum& s) {
@@ -22,7 +23,7 @@ inline void extreme_zuruecksetzen(Spektrum& s) {
 struct Puls {
     std::string form;
     int einfluss;
-    long double U, T, dT;  // U signed: the polarity and the peak value together
+    Extended U, T, dT;  // U signed: the polarity and the peak value together
 };
 
 inline void setze_impuls(Einstellungen& e, int nummer, const Puls& p) {

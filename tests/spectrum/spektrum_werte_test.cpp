@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "erweitert_ausgabe.h"
+#include "extended.h"
 #include "naehe.h"
 #include "spektrum.h"
 #include "spektrum_test_hilfe.h"
@@ -30,7 +32,7 @@ TEST_F(SpektrumWerteTest, SiAtZeroThresholdAndFirstZero) {
     EXPECT_TRUE(nahe(si(PI_L / 2), 2 / PI_L));
     EXPECT_TRUE(nahe(si(-PI_L / 2), 2 / PI_L));
     EXPECT_NE(si(PI_L), 0);  // sin of the extended π is tiny, not zero
-    EXPECT_LT(std::fabs(si(PI_L)), 1e-19L);
+    EXPECT_LT(ext::betrag(si(PI_L)), 1e-19L);
 }
 
 struct WertFall {
@@ -38,18 +40,18 @@ struct WertFall {
     int zeitfunktion;
     int impuls;  // the pulse set up by the case; the other keeps its default
     Puls puls;
-    long double w;
-    long double re, im, winkel_grad;
+    Extended w;
+    Extended re, im, winkel_grad;
 };
 
 // The stored sample, with magnitude, dB and angle, for pulses whose densities are known in closed form.
 TEST_F(SpektrumWerteTest, StoredSampleForKnownDensities) {
-    const long double rt2 = std::sqrt(2.0L);
+    const Extended rt2 = ext::wurzel(2);
     const WertFall faelle[] = {
         {"rectangle unchanged at pi (pulse 2 set but not examined)", 0, 1, {FORM_RECHTECK, 0, 1, 1, 0}, PI_L,
          2 / PI_L, 0, 0},
         {"default pulse 2 at pi/4: positive imaginary part", 1, 2, {FORM_RECHTECK, 0, -1, 1, 2}, PI_L / 4, 0,
-         8 * std::sin(PI_L / 8) / PI_L, 90},
+         8 * Extended(std::sin(ext::als_long_double(PI_L / 8))) / PI_L, 90},
         {"rectangle shifted by 1/4 at pi: sign of the shift factor", 0, 1, {FORM_RECHTECK, 0, 1, 1, 0.25L}, PI_L,
          rt2 / PI_L, -rt2 / PI_L, -45},
         {"rectangle shifted by -1/4 at pi", 0, 1, {FORM_RECHTECK, 0, 1, 1, -0.25L}, PI_L, rt2 / PI_L, rt2 / PI_L, 45},
@@ -79,11 +81,11 @@ TEST_F(SpektrumWerteTest, StoredSampleForKnownDensities) {
         e.zeitfunktion = f.zeitfunktion;
         setze_impuls(e, f.impuls, f.puls);
         spektrum_berechnen(e, s, 7, f.w);
-        const long double a = std::hypot(f.re, f.im);
+        const Extended a = Extended(std::hypot(ext::als_long_double(f.re), ext::als_long_double(f.im)));
         EXPECT_TRUE(nahe(s.realteil[7], f.re, 1e-15L, 1e-18L));
         EXPECT_TRUE(nahe(s.imagteil[7], f.im, 1e-15L, 1e-18L));
         EXPECT_TRUE(nahe(s.betrag[7], a, 1e-15L));
-        EXPECT_TRUE(nahe(s.betrag_db[7], 20 * std::log10(a), 1e-14L, 1e-15L));
+        EXPECT_TRUE(nahe(s.betrag_db[7], 20 * Extended(std::log10(ext::als_long_double(a))), 1e-14L, 1e-15L));
         EXPECT_TRUE(nahe(s.winkel[7], f.winkel_grad, 1e-15L, 1e-14L));
     }
 }
@@ -93,7 +95,7 @@ TEST_F(SpektrumWerteTest, AngleIsInDegreesAtExtendedPrecision) {
     const struct {
         const char* name;
         Puls puls1;
-        long double grad;
+        Extended grad;
     } faelle[] = {
         {"differentiated rectangle: +90", {FORM_RECHTECK, 1, 1, 1, 0}, 90},
         {"negative differentiated rectangle: -90", {FORM_RECHTECK, 1, -1, 1, 0}, -90},
@@ -139,7 +141,7 @@ TEST_F(SpektrumWerteTest, ZeroDensityIsStoredAtTheFloor) {
         const char* name;
         int zeitfunktion;
         Puls puls1;
-        long double w;
+        Extended w;
     } faelle[] = {
         {"u ges of the defaults at w = 0: equal areas cancel", 2, {FORM_RECHTECK, 0, 1, 1, 0}, 0},
         {"differentiated rectangle at w = 0", 0, {FORM_RECHTECK, 1, 1, 1, 0.3L}, 0},
@@ -171,7 +173,7 @@ TEST_F(SpektrumWerteTest, ZeroDensityIsStoredAtTheFloor) {
     beide.zeitfunktion = 2;
     setze_impuls(beide, 1, {FORM_RECHTECK, 0, -0.0L, 1, 0.5L});
     setze_impuls(beide, 2, {FORM_DREIECK, 0, -0.0L, 2, -1});
-    ASSERT_TRUE(std::signbit(beide.U1()) && std::signbit(beide.U2()));
+    ASSERT_TRUE(ext::negativ(beide.U1()) && ext::negativ(beide.U2()));
     spektrum_berechnen(beide, s, 5, 0);
     EXPECT_EQ(s.winkel[5], 0);
 }
@@ -179,11 +181,11 @@ TEST_F(SpektrumWerteTest, ZeroDensityIsStoredAtTheFloor) {
 // Right next to w T = 2π the bell's quotient of two tiny numbers must not stray from the limit U T / 4
 // (unchanged) and U π / 2 (differentiated).
 TEST_F(SpektrumWerteTest, BellNextToThePoleStaysAtTheLimit) {
-    long double w = ZWEI_PI_L;
+    Extended w = ZWEI_PI_L;
     for (int schritt = 1; schritt <= 6; ++schritt) {
-        w = std::nextafter(w, 7.0L);
-        const long double w_unten = 2 * ZWEI_PI_L - w;  // as far below 2π
-        for (long double wert : {w, w_unten}) {
+        w = ext::naechste(w, 7.0L);
+        const Extended w_unten = 2 * ZWEI_PI_L - w;  // as far below 2π
+        for (Extended wert : {w, w_unten}) {
             SCOPED_TRACE(testing::Message() << "steps from 2 pi: " << schritt);
             Einstellungen e;
             setze_impuls(e, 1, {FORM_COS2, 0, 1, 1, 0});
@@ -203,8 +205,8 @@ TEST_F(SpektrumWerteTest, SumOfBothPulses) {
     amplitude_setzen(e, 1, 2);
     e.impulsform2 = FORM_COS2;
     e.einfluss2 = 1;
-    const long double w = 2.9L;
-    long double re[2], im[2];
+    const Extended w = 2.9L;
+    Extended re[2], im[2];
     for (int z = 0; z < 2; ++z) {
         e.zeitfunktion = z;
         spektrum_berechnen(e, s, z, w);
@@ -227,7 +229,7 @@ TEST_F(SpektrumWerteTest, ExtremesAreWidenedBySweepAndRefusedIndex) {
     const struct {
         const char* name;
         const Abtastwerte& a;
-        long double lo, hi;
+        Extended lo, hi;
     } reihen[] = {
         {"realteil", s.realteil, s.real_min, s.real_max},  {"imagteil", s.imagteil, s.imag_min, s.imag_max},
         {"betrag", s.betrag, s.betrag_min, s.betrag_max},  {"betrag_db", s.betrag_db, s.db_min, s.db_max},
@@ -235,7 +237,7 @@ TEST_F(SpektrumWerteTest, ExtremesAreWidenedBySweepAndRefusedIndex) {
     };
     for (const auto& r : reihen) {
         SCOPED_TRACE(r.name);
-        long double lo = r.a[-300], hi = r.a[-300];
+        Extended lo = r.a[-300], hi = r.a[-300];
         for (int n = -300; n < 400; ++n) {
             lo = std::min(lo, r.a[n]);
             hi = std::max(hi, r.a[n]);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "erweitert_ausgabe.h"
+#include "extended.h"
 #include "amplitude.h"
 #include "recording_canvas.h"
 #include "zahlformat.h"
@@ -20,16 +22,16 @@ protected:
     void expect_rows_equal_zeitwert(const Einstellungen& e, Zeitdiagramm& d) {
         zeitwerte_abtasten(e, d);
         for (const auto& zeile : d.u_werte) ASSERT_EQ(zeile.size(), static_cast<std::size_t>(ZEIT_SCHRITTE + 1));
-        long double u_min = d.u_werte[0][0], u_max = d.u_werte[0][0];
+        Extended u_min = d.u_werte[0][0], u_max = d.u_werte[0][0];
         int abweichungen = 0;
         for (unsigned k = 1; k <= 3; ++k)
             for (int j = 0; j <= ZEIT_SCHRITTE; ++j) {
-                const long double v = zeitwert(e, d, k, abtastzeit(j, d.t_min, d.t_max));
+                const Extended v = zeitwert(e, d, k, abtastzeit(j, d.t_min, d.t_max));
                 if (d.u_werte[k - 1][j] != v && ++abweichungen <= 3)
                     ADD_FAILURE() << "row " << k << " sample " << j << ": "
                                   << static_cast<double>(d.u_werte[k - 1][j]) << " != " << static_cast<double>(v);
-                u_min = std::fmin(u_min, v);
-                u_max = std::fmax(u_max, v);
+                u_min = std::min<Extended>(u_min, v);
+                u_max = std::max<Extended>(u_max, v);
             }
         EXPECT_EQ(abweichungen, 0);
         EXPECT_EQ(d.u_min, u_min);
@@ -71,7 +73,7 @@ TEST_F(AbtastungTest, SamplesKeepTheOrderOfAdditions) {
 // The numbers of both pulses: width, shift and peak value of pulse 1, then of pulse 2.
 struct Zahlen {
     const char* name;
-    long double T1, dT1, U1abs, T2, dT2, U2abs;
+    Extended T1, dT1, U1abs, T2, dT2, U2abs;
 };
 
 const Zahlen ZAHLEN[] = {
@@ -102,11 +104,11 @@ void struktur_setzen(Einstellungen& e, int impuls, int code) {
 // diagram is defined: every row sampled, the extremes of all 22 503 samples in the order row 1, row 2,
 // row 3, the selected row mapped to pixels.
 void expect_curve_from_zeitwert(const Einstellungen& e, Zeitdiagramm& z, int auswahl) {
-    std::vector<std::array<long double, ZEIT_SCHRITTE + 1>> zeilen(3);
-    long double u_min = zeitwert(e, z, 1, abtastzeit(0, z.t_min, z.t_max)), u_max = u_min;
+    std::vector<std::array<Extended, ZEIT_SCHRITTE + 1>> zeilen(3);
+    Extended u_min = zeitwert(e, z, 1, abtastzeit(0, z.t_min, z.t_max)), u_max = u_min;
     for (unsigned k = 1; k <= 3; ++k)
         for (int j = 0; j <= ZEIT_SCHRITTE; ++j) {
-            const long double v = zeitwert(e, z, k, abtastzeit(j, z.t_min, z.t_max));
+            const Extended v = zeitwert(e, z, k, abtastzeit(j, z.t_min, z.t_max));
             zeilen[k - 1][j] = v;
             if (v > u_max) u_max = v;
             if (v < u_min) u_min = v;

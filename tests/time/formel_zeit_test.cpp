@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "erweitert_ausgabe.h"
+#include "extended.h"
 #include "formel_zeit.h"
 #include "recording_canvas.h"
 #include "zahlformat.h"
@@ -10,14 +12,14 @@ namespace {
 const std::string TITEL1 = "Impuls 1 :  u1  ( t ) = ";
 const std::string TITEL2 = "Impuls 2 :  u2  ( t ) = ";
 
-using Baustein = std::string (*)(int, const std::string&, long double, long double, long double, int, Sprache);
+using Baustein = std::string (*)(int, const std::string&, Extended, Extended, Extended, int, Sprache);
 
 struct TextFall {
     const char* name;
     Baustein baustein;
     int polung;
     const std::string& titel;
-    long double U, T, dT;
+    Extended U, T, dT;
     int form;
     std::string erwartet;
 };
@@ -83,7 +85,7 @@ TEST_F(FormelZeitTest, NumbersUseTheLocaleSeparator) {
 }
 
 TEST_F(FormelZeitTest, EachWriterPutsOneLineAtItsPosition) {
-    using Schreiber = void (*)(Canvas&, int, int, int, const std::string&, long double, long double, long double, int,
+    using Schreiber = void (*)(Canvas&, int, int, int, const std::string&, Extended, Extended, Extended, int,
                                Sprache);
     const struct {
         const char* name;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "erweitert_ausgabe.h"
+#include "extended.h"
 #include "naehe.h"
 #include "recording_canvas.h"
 #include "zahlformat.h"
@@ -143,7 +145,7 @@ TEST_F(ZeitdiagrammTest, DefaultPicture) {
 
 TEST_F(ZeitdiagrammTest, SwitchingTheFunctionChangesOnlyCurveAndColour) {
     zeichnen();
-    const long double u_min = d.u_min, u_max = d.u_max;
+    const Extended u_min = d.u_min, u_max = d.u_max;
     const int x_null = d.x_null, y_null = d.y_null;
     const struct {
         int zeitfunktion;
@@ -172,8 +174,8 @@ TEST_F(ZeitdiagrammTest, SwitchingTheFunctionChangesOnlyCurveAndColour) {
 TEST_F(ZeitdiagrammTest, TimeRangeCoversZeroAndEveryPulseWithPeakValue) {
     const struct {
         const char* name;
-        long double U1abs, U2abs, dT1, dT2;
-        long double t_min, t_max;
+        Extended U1abs, U2abs, dT1, dT2;
+        Extended t_min, t_max;
         int x_null;
     } faelle[] = {
         {"default", 1, 1, 0, 2, -0.5L, 2.5L, 483},
@@ -234,12 +236,12 @@ TEST_F(ZeitdiagrammTest, ZeroRowStillCountsForTheAmplitudeRange) {
 
 // When every sample is the same value the range is widened around it instead of dividing by zero.
 TEST_F(ZeitdiagrammTest, EmptyAmplitudeRangeDrawsAFlatCurveAtMidHeight) {
-    const long double schmal = std::ldexp(1.0L, -33);  // ~1.2e-10, edges exactly representable
+    const Extended schmal = ext::mal_zweihoch(1, -33);  // ~1.2e-10, edges exactly representable
     const struct {
         const char* name;
         std::string form1;
         int einfluss1;
-        long double U1abs, U2abs, T1, dT1;
+        Extended U1abs, U2abs, T1, dT1;
         const char* t_min_text;
         const char* t_max_text;
         int x_null;

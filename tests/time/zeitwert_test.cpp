@@ -3,17 +3,19 @@
 #include <cfloat>
 #include <string>
 
+#include "erweitert_ausgabe.h"
+#include "extended.h"
 #include "amplitude.h"
 #include "naehe.h"
 #include "zeitwert.h"
 
 namespace {
-const long double PI_L = 3.14159265358979323846264338327950288L;
+const Extended PI_L = 3.14159265358979323846264338327950288L;
 
 class ZeitwertTest : public testing::Test {
 protected:
     // Pulse 1 alone (auswahl 1); pulse 2 keeps its default and must not matter.
-    void impuls1(const std::string& form, int einfluss, long double U, long double T, long double dT) {
+    void impuls1(const std::string& form, int einfluss, Extended U, Extended T, Extended dT) {
         e.impulsform1 = form;
         e.einfluss1 = einfluss;
         amplitude_setzen(e, 1, U);
@@ -21,7 +23,7 @@ protected:
         e.dT1 = dT;
     }
 
-    long double zeitwert(unsigned auswahl, long double t) const { return ::zeitwert(e, d, auswahl, t); }
+    Extended zeitwert(unsigned auswahl, Extended t) const { return ::zeitwert(e, d, auswahl, t); }
 
     Einstellungen e;
     Zeitdiagramm d;  // only its time range counts: the sample step of a differentiated rectangle
@@ -31,9 +33,9 @@ struct WertFall {
     const char* name;
     std::string form;
     int einfluss;
-    long double U;
-    long double t;
-    long double erwartet;
+    Extended U;
+    Extended t;
+    Extended erwartet;
 };
 
 // Pulse 1 with T = 2, dT = 1: edges at t = 0 and t = 2, centre at 1.
@@ -83,7 +85,7 @@ TEST_F(ZeitwertTest, RectangleDerivativeSpikesWithinOneSampleStep) {
     d.t_min = -0.5L;
     d.t_max = 2.5L;  // sample step 0.0004
     const struct {
-        long double t, erwartet;
+        Extended t, erwartet;
     } faelle[] = {
         {-0.5L, 1}, {-0.4998L, 1}, {-0.5002L, 1}, {-0.499L, 0}, {-0.501L, 0},
         {0.5L, -1}, {0.5002L, -1}, {0.4998L, -1}, {0.501L, 0},  {0, 0},
@@ -103,7 +105,7 @@ TEST_F(ZeitwertTest, RectangleDerivativeSpikesWithinOneSampleStep) {
     impuls1(FORM_RECHTECK, 1, 1, 1, 1);
     d.t_min = 0;
     d.t_max = 7500.0L / 1024;
-    const long double schritt = 1.0L / 1024;
+    const Extended schritt = 1.0L / 1024;
     EXPECT_EQ(zeitwert(1, 0.5L), 1);
     EXPECT_EQ(zeitwert(1, 0.5L + schritt / 2), 1);
     EXPECT_EQ(zeitwert(1, 0.5L - schritt), 0);
@@ -111,16 +113,15 @@ TEST_F(ZeitwertTest, RectangleDerivativeSpikesWithinOneSampleStep) {
     EXPECT_EQ(zeitwert(1, 1.5L + schritt), 0);
 }
 
-// The far edge exactly one step away in decimal: the x87 rounding of these decimal numbers leaves it
-// just beyond the step, so only one spike counts; rounded to 113 bits it falls within.
+// The far edge exactly one step away in decimal: the extended rounding of these decimal numbers leaves
+// it just beyond the step, so only one spike counts.
 TEST_F(ZeitwertTest, NarrowPulseFarEdgeOneDecimalStepAwayX87) {
-    if (LDBL_MANT_DIG != 64) GTEST_SKIP() << "pins the x87 rounding of 1 - 0.0003 and 1.0001";
     impuls1(FORM_RECHTECK, 1, 1, 1, 0);
     d.t_min = -0.5L;
     d.t_max = 2.5L;  // sample step 0.0004
     impuls1(FORM_RECHTECK, 1, 3, 0.0002L, 1);
-    EXPECT_EQ(zeitwert(1, 1 - 0.0003L), 3);
-    EXPECT_EQ(zeitwert(1, 1 + 0.0003L), -3);
+    EXPECT_EQ(zeitwert(1, 1 - Extended(0.0003L)), 3);
+    EXPECT_EQ(zeitwert(1, 1 + Extended(0.0003L)), -3);
 }
 
 TEST_F(ZeitwertTest, AuswahlSelectsThePulses) {
@@ -131,7 +132,7 @@ TEST_F(ZeitwertTest, AuswahlSelectsThePulses) {
     e.dT2 = 0.5L;
     const struct {
         unsigned auswahl;
-        long double erwartet;
+        Extended erwartet;
     } faelle[] = {{1, 1}, {2, -1.5L}, {3, -0.5L}, {0, 0}, {4, 0}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << "auswahl " << f.auswahl);
@@ -143,9 +144,9 @@ TEST_F(ZeitwertTest, AuswahlSelectsThePulses) {
 // before that slope is taken away again at the triangle's centre.
 TEST_F(ZeitwertTest, UnchangedPulsesAreAddedBeforeDerivatives) {
 #if LDBL_MANT_DIG == 64
-    const long double winzig = 1e-10L;  // below half an ulp of 2e12 (2^-23)
+    const Extended winzig = 1e-10L;  // below half an ulp of 2e12 (2^-23)
 #else
-    const long double winzig = 1e-30L;  // 113 bits: half an ulp of 2e12 is 2^-72
+    const Extended winzig = 1e-30L;  // 113 bits: half an ulp of 2e12 is 2^-72
 #endif
     impuls1(FORM_DREIECK, 1, 100, 1e-10L, 0);  // slopes +-2e12, cancelling at t = 0
     e.impulsform2 = FORM_RECHTECK;
@@ -164,7 +165,7 @@ TEST_F(ZeitwertTest, PeakValueZeroContributesNothing) {
         for (int einfluss : {0, 1}) {
             SCOPED_TRACE(form + (einfluss ? " differentiated" : " unchanged"));
             impuls1(form, einfluss, 0, 1, 0);
-            for (long double t : {-0.5L, -0.25L, 0.0L, 0.25L, 0.5L}) EXPECT_EQ(zeitwert(1, t), 0);
+            for (Extended t : {-0.5L, -0.25L, 0.0L, 0.25L, 0.5L}) EXPECT_EQ(zeitwert(1, t), 0);
         }
 }
 

@@ -742,46 +742,77 @@ async function aktionen(seite, liste) {
   }, liste);
 }
 
-// Differences between the faces that come from the two number formats (the desktop's x87 extended
-// precision, 64-bit significand; the browser's IEEE quadruple precision, 113 bits), each allowed only
-// in the state named and only in the form described; everything else must be equal byte for byte.
-//  - The last time sample, at t max, falls exactly on the edge of a pulse that ends there: the sample
-//    time comes out a hair before or after t max depending on the format, so the time curve's last
-//    point (x 900) lies on different sides of the edge (exactly on it, it belongs to the pulse).
-//  - A triangle of width 1e-5: next to its edge 1 - 2·|t - dT|/T is exactly 0 with 64 bits and
-//    5.4e-30 with 113, which shows in the "u max" label.
-//  - An angle of exactly -162°, which maps to a pixel and a half: each format holds it a hair off
-//    to another side and rounds to another pixel (one pixel in y).
-const LETZTE_ZEITPROBE = (s, k) => s[0] === 7 && k[0] === 7 && s[1] === 900 && k[1] === 900 && s[3] === 900 && k[3] === 900;
-const BEKANNT = {
-  ops: {
-    '*': [LETZTE_ZEITPROBE],
-    'steep triangle on black': [LETZTE_ZEITPROBE, (s, k) => s[0] === 7 && k[0] === 7 && s[1] === k[1] && s[3] === k[3] &&
-      Math.abs(s[2] - k[2]) + Math.abs(s[4] - k[4]) === 1],
-  },
-  texte: { 'narrow and wide, far apart': [(s, k) => /^u max = \d\.\d{3}E[-+]\d{3}$/.test(s) && k === 'u max = 0.000E+000'] },
-};
-
 function vergleichen(seite_json, kern_json, name) {
   const s = JSON.parse(seite_json), k = JSON.parse(kern_json);
   assert.deepEqual(s.controls, k.controls, `${name}: control texts`);
-  assert.equal(s.texte.length, k.texte.length, `${name}: number of texts`);
+  assert.deepEqual(s.texte, k.texte, `${name}: texts`);
   assert.equal(s.ops.length, k.ops.length, `${name}: number of operations`);
-  let geduldet = 0;
-  s.texte.forEach((t, i) => {
-    if (t === k.texte[i]) return;
-    assert.ok((BEKANNT.texte[name] ?? []).some((erlaubt) => erlaubt(t, k.texte[i])), `${name}: text ${i}: page «${t}» desktop «${k.texte[i]}»`);
-    ++geduldet;
-  });
-  const erlaubt_ops = BEKANNT.ops[name] ?? BEKANNT.ops['*'];
   for (let i = 0; i < s.ops.length; i += 5) {
     const a = s.ops.slice(i, i + 5), b = k.ops.slice(i, i + 5);
-    if (a.every((v, j) => v === b[j])) continue;
-    assert.ok(erlaubt_ops.some((erlaubt) => erlaubt(a, b)), `${name}: operation ${i / 5}: page ${a} desktop ${b}`);
-    ++geduldet;
+    assert.ok(a.every((v, j) => v === b[j]), `${name}: operation ${i / 5}: page ${a} desktop ${b}`);
   }
-  if (geduldet) console.log(`# ${name}: ${geduldet} known differences (see BEKANNT)`);
-  else assert.equal(seite_json, kern_json, `${name}: byte for byte`);
+  assert.equal(seite_json, kern_json, `${name}: byte for byte`);
+}
+
+// Random states of the kinds students type: few-digit decimals, narrow pulses, an edge at t = 0
+// (dT = ±T/2, written exactly), mirrored pulses (the second the first one shifted to -dT), every shape,
+// form, time function, display and w range. The seed of each state is printed with it.
+function zufall_von(saat) {  // mulberry32
+  let a = saat >>> 0;
+  return () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = a;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+function zufallszustand(saat) {
+  const z = zufall_von(saat), ganz = (n) => Math.floor(z() * n);
+  const stellen = () => (1 + ganz(Math.pow(10, 1 + ganz(4)) - 1)).toString();
+  // a decimal with 1..4 significant digits times a power of ten: [mantissa digits, exponent]
+  const dezimal = (e_min, e_max) => [stellen(), e_min + ganz(e_max - e_min + 1)];
+  // as a student writes it: 0.2619, 12.5, 40, or 2.4e-4 when small
+  const text = ([m, e]) => {
+    const minus = m.startsWith('-') ? '-' : '', d = minus ? m.slice(1) : m;
+    if (e >= 0) return minus + d + '0'.repeat(e);
+    const p = d.length + e;  // digits before the point
+    if (p > 0) return minus + d.slice(0, p) + '.' + d.slice(p);
+    if (p > -4) return minus + '0.' + '0'.repeat(-p) + d;
+    return minus + d[0] + (d.length > 1 ? '.' + d.slice(1) : '') + 'e' + (p - 1);
+  };
+  const halb = ([m, e]) => { const v = BigInt(m) * 5n; return [v.toString(), e - 1]; };  // exactly m·10^e / 2
+  const in_bereich = ([m, e], lo, hi) => { const v = Number(m) * Math.pow(10, e); return v >= lo && v <= hi; };
+  // Both peak values to 1 first: the page keeps its state from one to the next, and both 0 is refused.
+  const a = ['eingabe=E_U1abs:1', 'eingabe=E_U2abs:1'];
+  const impulse = [];
+  const U = [1, 2].map(() => { let u; do u = dezimal(-2, 1); while (!in_bereich(u, 0, 100)); return ganz(8) === 0 ? null : u; });
+  if (!U[0] && !U[1]) U[1] = ['1', 0];
+  for (const k of [1, 2]) {
+    const form = ganz(3);
+    a.push(`auswahl=RG_form${k}:${form}`);
+    a.push(`auswahl=RG_einfluss${k}:${ganz(2)}`);
+    a.push(`auswahl=RG_polung${k}:${ganz(2)}`);
+    let T;
+    do T = ganz(4) === 0 ? dezimal(-10, -5) : dezimal(-4, 0); while (!in_bereich(T, 1e-10, 10));
+    let dT;
+    const art = ganz(4);
+    if (art === 0) dT = halb(T);                                 // an edge at t = 0
+    else if (art === 1) dT = ['-' + halb(T)[0], halb(T)[1]];
+    else { do dT = dezimal(-3, 1); while (!in_bereich(dT, 0, 50)); if (ganz(2)) dT = ['-' + dT[0], dT[1]]; }
+    impulse.push({ T, dT });
+    a.push(`eingabe=E_Breite${k}:${text(T)}`);
+    a.push(`eingabe=E_Shift${k}:${text(dT)}`);
+    a.push(`eingabe=E_U${k}abs:${U[k - 1] ? text(U[k - 1]) : '0'}`);
+  }
+  if (ganz(5) === 0) {  // mirrored: the second pulse the first one at -dT
+    const { T, dT } = impulse[0];
+    a.push(`eingabe=E_Breite2:${text(T)}`, `eingabe=E_Shift2:${text([dT[0].startsWith('-') ? dT[0].slice(1) : '-' + dT[0], dT[1]])}`);
+  }
+  a.push(`auswahl=RG_zeitfunktion:${ganz(3)}`, `auswahl=RG_spektrum:${ganz(3)}`, `auswahl=CB_wmin:${ganz(6)}`,
+    `auswahl=CB_wmax:${ganz(10)}`);
+  return a;
 }
 
 for (const [sprache, trenner] of [['de-CH', '.'], ['de-DE', ',']]) {
@@ -801,5 +832,27 @@ for (const [sprache, trenner] of [['de-CH', '.'], ['de-DE', ',']]) {
         await seite.close();
       });
     }
+  });
+}
+
+for (const [sprache, trenner] of [['de-CH', '.'], ['de-DE', ',']]) {
+  describe(`random states: the page draws what the desktop core draws (${sprache})`, () => {
+    let browser;
+    before(async () => { browser = await browser_starten({ sprache }); });
+    after(() => browser.close());
+    test('200 random states', async () => {
+      const seite = await seite_oeffnen(browser, server.url, sprache);
+      for (let i = 0; i < 200; ++i) {
+        const saat = 0x5eed0000 + i;
+        const liste = zufallszustand(saat).map((a) => (trenner === ',' && a.startsWith('eingabe=') ? a.replace('.', ',') : a));
+        const name = `seed ${saat} (${sprache})`;
+        console.log(`# ${name}: ${liste.join(' ')}`);
+        await aktionen(seite, liste);
+        const seite_json = await seite.evaluate(() => window.spektron.ops_json());
+        const kern_json = execFileSync(ops_werkzeug, ['--trenner', trenner, ...liste], { encoding: 'utf8', maxBuffer: 1 << 28 }).trim();
+        vergleichen(seite_json, kern_json, name);
+      }
+      await seite.close();
+    });
   });
 }
