@@ -152,7 +152,11 @@ inline double double_aus(const Paar& p) {  // a double with random bits, NaN and
     __builtin_memcpy(&x, &d, sizeof x);
     return x;
 }
-inline long long ganz_aus(const Paar& p) { return static_cast<long long>(p.b.m >> (p.a.m & 63)) * (p.a.se & 0x8000 ? -1 : 1); }
+// Negated in unsigned arithmetic: -2^63 stays -2^63 instead of overflowing.
+inline long long ganz_aus(const Paar& p) {
+    const std::uint64_t u = p.b.m >> (p.a.m & 63);
+    return static_cast<long long>(p.a.se & 0x8000 ? 0 - u : u);
+}
 // a fits a 64-bit integer when |a| < 2^63
 inline bool passt_ganz(Bits a) { return (a.se & 0x7fff) < 16383 + 63; }
 
