@@ -30,7 +30,7 @@ baue() {  # <target> <sources...>
     -Wall -Wextra \
     -I"$root/core/programm" -I"$root/core/einstellungen" -I"$root/core/platform" \
     -I"$root/core/time" -I"$root/core/spectrum" -I"$root/core/diagrams" -I"$root/core/sprache" \
-    "$@" "$root/core/platform/zahlformat.cpp" "$root/core/platform/zahl_lesen.cpp" \
+    "$@" "$root/core/platform/zahlformat.cpp" "$root/core/platform/zahl_lesen.cpp" "$root/core/platform/dezimal.cpp" \
     -o "$ziel/$name"
 }
 # The entry check words its boxes from the language catalog.
@@ -38,7 +38,7 @@ baue fuzz_eingabe "$root/tests/fuzz/fuzz_eingabe.cpp" "$root/core/programm/einga
 # Opening an example goes through Steuerung, which draws and reads pictures: the whole native core.
 kern=()
 for f in "$root"/core/*/*.cpp; do
-  case $f in */quad_laufzeit.cpp | */zahlformat.cpp | */zahl_lesen.cpp) ;; *) kern+=("$f") ;; esac
+  case $f in */zahlformat.cpp | */zahl_lesen.cpp | */dezimal.cpp) ;; *) kern+=("$f") ;; esac
 done
 baue fuzz_beispiel "$root/tests/fuzz/fuzz_beispiel.cpp" "${kern[@]}"
 
