@@ -35,14 +35,9 @@ FlacheZeichnung letzte;
 std::string antwort_json(const Antwort& a) { return als_json(a, steuerung.sprache()); }
 
 bool feld_von_name(const std::string& name, Eingabefeld& feld) {
-    for (int i = 0; i <= static_cast<int>(Eingabefeld::E_Shift2); ++i) {
-        const auto f = static_cast<Eingabefeld>(i);
-        if (name == feldname(f)) {
-            feld = f;
-            return true;
-        }
-    }
-    return false;
+    const std::optional<Eingabefeld> f = eingabefeld(name);
+    if (f) feld = *f;
+    return f.has_value();
 }
 
 const std::string UNBEKANNT = "{\"fehler\":\"unbekanntes Eingabefeld\"}";

@@ -6,20 +6,17 @@
 
 namespace {
 // A rectangle's spectrum first vanishes at 2π/T, a triangle's and a 1 - cos² pulse's at 4π/T;
-// differentiating a pulse does not move that zero. An unknown shape leaves the value as it is.
-void erste_nullstelle(const std::string& impulsform, Extended T, Extended& ergebnis) {
-    if (impulsform == FORM_RECHTECK)
-        ergebnis = ZWEI_PI / T;
-    else if (impulsform == FORM_DREIECK || impulsform == FORM_COS2)
-        ergebnis = VIER_PI / T;
+// differentiating a pulse does not move that zero.
+Extended erste_nullstelle(const Impuls& p) {
+    return p.impulsform == Impulsform::rechteck ? ZWEI_PI / p.T : VIER_PI / p.T;
 }
 }  // namespace
 
 // Both pulses count, whichever time function is examined: the axis stays the same when the user
 // switches between u1, u2 and u ges.
 void nullstelle_bestimmen(const Einstellungen& e, Spektrumdiagramme& d) {
-    erste_nullstelle(e.impulsform1, e.T1, d.wo1);
-    erste_nullstelle(e.impulsform2, e.T2, d.wo2);
+    d.wo1 = erste_nullstelle(e.impulse[0]);
+    d.wo2 = erste_nullstelle(e.impulse[1]);
     d.wo = (d.wo2 >= d.wo1) ? d.wo2 : d.wo1;
 }
 

@@ -7,12 +7,7 @@
 #include "farben.h"
 
 namespace {
-Farbe kurvenfarbe(const Einstellungen& e) {
-    const Farbschema f = farbschema(e);
-    if (e.zeitfunktion == 1) return f.u2;
-    if (e.zeitfunktion == 2) return f.uges;
-    return f.u1;
-}
+Farbe kurvenfarbe(const Einstellungen& e) { return farbschema(e).kurve(e.zeitfunktion); }
 
 void titel(Canvas& c, const Spektrumdiagramme& d, int x_links_titel, Sprache sp, Text links, Text rechts) {
     c.text_out(x_links_titel, d.y_oben - 19, std::string(text(links, sp)));
@@ -65,10 +60,9 @@ void kurve_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& 
 void darstellung_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, Sprache sprache) {
     if (d.vergleich) vergleichskurven_zeichnen(c, e, d);
     switch (e.darstellung) {
-    case 0: betrag_linear_und_winkel(c, e, d, sprache); break;
-    case 1: betrag_db_und_winkel(c, e, d, sprache); break;
-    case 2: real_und_imaginaerteil(c, e, d, sprache); break;
-    default: break;
+    case Darstellung::betrag_linear: betrag_linear_und_winkel(c, e, d, sprache); break;
+    case Darstellung::betrag_db: betrag_db_und_winkel(c, e, d, sprache); break;
+    case Darstellung::real_imag: real_und_imaginaerteil(c, e, d, sprache); break;
     }
 }
 

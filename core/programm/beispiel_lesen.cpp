@@ -126,7 +126,7 @@ Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inh
 
     for (int teil = 0; teil < (mit_vergleich ? 2 : 1); ++teil) {
         const Einstellungen& x = teil == 0 ? b : v;
-        if (x.U1abs != 0 || x.U2abs != 0) continue;
+        if (!x.ohne_impuls()) continue;
         auto zeile_von = [&](const char* name) {
             for (std::size_t k = 0; k < alle.size(); ++k)
                 if (alle[k].name == name) return gelesen_in[teil][k];

@@ -22,9 +22,9 @@ Bildtext bild_beschreiben(const Einstellungen& e, const Zeitdiagramm& zeit, cons
                           Sprache sp) {
     Bildtext b;
     b.name = text(Text::bild_name, sp);
-    const int modus = (e.darstellung >= 0 && e.darstellung <= 2) ? e.darstellung : 0;
+    const Darstellung modus = e.darstellung;
     const Text modi[3] = {Text::darstellung_linear, Text::darstellung_db, Text::darstellung_real};
-    const std::string darstellung = gefaltet(text(modi[modus], sp));
+    const std::string darstellung = gefaltet(text(modi[static_cast<int>(modus)], sp));
     const std::string wo = wo_text(spektrum.wo, sp);
 
     std::string& d = b.beschreibung;
@@ -44,10 +44,10 @@ Bildtext bild_beschreiben(const Einstellungen& e, const Zeitdiagramm& zeit, cons
     d += text(Text::bild_darstellung, sp);
     d += darstellung;
     const Spektrum& s = spektrum.spektrum;
-    if (modus == 0) {
+    if (modus == Darstellung::betrag_linear) {
         extreme(d, sp, Text::titel_betrag, s.betrag_min, s.betrag_max);
         extreme(d, sp, Text::titel_winkel, s.winkel_min, s.winkel_max);
-    } else if (modus == 1) {
+    } else if (modus == Darstellung::betrag_db) {
         extreme(d, sp, Text::titel_betrag_db, s.db_min, s.db_max);
         extreme(d, sp, Text::titel_winkel_db, s.winkel_min, s.winkel_max);
     } else {

@@ -7,24 +7,34 @@
 #include "zahlformat.h"
 
 namespace {
-enum class Art { scheitelwert, breite, verschiebung };
+using Art = Groesse;
 
+// Each edit once: its name, its pulse and the value it holds there.
 struct Feld {
+    Eingabefeld feld;
     const char* name;
+    std::size_t impuls;
     Art art;
-    Extended Einstellungen::*wert;
+};
+constexpr Feld FELDER[] = {
+    {Eingabefeld::E_U1abs, "E_U1abs", 0, Art::scheitelwert},  {Eingabefeld::E_U2abs, "E_U2abs", 1, Art::scheitelwert},
+    {Eingabefeld::E_Breite1, "E_Breite1", 0, Art::breite},    {Eingabefeld::E_Breite2, "E_Breite2", 1, Art::breite},
+    {Eingabefeld::E_Shift1, "E_Shift1", 0, Art::verschiebung}, {Eingabefeld::E_Shift2, "E_Shift2", 1, Art::verschiebung},
 };
 
-Feld feld_von(Eingabefeld feld) {
-    switch (feld) {
-        case Eingabefeld::E_U1abs: return {"E_U1abs", Art::scheitelwert, &Einstellungen::U1abs};
-        case Eingabefeld::E_U2abs: return {"E_U2abs", Art::scheitelwert, &Einstellungen::U2abs};
-        case Eingabefeld::E_Breite1: return {"E_Breite1", Art::breite, &Einstellungen::T1};
-        case Eingabefeld::E_Breite2: return {"E_Breite2", Art::breite, &Einstellungen::T2};
-        case Eingabefeld::E_Shift1: return {"E_Shift1", Art::verschiebung, &Einstellungen::dT1};
-        case Eingabefeld::E_Shift2: return {"E_Shift2", Art::verschiebung, &Einstellungen::dT2};
+const Feld& feld_von(Eingabefeld feld) {
+    for (const Feld& f : FELDER)
+        if (f.feld == feld) return f;
+    return FELDER[0];
+}
+
+Extended Impuls::*wert_von(Art art) {
+    switch (art) {
+    case Art::scheitelwert: return &Impuls::Uabs;
+    case Art::breite: return &Impuls::T;
+    case Art::verschiebung: return &Impuls::dT;
     }
-    return {"?", Art::scheitelwert, nullptr};
+    return &Impuls::Uabs;
 }
 
 // Both limits belong to each range. The widths' lower limit is the extended number nearest to 1e-10,
@@ -80,13 +90,28 @@ Eingabeergebnis abgelehnt(std::string fehlertext) {
 const char* feldname(Eingabefeld feld) { return feld_von(feld).name; }
 
 std::optional<Eingabefeld> eingabefeld(std::string_view name) {
-    for (Eingabefeld f : {Eingabefeld::E_U1abs, Eingabefeld::E_U2abs, Eingabefeld::E_Breite1, Eingabefeld::E_Breite2,
-                          Eingabefeld::E_Shift1, Eingabefeld::E_Shift2})
-        if (name == feld_von(f).name) return f;
+    for (const Feld& f : FELDER)
+        if (name == f.name) return f.feld;
     return std::nullopt;
 }
 
-Extended feldwert(const Einstellungen& e, Eingabefeld feld) { return e.*feld_von(feld).wert; }
+Eingabefeld eingabefeld(std::size_t impuls, Groesse groesse) {
+    for (const Feld& f : FELDER)
+        if (f.impuls == impuls && f.art == groesse) return f.feld;
+    return FELDER[0].feld;
+}
+
+std::size_t impuls_von(Eingabefeld feld) { return feld_von(feld).impuls; }
+Groesse groesse_von(Eingabefeld feld) { return feld_von(feld).art; }
+
+Extended feldwert(const Einstellungen& e, Eingabefeld feld) {
+    const Feld& f = feld_von(feld);
+    return e.impulse[f.impuls].*wert_von(f.art);
+}
+Extended& feldwert(Einstellungen& e, Eingabefeld feld) {
+    const Feld& f = feld_von(feld);
+    return e.impulse[f.impuls].*wert_von(f.art);
+}
 
 std::string eingabe_anzeige(Eingabefeld feld, Extended x) {
     const bool plus_vorn = feld == Eingabefeld::E_Shift1 && x >= 0;
@@ -102,7 +127,7 @@ std::string beide_null_text(Sprache sprache) {
 std::string wertebereich_text(Eingabefeld feld, Sprache sprache) { return grenzen_text(feld_von(feld).art, sprache); }
 
 Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text, Sprache sprache) {
-    const Feld f = feld_von(feld);
+    const Feld& f = feld_von(feld);
     Eingabewert w;
 
     // Work on a copy: after a refusal the edit keeps what the user typed.
@@ -141,18 +166,15 @@ Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text, Sprache spr
 }
 
 Eingabeergebnis eingabe_bewerten(Einstellungen& e, Eingabefeld feld, const std::string& text, Sprache sprache) {
-    const Feld f = feld_von(feld);
-    if (!f.wert) return {};
-
     Eingabewert w = eingabe_lesen(feld, text, sprache);
     if (w.fehler != Eingabewert::Fehler::keiner) return abgelehnt(std::move(w.fehlertext));
-    e.*f.wert = w.wert;
+    feldwert(e, feld) = w.wert;
 
     Eingabeergebnis r;
     r.gespeichert = true;
     r.neuer_text = std::move(w.text_zurueck);
 
-    if (e.U1abs != 0 || e.U2abs != 0) {
+    if (!e.ohne_impuls()) {
         r.neu_zeichnen = true;
     } else {
         // The zero just stored stays; the redraw is skipped so that no picture is drawn without a pulse.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,9 +11,17 @@
 // The six numeric edits.
 enum class Eingabefeld { E_U1abs, E_U2abs, E_Breite1, E_Breite2, E_Shift1, E_Shift2 };
 
+// What an edit holds of its pulse.
+enum class Groesse { scheitelwert, breite, verschiebung };
+
 const char* feldname(Eingabefeld feld);  // "E_U1abs", ...
 std::optional<Eingabefeld> eingabefeld(std::string_view name);  // the edit of that name, if it is one
-Extended feldwert(const Einstellungen& e, Eingabefeld feld);  // the value of e the edit stands for
+Eingabefeld eingabefeld(std::size_t impuls, Groesse groesse);   // the edit of pulse 0 or 1 for that value
+std::size_t impuls_von(Eingabefeld feld);                        // 0 or 1
+Groesse groesse_von(Eingabefeld feld);
+// The value of e the edit stands for.
+Extended feldwert(const Einstellungen& e, Eingabefeld feld);
+Extended& feldwert(Einstellungen& e, Eingabefeld feld);
 
 // The text an edit shows for an accepted value: one character (a blank; "+" in E_Shift1 for x >= 0)
 // in front of the number text.

@@ -18,17 +18,6 @@ const char* const FENSTER = "Form1";
 // The controls whose captions follow the text colour, so that they stay readable on a black window.
 const char* const TEXT_FARBE_STEUERELEMENTE[] = {"RG_spektrum", "RG_zeitfunktion", "l_wo", "L_wmin", "L_wmax"};
 
-const Eingabefeld ALLE_EINGABEN[] = {Eingabefeld::E_U1abs, Eingabefeld::E_Breite1, Eingabefeld::E_Shift1,
-                                     Eingabefeld::E_U2abs, Eingabefeld::E_Breite2, Eingabefeld::E_Shift2};
-
-const std::string* const FORMEN[] = {&FORM_RECHTECK, &FORM_DREIECK, &FORM_COS2};
-
-int form_item(const std::string& impulsform) {
-    for (int i = 0; i < 3; ++i)
-        if (impulsform == *FORMEN[i]) return i;
-    return -1;
-}
-
 // What the face must colour for the scheme of the two flags.
 void farben_setzen(const Einstellungen& e, Antwort& a) {
     const Farbschema s = farbschema(e);
@@ -37,34 +26,27 @@ void farben_setzen(const Einstellungen& e, Antwort& a) {
     a.sichtbar.push_back({"B_mono", s.mono_knopf_sichtbar});
 }
 
-const char* const AUSWAHL_STEUERELEMENTE[] = {"RG_polung1", "RG_form1",        "RG_einfluss1", "RG_polung2",
-                                             "RG_form2",   "RG_einfluss2",    "RG_spektrum",  "RG_zeitfunktion",
-                                             "CB_wmin",    "CB_wmax"};
-
+// Every selection control showing e, in the table's order.
 void alle_auswahlen(const Einstellungen& e, Antwort& a) {
-    for (const char* name : AUSWAHL_STEUERELEMENTE) a.auswahlen.push_back({name, gezeigtes_item(e, name)});
+    for (const Steuerelement& s : steuerelemente())
+        if (s.bindung) a.auswahlen.push_back({s.name, s.bindung.item(e)});
 }
 
+// Every edit's text for e, in the table's order.
 void alle_eingaben(const Einstellungen& e, Antwort& a) {
-    for (Eingabefeld f : ALLE_EINGABEN) {
-        a.texte.push_back({feldname(f), eingabe_anzeige(f, feldwert(e, f))});
+    for (const Steuerelement& s : steuerelemente())
+        if (s.feld) a.texte.push_back({s.name, eingabe_anzeige(*s.feld, feldwert(e, *s.feld))});
+}
+
+// The rectangle takes back the differentiation of its pulse when it is chosen.
+void rechteck_regel(const Einstellungen& vorher, Einstellungen& e) {
+    for (std::size_t k = 0; k < e.impulse.size(); ++k) {
+        Impuls& p = e.impulse[k];
+        if (p.impulsform == Impulsform::rechteck && vorher.impulse[k].impulsform != Impulsform::rechteck)
+            p.einfluss = Einfluss::unveraendert;
     }
 }
 }  // namespace
-
-int gezeigtes_item(const Einstellungen& z, const std::string& control) {
-    if (control == "RG_form1") return form_item(z.impulsform1);
-    if (control == "RG_form2") return form_item(z.impulsform2);
-    if (control == "RG_einfluss1") return z.einfluss1;
-    if (control == "RG_einfluss2") return z.einfluss2;
-    if (control == "RG_polung1") return z.polung1 == +1 ? 0 : 1;
-    if (control == "RG_polung2") return z.polung2 == +1 ? 0 : 1;
-    if (control == "RG_zeitfunktion") return z.zeitfunktion;
-    if (control == "RG_spektrum") return z.darstellung;
-    if (control == "CB_wmin") return -z.wmin_faktor;
-    if (control == "CB_wmax") return z.wmax_faktor - 1;
-    return -1;
-}
 
 Bildschirmangaben bildschirmangaben(const ScreenFacts& s) {
     Bildschirmangaben b;
@@ -87,11 +69,8 @@ Antwort Steuerung::start(const Bildschirmangaben& bildschirm, int& position_x, i
     // The defaults. The edits show a blank in front of every number at start, E_Shift1 included.
     einstellungen_ = Einstellungen{};
     a.texte.push_back({FENSTER, std::string(text(Text::fenster_titel, sprache_))});
-    for (Eingabefeld f : ALLE_EINGABEN) {
-        std::string text(1, ' ');
-        text += format_exp4(feldwert(einstellungen_, f));
-        a.texte.push_back({feldname(f), std::move(text)});
-    }
+    for (const Steuerelement& s : steuerelemente())
+        if (s.feld) a.texte.push_back({s.name, std::string(1, ' ') + format_exp4(feldwert(einstellungen_, *s.feld))});
     alle_auswahlen(einstellungen_, a);
     farben_setzen(einstellungen_, a);
 
@@ -110,35 +89,18 @@ Antwort Steuerung::auswahl(const std::string& control, int item) {
     if (!auswahl_element || item < 0 || item >= static_cast<int>(s->items.size()) ||
         item == gezeigtes_item(einstellungen_, control))
         return a;
-    Einstellungen& z = einstellungen_;
+    const Einstellungen vorher = einstellungen_;
+    s->bindung.waehlen(einstellungen_, item);
+    rechteck_regel(vorher, einstellungen_);
     a.redraws = 1;
-    if (control == "RG_form1" || control == "RG_form2") {
-        const bool erster = control == "RG_form1";
-        (erster ? z.impulsform1 : z.impulsform2) = *FORMEN[item];
-        // The rectangle takes back the differentiation of the same pulse; when that group showed
-        // item 1, its own handling redraws at once, and the shape's handling a second time.
-        int& einfluss = erster ? z.einfluss1 : z.einfluss2;
-        if (item == 0 && einfluss != 0) {
-            einfluss = 0;
-            a.auswahlen.push_back({erster ? "RG_einfluss1" : "RG_einfluss2", 0});
-            a.redraws = 2;
-        }
-    } else if (control == "RG_einfluss1") {
-        z.einfluss1 = item;
-    } else if (control == "RG_einfluss2") {
-        z.einfluss2 = item;
-    } else if (control == "RG_polung1") {
-        z.polung1 = item == 0 ? +1 : -1;
-    } else if (control == "RG_polung2") {
-        z.polung2 = item == 0 ? +1 : -1;
-    } else if (control == "RG_zeitfunktion") {
-        z.zeitfunktion = item;
-    } else if (control == "RG_spektrum") {
-        z.darstellung = item;
-    } else if (control == "CB_wmin") {
-        z.wmin_faktor = -item;
-    } else if (control == "CB_wmax") {
-        z.wmax_faktor = item + 1;
+    // A group the rule changed shows its new item, set silently; its own handling would have redrawn
+    // at once, and this control's a second time.
+    for (const Steuerelement& andere : steuerelemente()) {
+        if (!andere.bindung || andere.name == control) continue;
+        const int neu = andere.bindung.item(einstellungen_);
+        if (neu == andere.bindung.item(vorher)) continue;
+        a.auswahlen.push_back({andere.name, neu});
+        ++a.redraws;
     }
     return a;
 }

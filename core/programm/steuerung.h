@@ -104,6 +104,3 @@ private:
     std::optional<Einstellungen> gezeichnet_;  // the settings bild_ was drawn for (none before the first)
     std::optional<Ziehen> ziehen_;             // a drag in progress
 };
-
-// The item a radio group or list shows for the settings e; -1: not a selection control.
-int gezeigtes_item(const Einstellungen& e, const std::string& control);

@@ -24,10 +24,10 @@ Zeigeranzeige zeit_lesen(const Einstellungen& e, const Zeitdiagramm& d, int x) {
     Zeigeranzeige z;
     z.sichtbar = true;
     z.striche.push_back({x, ZEIT_OBEN, ZEIT_UNTEN});
-    const int i = (e.zeitfunktion >= 0 && e.zeitfunktion <= 2) ? e.zeitfunktion : 0;
     const Extended t = zeit_der_spalte(d, x);
     z.zeilen.push_back("t = " + format_exp4(t));
-    z.zeilen.push_back(std::string(ZEIT_NAME[i]) + " = " + format_exp4(zeitwert(e, d, static_cast<unsigned>(i + 1), t)));
+    z.zeilen.push_back(std::string(ZEIT_NAME[static_cast<int>(e.zeitfunktion)]) + " = " +
+                       format_exp4(zeitwert(e, d, e.zeitfunktion, t)));
     return z;
 }
 
@@ -36,18 +36,17 @@ Zeigeranzeige spektrum_lesen(const Einstellungen& e, const Spektrumdiagramme& d,
     z.sichtbar = true;
     const int spalte = x - X;
     for (int links : {d.x_links, d.x_rechts}) z.striche.push_back({links + spalte, d.y_oben, d.y_oben + SPEKTRUM_HOEHE});
-    const int i = (e.zeitfunktion >= 0 && e.zeitfunktion <= 2) ? e.zeitfunktion : 0;
     const Extended q = frequenz_der_spalte(e, X, x);
     const Spektralwert v = spektralwert(e, q * d.wo);
-    const std::string name = SPEKTRUM_NAME[i];
+    const std::string name = SPEKTRUM_NAME[static_cast<int>(e.zeitfunktion)];
     const std::string betrag(text(Text::zeiger_betrag, sp)), winkel(text(Text::zeiger_winkel, sp));
     z.zeilen.push_back("w / wo = " + format_exp4(q));
     switch (e.darstellung) {
-    case 0:
+    case Darstellung::betrag_linear:
         z.zeilen.push_back(betrag + " | " + name + " | = " + format_exp4(v.betrag));
         z.zeilen.push_back(winkel + " = " + format_exp4(v.grad) + " \u00B0");
         break;
-    case 1: {
+    case Darstellung::betrag_db: {
         // As the diagram shows it: related to the largest sampled magnitude, floored at its bottom.
         Extended db = v.db - d.spektrum.db_bezug;
         if (db < d.spektrum.db_min) db = d.spektrum.db_min;
@@ -55,7 +54,7 @@ Zeigeranzeige spektrum_lesen(const Einstellungen& e, const Spektrumdiagramme& d,
         z.zeilen.push_back(winkel + " = " + format_exp4(v.grad) + " \u00B0");
         break;
     }
-    default:
+    case Darstellung::real_imag:
         z.zeilen.push_back(std::string(text(Text::zeiger_realteil, sp)) + " = " + format_exp4(v.re));
         z.zeilen.push_back(std::string(text(Text::zeiger_imagteil, sp)) + " = " + format_exp4(v.im));
         break;

@@ -27,40 +27,33 @@ std::string verschiebung(Extended dT) {
     if (dT < 0) return " \u00B7 exp ( + j w \u00B7 " + N(ext::betrag(dT)) + " )";
     return "";
 }
-}  // namespace
 
-std::string text_spektrum_rechteck(int polung, const std::string& titel, Extended U, Extended T, Extended dT,
-                                   int form) {
+std::string rechteck(int polung, const std::string& titel, Extended U, Extended T, Extended dT, bool abgeleitet) {
     const std::string haupt =
-        form == 1 ? kopf_j(polung) + N(2 * U) + " \u00B7 sin ( w \u00B7 " + N(T / 2) + " )"
+        abgeleitet ? kopf_j(polung) + N(2 * U) + " \u00B7 sin ( w \u00B7 " + N(T / 2) + " )"
                   : kopf_unveraendert(polung) + N(U * T) + " \u00B7 si ( w \u00B7 " + N(T / 2) + " )";
     return titel + haupt + verschiebung(dT);
 }
 
-std::string text_spektrum_dreieck(int polung, const std::string& titel, Extended U, Extended T, Extended dT,
-                                  int form) {
-    const std::string k = form == 1 ? kopf_jw(polung) : kopf_unveraendert(polung);
+std::string dreieck(int polung, const std::string& titel, Extended U, Extended T, Extended dT, bool abgeleitet) {
+    const std::string k = abgeleitet ? kopf_jw(polung) : kopf_unveraendert(polung);
     return titel + k + N(U * T / 2) + " \u00B7 si \u00B2 ( w \u00B7 " + N(T / 4) + " )" + verschiebung(dT);
 }
 
-std::string text_spektrum_cos2(int polung, const std::string& titel, Extended U, Extended T, Extended dT,
-                               int form) {
-    const std::string haupt = form == 1 ? kopf_j(polung) + N(U) + " \u00B7 sin ( w \u00B7 " + N(T / 2)
+std::string cos2(int polung, const std::string& titel, Extended U, Extended T, Extended dT, bool abgeleitet) {
+    const std::string haupt = abgeleitet ? kopf_j(polung) + N(U) + " \u00B7 sin ( w \u00B7 " + N(T / 2)
                                         : kopf_unveraendert(polung) + N(U * T / 2) + " \u00B7 si ( w \u00B7 " + N(T / 2);
     return titel + haupt + nenner(T) + verschiebung(dT);
 }
 
-void formel_spektrum_rechteck(Canvas& c, int x, int y, int polung, const std::string& titel, Extended U,
-                              Extended T, Extended dT, int form) {
-    c.text_out(x, y, text_spektrum_rechteck(polung, titel, U, T, dT, form));
-}
+}  // namespace
 
-void formel_spektrum_dreieck(Canvas& c, int x, int y, int polung, const std::string& titel, Extended U,
-                             Extended T, Extended dT, int form) {
-    c.text_out(x, y, text_spektrum_dreieck(polung, titel, U, T, dT, form));
-}
-
-void formel_spektrum_cos2(Canvas& c, int x, int y, int polung, const std::string& titel, Extended U, Extended T,
-                          Extended dT, int form) {
-    c.text_out(x, y, text_spektrum_cos2(polung, titel, U, T, dT, form));
+std::string text_spektrum(const Impuls& p, const std::string& titel) {
+    const int polung = vorzeichen(p.polung);
+    switch (p.impulsform) {
+    case Impulsform::rechteck: return rechteck(polung, titel, p.Uabs, p.T, p.dT, p.abgeleitet());
+    case Impulsform::dreieck: return dreieck(polung, titel, p.Uabs, p.T, p.dT, p.abgeleitet());
+    case Impulsform::cos2: return cos2(polung, titel, p.Uabs, p.T, p.dT, p.abgeleitet());
+    }
+    return {};
 }

@@ -22,11 +22,10 @@ std::string delta_term(Extended e) {
     if (e < 0) return " \u00B7 delta ( t + " + N(ext::betrag(e)) + " )";
     return " \u00B7 delta ( t )";
 }
-}  // namespace
 
-std::string text_zeit_rechteck(int polung, const std::string& titel, Extended U, Extended T, Extended dT,
-                               int form, Sprache sprache) {
-    if (form == 1) {
+std::string rechteck(int polung, const std::string& titel, Extended U, Extended T, Extended dT, bool abgeleitet,
+                     Sprache sprache) {
+    if (abgeleitet) {
         // rising edge first, the falling edge with the opposite sign
         const std::string plus = " + ", minus = " - ";
         return titel + (polung < 0 ? minus : plus) + N(U) + delta_term(dT - T / 2) + (polung < 0 ? plus : minus) +
@@ -36,10 +35,10 @@ std::string text_zeit_rechteck(int polung, const std::string& titel, Extended U,
            N(ext::betrag(dT)) + " < +" + N(T / 2) + sonst(sprache);
 }
 
-std::string text_zeit_dreieck(int polung, const std::string& titel, Extended U, Extended T, Extended dT,
-                              int form, Sprache sprache) {
+std::string dreieck(int polung, const std::string& titel, Extended U, Extended T, Extended dT, bool abgeleitet,
+                    Sprache sprache) {
     const std::string anfang = titel + vorzeichen(polung);
-    if (form == 1) {  // 2U/T · sgn(dT - t)
+    if (abgeleitet) {  // 2U/T · sgn(dT - t)
         if (dT >= 0)
             return anfang + N(2 * U / T) + " \u00B7 sgn [ " + N(dT) + " - t ]    " + fuer(sprache) + "  | t - " + N(dT) + " | < " +
                    N(T / 2) + sonst(sprache);
@@ -53,9 +52,9 @@ std::string text_zeit_dreieck(int polung, const std::string& titel, Extended U, 
            N(ext::betrag(dT)) + " | < " + N(T / 2) + sonst(sprache);
 }
 
-std::string text_zeit_cos2(int polung, const std::string& titel, Extended U, Extended T, Extended dT,
-                           int form, Sprache sprache) {
-    if (form == 1) {
+std::string cos2(int polung, const std::string& titel, Extended U, Extended T, Extended dT, bool abgeleitet,
+                 Sprache sprache) {
+    if (abgeleitet) {
         // The derivative starts with a minus, so the sign is reversed; dT keeps its own sign.
         return titel + vorzeichen(-polung) + N(PI * U / T) + " \u00B7 sin ( 2 \u00B7 pi \u00B7 " + N(1 / T) +
                "  \u00B7 ( t - " + N(dT) + " ) )   " + fuer(sprache) + "   | t - " + N(dT) + " | < " + N(T / 2) + sonst(sprache);
@@ -66,17 +65,14 @@ std::string text_zeit_cos2(int polung, const std::string& titel, Extended U, Ext
            " | < " + N(T / 2) + sonst(sprache);
 }
 
-void formel_zeit_rechteck(Canvas& c, int x, int y, int polung, const std::string& titel, Extended U, Extended T,
-                          Extended dT, int form, Sprache sprache) {
-    c.text_out(x, y, text_zeit_rechteck(polung, titel, U, T, dT, form, sprache));
-}
+}  // namespace
 
-void formel_zeit_dreieck(Canvas& c, int x, int y, int polung, const std::string& titel, Extended U, Extended T,
-                         Extended dT, int form, Sprache sprache) {
-    c.text_out(x, y, text_zeit_dreieck(polung, titel, U, T, dT, form, sprache));
-}
-
-void formel_zeit_cos2(Canvas& c, int x, int y, int polung, const std::string& titel, Extended U, Extended T,
-                      Extended dT, int form, Sprache sprache) {
-    c.text_out(x, y, text_zeit_cos2(polung, titel, U, T, dT, form, sprache));
+std::string text_zeit(const Impuls& p, const std::string& titel, Sprache sprache) {
+    const int polung = vorzeichen(p.polung);
+    switch (p.impulsform) {
+    case Impulsform::rechteck: return rechteck(polung, titel, p.Uabs, p.T, p.dT, p.abgeleitet(), sprache);
+    case Impulsform::dreieck: return dreieck(polung, titel, p.Uabs, p.T, p.dT, p.abgeleitet(), sprache);
+    case Impulsform::cos2: return cos2(polung, titel, p.Uabs, p.T, p.dT, p.abgeleitet(), sprache);
+    }
+    return {};
 }

@@ -17,12 +17,13 @@ void zeitrahmen_zeichnen(Canvas& c, const Einstellungen& e) {
 
 // The range covers t = 0 and every pulse whose peak value is not 0, whichever function is shown.
 void zeitbereich_bestimmen(const Einstellungen& z, Zeitdiagramm& d) {
-    const Extended anfang1 = z.dT1 - z.T1 / 2, ende1 = z.dT1 + z.T1 / 2;
-    const Extended anfang2 = z.dT2 - z.T2 / 2, ende2 = z.dT2 + z.T2 / 2;
+    const Impuls &p1 = z.impulse[0], &p2 = z.impulse[1];
+    const Extended anfang1 = p1.dT - p1.T / 2, ende1 = p1.dT + p1.T / 2;
+    const Extended anfang2 = p2.dT - p2.T / 2, ende2 = p2.dT + p2.T / 2;
 
-    Extended t_min = z.U1abs == 0 ? anfang2 : z.U2abs == 0 ? anfang1 : std::min(anfang1, anfang2);
+    Extended t_min = p1.Uabs == 0 ? anfang2 : p2.Uabs == 0 ? anfang1 : std::min(anfang1, anfang2);
     if (t_min >= 0) t_min = 0;
-    Extended t_max = z.U1abs == 0 ? ende2 : z.U2abs == 0 ? ende1 : std::max(ende1, ende2);
+    Extended t_max = p1.Uabs == 0 ? ende2 : p2.Uabs == 0 ? ende1 : std::max(ende1, ende2);
     if (t_max <= 0) t_max = 0;
     d.t_min = t_min;
     d.t_max = t_max;

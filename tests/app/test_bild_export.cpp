@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include "beispiel.h"
+#include "einstellungen_ausgabe.h"
 #include "bild_export.h"
 #include "bildbereich.h"
 #include "datei.h"
@@ -44,12 +45,12 @@ const Einstellungsfall FAELLE[] = {
     {"standard", [](Einstellungen&) {}},
     {"summe_cos2_abgeleitet_schwarz",
      [](Einstellungen& z) {
-         z.impulsform1 = FORM_COS2, z.einfluss1 = 1, z.impulsform2 = FORM_DREIECK, z.zeitfunktion = 2;
-         z.darstellung = 1, z.weiss_hintergrund = false, z.dT2 = -1.5L, z.T1 = 2.5L;
+         z.impulse[0].impulsform = Impulsform::cos2, z.impulse[0].einfluss = Einfluss::abgeleitet, z.impulse[1].impulsform = Impulsform::dreieck, z.zeitfunktion = Zeitfunktion::uges;
+         z.darstellung = Darstellung::betrag_db, z.weiss_hintergrund = false, z.impulse[1].dT = -1.5L, z.impulse[0].T = 2.5L;
      }},
     {"real_imag_mono",
      [](Einstellungen& z) {
-         z.darstellung = 2, z.farbig = false, z.zeitfunktion = 1, z.impulsform2 = FORM_DREIECK, z.einfluss2 = 1;
+         z.darstellung = Darstellung::real_imag, z.farbig = false, z.zeitfunktion = Zeitfunktion::u2, z.impulse[1].impulsform = Impulsform::dreieck, z.impulse[1].einfluss = Einfluss::abgeleitet;
          z.wmin_faktor = 0, z.wmax_faktor = 10;
      }},
 };

@@ -54,7 +54,7 @@ TEST_F(Englisch, BoxenDerEingabepruefung) {
     const Antwort a = s.eingabe_verlassen(Eingabefeld::E_U1abs, "0");
     ASSERT_EQ(a.boxen.size(), 1u);
     EXPECT_EQ(a.boxen[0].text, "The two peak values must   NOT  BOTH   BE  ZERO!\n           ");
-    EXPECT_EQ(s.einstellungen().U1abs, 0);
+    EXPECT_EQ(s.einstellungen().impulse[0].Uabs, 0);
     // ... and the example cannot be saved, for the same reason.
     const Vorab v = vor_beispiel_ausgabe(s, std::nullopt);
     EXPECT_FALSE(v.weiter);

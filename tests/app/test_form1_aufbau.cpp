@@ -10,6 +10,7 @@
 #include <map>
 
 #include "test_form1_hilfen.h"
+#include "einstellungen_ausgabe.h"
 
 namespace {
 enum class Art { panel, label, knopf, radio, liste, edit };

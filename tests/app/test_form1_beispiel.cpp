@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "beispiel.h"
+#include "einstellungen_ausgabe.h"
 #include "bildbereich.h"
 #include "test_form1_hilfen.h"
 
@@ -90,7 +91,7 @@ TEST_F(Form1Beispiel, SpeichernUndOeffnenMitDenTasten) {
     breite->selectAll();
     QTest::keyClicks(breite, QStringLiteral("1.23456"));
     QTest::keyClick(breite, Qt::Key_Tab);
-    ASSERT_EQ(einst().T1, 1.23456L);
+    ASSERT_EQ(einst().impulse[0].T, 1.23456L);
     const Einstellungen gespeichert = einst();
 
     wahl.antwort = pfad("dreieck.spektron");
@@ -107,8 +108,8 @@ TEST_F(Form1Beispiel, SpeichernUndOeffnenMitDenTasten) {
     QTest::keyClick(&f, Qt::Key_O, Qt::ControlModifier);
     EXPECT_TRUE(boxen.boxen.empty());
     EXPECT_EQ(redraws(), vorher + 1) << "opening redraws once";
-    EXPECT_EQ(einst().impulsform1, FORM_DREIECK);
-    EXPECT_EQ(einst().T1, 1.23456L) << "the exact value, not the shown one";
+    EXPECT_EQ(einst().impulse[0].impulsform, Impulsform::dreieck);
+    EXPECT_EQ(einst().impulse[0].T, 1.23456L) << "the exact value, not the shown one";
     EXPECT_EQ(einst().wmax_faktor, 7);
     EXPECT_FALSE(einst().weiss_hintergrund);
     EXPECT_EQ(farbschema(einst()).fenster, farbschema(gespeichert).fenster);
@@ -120,7 +121,7 @@ TEST_F(Form1Beispiel, SpeichernUndOeffnenMitDenTasten) {
 
     // The selections still work as before: the settings follow the controls.
     QTest::mouseClick(radio("RG_form1", 2), Qt::LeftButton, {}, QPoint(8, 8));
-    EXPECT_EQ(einst().impulsform1, FORM_COS2);
+    EXPECT_EQ(einst().impulse[0].impulsform, Impulsform::cos2);
 }
 
 TEST_F(Form1Beispiel, EinKaputtesBeispielAendertNichts) {
@@ -137,7 +138,7 @@ TEST_F(Form1Beispiel, EinKaputtesBeispielAendertNichts) {
                                        "“ lässt sich nicht öffnen.\nZeile 12: T2 = „0“ liegt ausserhalb des "
                                        "zulässigen Wertebereiches 1.00E-010 <= Zahl <= 10.00000.");
     EXPECT_EQ(redraws(), bilder);
-    EXPECT_EQ(einst().polung1, vorher.polung1);
+    EXPECT_EQ(einst().impulse[0].polung, vorher.impulse[0].polung);
     EXPECT_TRUE(einst() == vorher);
     EXPECT_EQ(ausgewaehlt("RG_polung1"), 1);
     EXPECT_EQ(ctl<QLineEdit>("E_Breite2")->text(), QStringLiteral(" 1.000E+000"));
@@ -172,7 +173,7 @@ TEST_F(Form1Beispiel, GetippterWertZaehltBeimSpeichernDerGezeigteNicht) {
     QTest::keyClick(scheitel, Qt::Key_Tab);
     scheitel->setFocus(Qt::TabFocusReason);
     QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(einst().U1abs, 1.23456L);
+    EXPECT_EQ(einst().impulse[0].Uabs, 1.23456L);
     EXPECT_NE(lesen(wahl.antwort).indexOf("\nU1abs = 1.23456\n"), -1);
 
     // Typed text the edit refuses: its box, and nothing is saved.
@@ -195,7 +196,7 @@ TEST_F(Form1Beispiel, GetippterWertZaehltBeimSpeichernDerGezeigteNicht) {
     QTest::keyClicks(zweiter, QStringLiteral("0"));
     QTest::keyClick(zweiter, Qt::Key_Tab);  // stored, box F, focus held
     ASSERT_EQ(boxen.boxen.size(), 1u);
-    ASSERT_EQ(einst().U2abs, 0.0L);
+    ASSERT_EQ(einst().impulse[1].Uabs, 0.0L);
     QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(boxen.boxen.size(), 2u);
     EXPECT_EQ(boxen.boxen[1].text, boxen.boxen[0].text);
@@ -265,8 +266,8 @@ TEST_F(Form1Beispiel, KontextmenueAufDemBild) {
 TEST_F(Form1Beispiel, FallengelasseneDateiWirdGeoeffnet) {
     TForm1& f = starten();
     Einstellungen z;
-    z.impulsform2 = FORM_COS2;
-    z.zeitfunktion = 1;
+    z.impulse[1].impulsform = Impulsform::cos2;
+    z.zeitfunktion = Zeitfunktion::u2;
     schreiben(pfad("cos.spektron"), QByteArray::fromStdString(beispiel_schreiben(z)));
     schreiben(pfad("notiz.txt"), "x");
 
@@ -286,7 +287,7 @@ TEST_F(Form1Beispiel, FallengelasseneDateiWirdGeoeffnet) {
     };
     EXPECT_FALSE(ziehen(&f, pfad("notiz.txt"))) << "only .spektron files are taken";
     EXPECT_TRUE(ziehen(&f, pfad("cos.spektron")));
-    EXPECT_EQ(einst().impulsform2, FORM_COS2);
+    EXPECT_EQ(einst().impulse[1].impulsform, Impulsform::cos2);
     EXPECT_TRUE(einst() == z);
     EXPECT_EQ(ausgewaehlt("RG_zeitfunktion"), 1);
     EXPECT_EQ(ausgewaehlt("RG_form2"), 2);
@@ -297,6 +298,6 @@ TEST_F(Form1Beispiel, FallengelasseneDateiWirdGeoeffnet) {
     QLineEdit* e = ctl<QLineEdit>("E_Breite2");
     const QString vorher_text = e->text();
     EXPECT_TRUE(ziehen(e, pfad("cos.spektron")));
-    EXPECT_EQ(einst().impulsform2, FORM_COS2);
+    EXPECT_EQ(einst().impulse[1].impulsform, Impulsform::cos2);
     EXPECT_EQ(e->text(), vorher_text);
 }

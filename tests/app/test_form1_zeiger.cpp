@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "test_form1_hilfen.h"
+#include "einstellungen_ausgabe.h"
 
 namespace {
 class Form1Zeiger : public Form1Test {
@@ -119,11 +120,11 @@ TEST_F(Form1Zeiger, ZiehenAendertFeldUndBildEscStelltHer) {
     QTest::mouseMove(&f, QPoint(490, 100));
     QCoreApplication::processEvents();
     EXPECT_EQ(shift->text(), QStringLiteral("+3.000E-001"));
-    EXPECT_EQ(einst().dT1, 0.3L);
+    EXPECT_EQ(einst().impulse[0].dT, 0.3L);
     EXPECT_NE(f.bild(), bild);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Escape);
     EXPECT_EQ(shift->text(), QStringLiteral("+0.000E+000"));
-    EXPECT_EQ(einst().dT1, 0.0L);
+    EXPECT_EQ(einst().impulse[0].dT, 0.0L);
     EXPECT_EQ(f.bild(), bild);
     QTest::mouseRelease(&f, Qt::LeftButton, {}, QPoint(490, 100));
 
@@ -135,7 +136,7 @@ TEST_F(Form1Zeiger, ZiehenAendertFeldUndBildEscStelltHer) {
     QTest::mouseRelease(&f, Qt::LeftButton, {}, QPoint(617, 100));
     QCoreApplication::processEvents();
     EXPECT_EQ(ctl<QLineEdit>("E_Breite1")->text(), QStringLiteral(" 1.600E+000"));
-    EXPECT_EQ(einst().T1, 1.6L);
+    EXPECT_EQ(einst().impulse[0].T, 1.6L);
 }
 
 TEST_F(Form1Zeiger, VergleichKommtUndGehtUndReistImBeispiel) {
@@ -153,7 +154,7 @@ TEST_F(Form1Zeiger, VergleichKommtUndGehtUndReistImBeispiel) {
     EXPECT_EQ(redraws(), vorher + 1);
     // Pulse 1 a triangle now: the thin old rectangle shows beside it.
     QTest::mouseClick(radio("RG_form1", 1), Qt::LeftButton, {}, QPoint(8, 8));
-    ASSERT_EQ(einst().impulsform1, FORM_DREIECK);
+    ASSERT_EQ(einst().impulse[0].impulsform, Impulsform::dreieck);
     EXPECT_GT(fuchsia(f.bild()), 50);
     const QImage mit = f.bild().copy();
 

@@ -42,7 +42,7 @@ TEST_F(VorDerAusgabe, OhneGeaenderteEingabeGehtEsWeiter) {
             EXPECT_TRUE(v.schritte.empty());
         }
     }
-    EXPECT_EQ(s.einstellungen().dT1, 0.0L);  // the unchanged text was not committed
+    EXPECT_EQ(s.einstellungen().impulse[0].dT, 0.0L);  // the unchanged text was not committed
 }
 
 TEST_F(VorDerAusgabe, GetippterWertZaehltVorDemLink) {

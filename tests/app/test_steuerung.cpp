@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "erweitert_ausgabe.h"
+#include "einstellungen_ausgabe.h"
 #include "extended.h"
 #include "einstellungen_oeffnen.h"
 #include "farben.h"
@@ -76,35 +77,35 @@ const AuswahlFall AUSWAHL_FAELLE[] = {
     {"Rechteck_setzt_Ableitung_zurueck_zweimal_zeichnen", {{"RG_form2", 1}, {"RG_einfluss2", 1}}, "RG_form2", 0, 2,
      {{"RG_einfluss2", 0}},
      [](const Einstellungen& e) {
-         EXPECT_EQ(e.impulsform2, FORM_RECHTECK);
-         EXPECT_EQ(e.einfluss2, 0);
-         EXPECT_EQ(e.einfluss1, 0);
+         EXPECT_EQ(e.impulse[1].impulsform, Impulsform::rechteck);
+         EXPECT_EQ(e.impulse[1].einfluss, Einfluss::unveraendert);
+         EXPECT_EQ(e.impulse[0].einfluss, Einfluss::unveraendert);
      }},
     {"Rechteck_ohne_Ableitung_einmal", {{"RG_form1", 2}}, "RG_form1", 0, 1, {},
-     [](const Einstellungen& e) { EXPECT_EQ(e.impulsform1, FORM_RECHTECK); }},
+     [](const Einstellungen& e) { EXPECT_EQ(e.impulse[0].impulsform, Impulsform::rechteck); }},
     {"Rechteck_setzt_nur_den_eigenen_Impuls_zurueck", {{"RG_form1", 1}, {"RG_einfluss1", 1}, {"RG_einfluss2", 1}},
-     "RG_form1", 0, 2, {{"RG_einfluss1", 0}}, [](const Einstellungen& e) { EXPECT_EQ(e.einfluss2, 1); }},
+     "RG_form1", 0, 2, {{"RG_einfluss1", 0}}, [](const Einstellungen& e) { EXPECT_EQ(e.impulse[1].einfluss, Einfluss::abgeleitet); }},
     {"Dreieck_laesst_Ableitung_stehen", {{"RG_einfluss1", 1}}, "RG_form1", 1, 1, {},
      [](const Einstellungen& e) {
-         EXPECT_EQ(e.impulsform1, FORM_DREIECK);
-         EXPECT_EQ(e.einfluss1, 1);
+         EXPECT_EQ(e.impulse[0].impulsform, Impulsform::dreieck);
+         EXPECT_EQ(e.impulse[0].einfluss, Einfluss::abgeleitet);
      }},
-    {"cos2", {}, "RG_form2", 2, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.impulsform2, FORM_COS2); }},
+    {"cos2", {}, "RG_form2", 2, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.impulse[1].impulsform, Impulsform::cos2); }},
     {"Ableitung_auch_beim_Rechteck", {}, "RG_einfluss1", 1, 1, {},
      [](const Einstellungen& e) {
-         EXPECT_EQ(e.einfluss1, 1);
-         EXPECT_EQ(e.impulsform1, FORM_RECHTECK);
+         EXPECT_EQ(e.impulse[0].einfluss, Einfluss::abgeleitet);
+         EXPECT_EQ(e.impulse[0].impulsform, Impulsform::rechteck);
      }},
-    {"gleiches_Item_nochmals", {}, "RG_form1", 0, 0, {}, [](const Einstellungen& e) { EXPECT_EQ(e.impulsform1, FORM_RECHTECK); }},
+    {"gleiches_Item_nochmals", {}, "RG_form1", 0, 0, {}, [](const Einstellungen& e) { EXPECT_EQ(e.impulse[0].impulsform, Impulsform::rechteck); }},
     {"Polung_1_negativ", {}, "RG_polung1", 1, 1, {},
      [](const Einstellungen& e) {
-         EXPECT_EQ(e.polung1, -1);
-         EXPECT_EQ(e.U1abs, 1.0L);
+         EXPECT_EQ(e.impulse[0].polung, Polung::negativ);
+         EXPECT_EQ(e.impulse[0].Uabs, 1.0L);
      }},
-    {"Polung_2_positiv", {}, "RG_polung2", 0, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.polung2, +1); }},
-    {"Polung_2_bleibt_negativ", {}, "RG_polung2", 1, 0, {}, [](const Einstellungen& e) { EXPECT_EQ(e.polung2, -1); }},
-    {"Zeitfunktion_u_ges", {}, "RG_zeitfunktion", 2, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.zeitfunktion, 2); }},
-    {"Darstellung_Real_Imaginaer", {}, "RG_spektrum", 2, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.darstellung, 2); }},
+    {"Polung_2_positiv", {}, "RG_polung2", 0, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.impulse[1].polung, Polung::positiv); }},
+    {"Polung_2_bleibt_negativ", {}, "RG_polung2", 1, 0, {}, [](const Einstellungen& e) { EXPECT_EQ(e.impulse[1].polung, Polung::negativ); }},
+    {"Zeitfunktion_u_ges", {}, "RG_zeitfunktion", 2, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.zeitfunktion, Zeitfunktion::uges); }},
+    {"Darstellung_Real_Imaginaer", {}, "RG_spektrum", 2, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.darstellung, Darstellung::real_imag); }},
     {"wmin_minus_5", {}, "CB_wmin", 5, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.wmin_faktor, -5); }},
     {"wmin_null", {}, "CB_wmin", 0, 1, {},
      [](const Einstellungen& e) {
@@ -113,7 +114,7 @@ const AuswahlFall AUSWAHL_FAELLE[] = {
      }},
     {"wmax_10", {}, "CB_wmax", 9, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.wmax_faktor, 10); }},
     {"wmax_gleiche_Zeile", {}, "CB_wmax", 2, 0, {}, [](const Einstellungen& e) { EXPECT_EQ(e.wmax_faktor, 3); }},
-    {"Item_ausserhalb", {}, "RG_einfluss1", 2, 0, {}, [](const Einstellungen& e) { EXPECT_EQ(e.einfluss1, 0); }},
+    {"Item_ausserhalb", {}, "RG_einfluss1", 2, 0, {}, [](const Einstellungen& e) { EXPECT_EQ(e.impulse[0].einfluss, Einfluss::unveraendert); }},
     {"kein_Auswahlelement", {}, "B_hinter", 1, 0, {}, [](const Einstellungen& e) { EXPECT_TRUE(e.weiss_hintergrund); }},
 };
 
@@ -207,7 +208,7 @@ TEST_F(SteuerungTest, InfosUndBeenden) {
     EXPECT_NE(t.find("Zeitbereich                                      d t \n"), std::string::npos);
     EXPECT_EQ(info.redraws, 0) << "the box changes nothing";
     EXPECT_FALSE(info.beenden);
-    EXPECT_EQ(e().T1, vorher.T1);
+    EXPECT_EQ(e().impulse[0].T, vorher.impulse[0].T);
     EXPECT_EQ(e().weiss_hintergrund, vorher.weiss_hintergrund);
     EXPECT_TRUE(e() == vorher);
 
@@ -240,22 +241,22 @@ const std::string BOX_F = "Beide Scheitelwerte dürfen   NICHT  GLEICHZEITIG   N
 
 const EingabeFall EINGABE_FAELLE[] = {
     {"Komma_angenommen", 1, F::E_Breite1, "2,5", {{"E_Breite1", " 2.500E+000"}}, "", Fokus::bleibt, 1,
-     [](const Einstellungen& e) { EXPECT_EQ(e.T1, 2.5L); }},
+     [](const Einstellungen& e) { EXPECT_EQ(e.impulse[0].T, 2.5L); }},
     {"Shift1_Plus_vor_Null", 1, F::E_Shift1, "0", {{"E_Shift1", "+0.000E+000"}}, "", Fokus::bleibt, 1,
-     [](const Einstellungen& e) { EXPECT_EQ(e.dT1, 0.0L); }},
+     [](const Einstellungen& e) { EXPECT_EQ(e.impulse[0].dT, 0.0L); }},
     {"Shift2_Blank_vor_Null", 1, F::E_Shift2, "0", {{"E_Shift2", " 0.000E+000"}}, "", Fokus::bleibt, 1,
-     [](const Einstellungen& e) { EXPECT_EQ(e.dT2, 0.0L); }},
+     [](const Einstellungen& e) { EXPECT_EQ(e.impulse[1].dT, 0.0L); }},
     {"Scheitelwert_ohne_Vorzeichen", 1, F::E_U2abs, "-0.5", {}, "Ihre Eingabe   -0.5   liegt ausserhalb des zulässigen Wertebereiches!\n           0 <= Zahl <= +100",
-     Fokus::zurueck_ins_feld, 0, [](const Einstellungen& e) { EXPECT_EQ(e.U2abs, 1.0L); }},
+     Fokus::zurueck_ins_feld, 0, [](const Einstellungen& e) { EXPECT_EQ(e.impulse[1].Uabs, 1.0L); }},
     {"unzulaessige_Zeichen", 1, F::E_Breite1, "abc", {}, "Ihre Eingabe   abc\nenthält unzulässige Zeichen !",
-     Fokus::zurueck_ins_feld, 0, [](const Einstellungen& e) { EXPECT_EQ(e.T1, 1.0L); }},
+     Fokus::zurueck_ins_feld, 0, [](const Einstellungen& e) { EXPECT_EQ(e.impulse[0].T, 1.0L); }},
     {"Breite_Null", 1, F::E_Breite2, " 0",  {},
      "Ihre Eingabe   0   liegt ausserhalb des zulässigen Wertebereiches!\n           1.00E-010 <= Zahl <= 10.00000",
-     Fokus::zurueck_ins_feld, 0, [](const Einstellungen& e) { EXPECT_EQ(e.T2, 1.0L); }},
+     Fokus::zurueck_ins_feld, 0, [](const Einstellungen& e) { EXPECT_EQ(e.impulse[1].T, 1.0L); }},
     {"beide_Scheitelwerte_Null", 0, F::E_U1abs, "0", {{"E_U1abs", " 0.000E+000"}}, BOX_F, Fokus::zurueck_ins_feld, 0,
-     [](const Einstellungen& e) { EXPECT_EQ(e.U1abs, 0.0L) << "the zero stays stored"; }},
+     [](const Einstellungen& e) { EXPECT_EQ(e.impulse[0].Uabs, 0.0L) << "the zero stays stored"; }},
     {"Null_neben_anderem_Scheitelwert", 1, F::E_U1abs, "-0", {{"E_U1abs", " 0.000E+000"}}, "", Fokus::bleibt, 1,
-     [](const Einstellungen& e) { EXPECT_EQ(e.U1abs, 0.0L); }},
+     [](const Einstellungen& e) { EXPECT_EQ(e.impulse[0].Uabs, 0.0L); }},
 };
 void PrintTo(const EingabeFall& f, std::ostream* os) { *os << f.name; }
 class EingabeTest : public SteuerungTest, public testing::WithParamInterface<EingabeFall> {};
@@ -264,7 +265,7 @@ class EingabeTest : public SteuerungTest, public testing::WithParamInterface<Ein
 TEST_P(EingabeTest, VerlassenPrueftUndAntwortet) {
     const EingabeFall& f = GetParam();
     Einstellungen vorher;
-    vorher.U2abs = f.U2abs_vorher;
+    vorher.impulse[1].Uabs = f.U2abs_vorher;
     einstellungen_oeffnen(s, vorher);
     const Antwort a = s.eingabe_verlassen(f.feld, f.text);
     EXPECT_EQ(texte(a), f.texte);
@@ -295,7 +296,7 @@ TEST_F(SteuerungTest, EnterUndKlickBewegenNurDenFokus) {
         EXPECT_TRUE(f.a.texte.empty());
         EXPECT_TRUE(f.a.boxen.empty());
     }
-    EXPECT_EQ(e().T1, vorher.T1);
+    EXPECT_EQ(e().impulse[0].T, vorher.impulse[0].T);
     EXPECT_TRUE(e() == vorher);
 }
 
@@ -347,14 +348,14 @@ TEST(Start, DefaultsTexteAuswahlenUndFarben) {
         set_dezimaltrenner(trenner);
         // Settings made before the start must not survive it.
         Einstellungen vorher;
-        vorher.T1 = 7;
-        vorher.dT2 = -3;
-        vorher.polung1 = -1;
+        vorher.impulse[0].T = 7;
+        vorher.impulse[1].dT = -3;
+        vorher.impulse[0].polung = Polung::negativ;
         vorher.wmin_faktor = 0;
-        vorher.einfluss2 = 1;
-        vorher.darstellung = 2;
+        vorher.impulse[1].einfluss = Einfluss::abgeleitet;
+        vorher.darstellung = Darstellung::real_imag;
         vorher.weiss_hintergrund = false;
-        vorher.impulsform1 = FORM_COS2;
+        vorher.impulse[0].impulsform = Impulsform::cos2;
         Steuerung st;
         einstellungen_oeffnen(st, vorher);
         int x, y;
@@ -368,25 +369,26 @@ TEST(Start, DefaultsTexteAuswahlenUndFarben) {
             {"E_U1abs", " " + e}, {"E_Breite1", " " + e}, {"E_Shift1", " " + n},
             {"E_U2abs", " " + e}, {"E_Breite2", " " + e}, {"E_Shift2", " " + z}};
         EXPECT_EQ(texte(a), soll_texte);
+        // in the order of the control table
         const std::vector<std::pair<std::string, int>> soll_wahl = {
-            {"RG_polung1", 0}, {"RG_form1", 0},    {"RG_einfluss1", 0},    {"RG_polung2", 1}, {"RG_form2", 0},
-            {"RG_einfluss2", 0}, {"RG_spektrum", 0}, {"RG_zeitfunktion", 0}, {"CB_wmin", 3},    {"CB_wmax", 2}};
+            {"RG_spektrum", 0}, {"RG_zeitfunktion", 0}, {"CB_wmin", 3}, {"CB_wmax", 2},    {"RG_polung1", 0},
+            {"RG_form1", 0},    {"RG_einfluss1", 0},    {"RG_polung2", 1}, {"RG_form2", 0}, {"RG_einfluss2", 0}};
         EXPECT_EQ(auswahlen(a), soll_wahl);
         farben_pruefen(a, farben::weiss, farben::schwarz, true);
 
         const Einstellungen& s = st.einstellungen();
-        EXPECT_EQ(s.impulsform1, FORM_RECHTECK);
-        EXPECT_EQ(s.impulsform2, FORM_RECHTECK);
-        EXPECT_EQ(s.polung1, +1);
-        EXPECT_EQ(s.polung2, -1);
-        EXPECT_EQ(s.U1(), 1.0L);
-        EXPECT_EQ(s.U2(), -1.0L);
-        EXPECT_EQ(s.T1, 1.0L);
-        EXPECT_EQ(s.dT2, 2.0L);
+        EXPECT_EQ(s.impulse[0].impulsform, Impulsform::rechteck);
+        EXPECT_EQ(s.impulse[1].impulsform, Impulsform::rechteck);
+        EXPECT_EQ(s.impulse[0].polung, Polung::positiv);
+        EXPECT_EQ(s.impulse[1].polung, Polung::negativ);
+        EXPECT_EQ(s.impulse[0].U(), 1.0L);
+        EXPECT_EQ(s.impulse[1].U(), -1.0L);
+        EXPECT_EQ(s.impulse[0].T, 1.0L);
+        EXPECT_EQ(s.impulse[1].dT, 2.0L);
         EXPECT_EQ(s.wmin_faktor, -3);
         EXPECT_EQ(s.wmax_faktor, 3);
-        EXPECT_EQ(s.einfluss2, 0);
-        EXPECT_EQ(s.darstellung, 0);
+        EXPECT_EQ(s.impulse[1].einfluss, Einfluss::unveraendert);
+        EXPECT_EQ(s.darstellung, Darstellung::betrag_linear);
         EXPECT_TRUE(s.weiss_hintergrund);
         EXPECT_EQ(farbschema(s).u1, farben::blau);
         EXPECT_TRUE(s == Einstellungen{});
@@ -429,12 +431,12 @@ TEST(Start, BildschirmangabenAusSkaliertenMeldungen) {
 // After the settings changed at once (an example opened), one answer brings every control up to them.
 TEST_F(SteuerungTest, AllesAnzeigenFolgtDenEinstellungen) {
     Einstellungen neu;
-    neu.dT1 = 0.5L;
-    neu.dT2 = 0.5L;
-    neu.T2 = 1e-10L;
-    neu.impulsform2 = FORM_COS2;
-    neu.einfluss1 = 1;
-    neu.polung1 = -1;
+    neu.impulse[0].dT = 0.5L;
+    neu.impulse[1].dT = 0.5L;
+    neu.impulse[1].T = 1e-10L;
+    neu.impulse[1].impulsform = Impulsform::cos2;
+    neu.impulse[0].einfluss = Einfluss::abgeleitet;
+    neu.impulse[0].polung = Polung::negativ;
     neu.wmin_faktor = -5;
     neu.wmax_faktor = 10;
     neu.farbig = false;
@@ -445,8 +447,8 @@ TEST_F(SteuerungTest, AllesAnzeigenFolgtDenEinstellungen) {
         {"E_U2abs", " 1.000E+000"}, {"E_Breite2", " 1.000E-010"}, {"E_Shift2", " 5.000E-001"}};
     EXPECT_EQ(texte(a), soll_texte);
     const std::vector<std::pair<std::string, int>> soll_wahl = {
-        {"RG_polung1", 1}, {"RG_form1", 0},    {"RG_einfluss1", 1},    {"RG_polung2", 1}, {"RG_form2", 2},
-        {"RG_einfluss2", 0}, {"RG_spektrum", 0}, {"RG_zeitfunktion", 0}, {"CB_wmin", 5},    {"CB_wmax", 9}};
+        {"RG_spektrum", 0}, {"RG_zeitfunktion", 0}, {"CB_wmin", 5}, {"CB_wmax", 9},    {"RG_polung1", 1},
+        {"RG_form1", 0},    {"RG_einfluss1", 1},    {"RG_polung2", 1}, {"RG_form2", 2}, {"RG_einfluss2", 0}};
     EXPECT_EQ(auswahlen(a), soll_wahl);
     farben_pruefen(a, farben::weiss, farben::schwarz, true);
     EXPECT_EQ(farbschema(e()).u1, farben::schwarz);

@@ -13,12 +13,14 @@
 
 
 #include "extended.h"
+#include "einstellungen_pruefen.h"
 #include "eingabe.h"
 #include "zahl_lesen.h"
 #include "einstellungen.h"
 #include "zahlformat.h"
 
 namespace {
+using fuzz::gleiche_einstellungen;
 [[noreturn]] void fehler(const char* was, const std::string& text) {
     std::fprintf(stderr, "property violated: %s\ntext (%zu bytes): ", was, text.size());
     for (unsigned char c : text) std::fprintf(stderr, c >= 32 && c < 127 ? "%c" : "\\x%02x", c);
@@ -28,30 +30,6 @@ namespace {
 
 void pruefe(bool ok, const char* was, const std::string& text) {
     if (!ok) fehler(was, text);
-}
-
-bool bitgleich(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
-
-// Every setting, the numbers bit for bit (so that -0 and +0 differ).
-bool gleiche_einstellungen(const Einstellungen& a, const Einstellungen& b) {
-    return a.impulsform1 == b.impulsform1 && a.impulsform2 == b.impulsform2 && a.polung1 == b.polung1 &&
-           a.polung2 == b.polung2 && bitgleich(a.U1abs, b.U1abs) && bitgleich(a.U2abs, b.U2abs) &&
-           bitgleich(a.T1, b.T1) && bitgleich(a.T2, b.T2) && bitgleich(a.dT1, b.dT1) && bitgleich(a.dT2, b.dT2) &&
-           a.einfluss1 == b.einfluss1 && a.einfluss2 == b.einfluss2 && a.zeitfunktion == b.zeitfunktion &&
-           a.darstellung == b.darstellung && a.wmin_faktor == b.wmin_faktor && a.wmax_faktor == b.wmax_faktor &&
-           a.weiss_hintergrund == b.weiss_hintergrund && a.farbig == b.farbig;
-}
-
-Extended& variable(Einstellungen& z, Eingabefeld feld) {
-    switch (feld) {
-        case Eingabefeld::E_U1abs: return z.U1abs;
-        case Eingabefeld::E_U2abs: return z.U2abs;
-        case Eingabefeld::E_Breite1: return z.T1;
-        case Eingabefeld::E_Breite2: return z.T2;
-        case Eingabefeld::E_Shift1: return z.dT1;
-        case Eingabefeld::E_Shift2: return z.dT2;
-    }
-    std::abort();
 }
 
 bool im_bereich(Eingabefeld feld, Extended x) {
@@ -90,9 +68,9 @@ Einstellungen frische_einstellungen(bool andere_null, Eingabefeld feld) {
     Einstellungen z;
     if (andere_null) {
         if (feld == Eingabefeld::E_U2abs)
-            z.U1abs = 0;
+            z.impulse[0].Uabs = 0;
         else
-            z.U2abs = 0;
+            z.impulse[1].Uabs = 0;
     }
     return z;
 }
@@ -125,11 +103,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
 
     pruefe(p.status == ParseStatus::number, "stored a text that is no number", text);
-    const Extended x = variable(einstellungen, feld);
+    const Extended x = feldwert(einstellungen, feld);
     pruefe(im_bereich(feld, x), "stored value outside its range", text);
     pruefe(!ext::negativ(x) || x != 0, "negative zero stored", text);
     Einstellungen erwartet = vorher;
-    variable(erwartet, feld) = x;
+    feldwert(erwartet, feld) = x;
     pruefe(gleiche_einstellungen(einstellungen, erwartet), "another variable changed", text);
     const bool scheitel = feld == Eingabefeld::E_U1abs || feld == Eingabefeld::E_U2abs;
     pruefe(x == (scheitel ? ext::betrag(p.value) : p.value), "stored value is not the typed one", text);
@@ -139,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                "conversion differs from strtold", text);
     }
 
-    const bool beide_null = einstellungen.U1abs == 0 && einstellungen.U2abs == 0;
+    const bool beide_null = einstellungen.impulse[0].Uabs == 0 && einstellungen.impulse[1].Uabs == 0;
     pruefe(e.neu_zeichnen == !beide_null, "redraw flag wrong", text);
     pruefe(e.fehlertext.has_value() == beide_null, "box F wrong", text);
 

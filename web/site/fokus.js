@@ -1,6 +1,6 @@
 // The focus and the entry protocol: the tab order, leaving an edit (the core checks its text first),
 // Enter and clicks in an edit, and presses of the mouse that would take the focus from an edit.
-import { lage, $, json, EINGABEN } from './lage.js';
+import { lage, $, json, ist_eingabe } from './lage.js';
 import { knoepfe_der_gruppe } from './fenster.js';
 import { ausfuehren } from './antwort.js';
 
@@ -36,7 +36,6 @@ export function fokus_setzen(e, alles_waehlen) {
   if (alles_waehlen && e.select) e.select();
 }
 
-const ist_eingabe = (e) => e && EINGABEN.includes(e.id);
 
 // The focused edit is about to lose the focus to another control of the window: the core checks
 // its text. False when the entry was refused (the box has been queued; the focus goes back).
