@@ -23,10 +23,11 @@ QSize client_groesse(QSize rahmen_zuschlag) {
                  std::max(fenster_hoehe - rahmen_zuschlag.height(), CLIENT_MIN_HOEHE));
 }
 
-TForm1::TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* eltern, Sprache sprache)
+TForm1::TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* eltern, Sprache sprache,
+               std::string_view trenner_der_umgebung)
     : QWidget(eltern, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      steuerung_(sprache),
+      steuerung_(sprache, trenner_der_umgebung),
       boxen_(boxen),
       bildschirm_(bildschirm),
       bild_(fenster_breite, fenster_hoehe) {

@@ -12,7 +12,6 @@
 #include "antwort_json.h"
 #include "beispiel.h"
 #include "bildmenue.h"
-#include "dezimaltrenner_wahl.h"
 #include "bildbereich.h"
 #include "json_text.h"
 #include "neu_zeichnen.h"
@@ -149,12 +148,13 @@ std::string vor_der_ausgabe_json(const std::string& art, const std::string& name
     return aus + "}";
 }
 
-// The separator the browser's language shows (empty when it could not be asked).
-// The separator the browser's language shows; the page's language may overrule it (sprache_setzen).
-std::string trenner_des_browsers;
+// The separator the browser's language shows (empty when it could not be asked); the core chooses
+// what the numbers use of it in the page's language. Both are given before the page starts, and each
+// starts the page's settings anew.
+std::string trenner_des_browsers = ".";
 void trenner_setzen(const std::string& trenner) {
     trenner_des_browsers = trenner;
-    set_dezimaltrenner(dezimaltrenner_aus(trenner, steuerung.sprache()));
+    steuerung = Steuerung(steuerung.sprache(), trenner_des_browsers);
 }
 
 // Runs the redraw cycle on the recorder. Answers with the control texts and the picture's texts;
@@ -182,8 +182,7 @@ std::string zeichnen() {
 // The language of every text, from the page's address or the browser's first language; before
 // anything else (it starts the page's settings anew).
 std::string sprache_setzen(const std::string& tag) {
-    steuerung = Steuerung(sprache_aus(tag));
-    set_dezimaltrenner(dezimaltrenner_aus(trenner_des_browsers, steuerung.sprache()));
+    steuerung = Steuerung(sprache_aus(tag), trenner_des_browsers);
     return std::string(sprachkuerzel(steuerung.sprache()));
 }
 std::string seitentexte() { return seitentexte_json(steuerung.sprache()); }

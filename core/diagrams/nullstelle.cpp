@@ -20,4 +20,6 @@ void nullstelle_bestimmen(const Einstellungen& e, Spektrumdiagramme& d) {
     d.wo = (d.wo2 >= d.wo1) ? d.wo2 : d.wo1;
 }
 
-std::string wo_text(Extended wo, Sprache sprache) { return std::string(text(Text::wo_beschriftung, sprache)) + format_exp4(wo); }
+std::string wo_text(Extended wo, const Schreibweise& sw) {
+    return std::string(text(Text::wo_beschriftung, sw.sprache)) + format_exp4(wo, sw.trenner);
+}

@@ -37,7 +37,8 @@ std::string angabe(const std::string& name, std::string_view wert, Sprache sp) {
 template <typename Zugriff, std::size_t N>
 Beispielfeld auswahl(std::string name, Zugriff zugriff, const Wahl (&wahl)[N]) {
     return {name,
-            [name, zugriff, &wahl](std::string_view wert, Einstellungen& b, Sprache sp) -> std::string {
+            [name, zugriff, &wahl](std::string_view wert, Einstellungen& b, const Schreibweise& sw) -> std::string {
+                const Sprache sp = sw.sprache;
                 for (const Wahl& w : wahl)
                     if (wert == w.text) {
                         auto& feld = zugriff(b);
@@ -55,7 +56,8 @@ Beispielfeld auswahl(std::string name, Zugriff zugriff, const Wahl (&wahl)[N]) {
 
 Beispielfeld ja_nein(std::string name, bool Einstellungen::*feld) {
     return {name,
-            [name, feld](std::string_view wert, Einstellungen& b, Sprache sp) -> std::string {
+            [name, feld](std::string_view wert, Einstellungen& b, const Schreibweise& sw) -> std::string {
+                const Sprache sp = sw.sprache;
                 for (const Wahl& w : JA_NEIN)
                     if (wert == w.text) {
                         b.*feld = w.wert != 0;
@@ -69,15 +71,16 @@ Beispielfeld ja_nein(std::string name, bool Einstellungen::*feld) {
 // A number is taken exactly as its edit takes what the user types.
 Beispielfeld zahl(std::string name, Eingabefeld eingabe) {
     return {name,
-            [name, eingabe](std::string_view wert, Einstellungen& b, Sprache sp) -> std::string {
-                const Eingabewert w = eingabe_lesen(eingabe, std::string(wert), sp);
+            [name, eingabe](std::string_view wert, Einstellungen& b, const Schreibweise& sw) -> std::string {
+                const Sprache sp = sw.sprache;
+                const Eingabewert w = eingabe_lesen(eingabe, std::string(wert), sw);
                 const std::string vorn = angabe(name, wert, sp);
                 switch (w.fehler) {
                     case Eingabewert::Fehler::keiner: feldwert(b, eingabe) = w.wert; return {};
                     case Eingabewert::Fehler::keine_zahl: return text_mit(Text::beispiel_keine_zahl, sp, {vorn});
                     case Eingabewert::Fehler::unzulaessige_zeichen: return text_mit(Text::beispiel_zeichen, sp, {vorn});
                     case Eingabewert::Fehler::ausserhalb:
-                        return text_mit(Text::beispiel_ausserhalb, sp, {vorn, wertebereich_text(eingabe, sp)});
+                        return text_mit(Text::beispiel_ausserhalb, sp, {vorn, wertebereich_text(eingabe, sw)});
                 }
                 return text_mit(Text::beispiel_unzulaessig, sp, {vorn});
             },
@@ -86,7 +89,8 @@ Beispielfeld zahl(std::string name, Eingabefeld eingabe) {
 
 Beispielfeld ganzzahl(std::string name, int Einstellungen::*feld, int min, int max) {
     return {name,
-            [name, feld, min, max](std::string_view wert, Einstellungen& b, Sprache sp) -> std::string {
+            [name, feld, min, max](std::string_view wert, Einstellungen& b, const Schreibweise& sw) -> std::string {
+                const Sprache sp = sw.sprache;
                 std::string_view z = wert;
                 bool minus = false;
                 if (!z.empty() && (z.front() == '+' || z.front() == '-')) minus = z.front() == '-', z.remove_prefix(1);

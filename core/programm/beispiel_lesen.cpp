@@ -36,7 +36,8 @@ std::optional<std::pair<int, int>> version_lesen(std::string_view s) {
 }
 }  // namespace
 
-Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inhalt, Sprache sp) {
+Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inhalt, const Schreibweise& sw) {
+    const Sprache sp = sw.sprache;
     Beispiel_gelesen ergebnis;
     const std::string kopf = text_mit(Text::beispiel_nicht_oeffnen, sp, {zitat(dateiname, 1000, sp)}) + "\n";
     auto zeile_nr = [sp](int nr) { return zeile_text(nr, sp); };
@@ -107,7 +108,7 @@ Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inh
         if (gelesen[k])
             return fehler(zeile_nr(nr) + text_mit(Text::beispiel_steht_schon, sp, {zit(name), std::to_string(gelesen[k])}));
         gelesen[k] = nr;
-        std::string problem = alle[k].lesen(wert, ist_vergleich ? v : b, sp);
+        std::string problem = alle[k].lesen(wert, ist_vergleich ? v : b, sw);
         if (!problem.empty()) {
             // The reader names the setting; a reference's line names its own key.
             if (ist_vergleich) problem.insert(0, BEISPIEL_VERGLEICH);

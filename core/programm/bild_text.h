@@ -19,4 +19,4 @@ struct Bildtext {
 // the ranges and extremes from its data.
 Bildtext bild_beschreiben(const Einstellungen& e, const Zeitdiagramm& zeit, const Spektrumdiagramme& spektrum,
                           const std::string& zeit_unterschrift, const std::vector<std::string>& formeln,
-                          Sprache sprache);
+                          const Schreibweise& sw);

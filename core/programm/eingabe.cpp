@@ -48,11 +48,13 @@ const std::string EINRUECKUNG = "           ";  // eleven blanks
 
 std::string eingabe_text(const std::string& t, Sprache sp) { return text_mit(Text::eingabe_ihre, sp, {t}); }
 
-std::string grenzen_text(Art art, Sprache sp) {
+std::string grenzen_text(Art art, const Schreibweise& sw) {
+    const Sprache sp = sw.sprache;
+    const char t = sw.trenner;
     switch (art) {
-        case Art::breite: return text_mit(Text::eingabe_bereich, sp, {"1.00E-010", format_fixed5(BREITE_MAX)});
+        case Art::breite: return text_mit(Text::eingabe_bereich, sp, {"1.00E-010", format_fixed5(BREITE_MAX, t)});
         case Art::verschiebung:
-            return text_mit(Text::eingabe_bereich, sp, {format_fixed5(SHIFT_MIN), format_fixed5(SHIFT_MAX)});
+            return text_mit(Text::eingabe_bereich, sp, {format_fixed5(SHIFT_MIN, t), format_fixed5(SHIFT_MAX, t)});
         case Art::scheitelwert: return text_mit(Text::eingabe_bereich, sp, {"0", "+100"});
     }
     return {};
@@ -113,10 +115,10 @@ Extended& feldwert(Einstellungen& e, Eingabefeld feld) {
     return e.impulse[f.impuls].*wert_von(f.art);
 }
 
-std::string eingabe_anzeige(Eingabefeld feld, Extended x) {
+std::string eingabe_anzeige(Eingabefeld feld, Extended x, char trenner) {
     const bool plus_vorn = feld == Eingabefeld::E_Shift1 && x >= 0;
     std::string text(1, plus_vorn ? '+' : ' ');
-    text += format_exp4(x);
+    text += format_exp4(x, trenner);
     return text;
 }
 
@@ -124,9 +126,10 @@ std::string beide_null_text(Sprache sprache) {
     return std::string(text(Text::eingabe_beide_null, sprache)) + ZEILENUMBRUCH + EINRUECKUNG;
 }
 
-std::string wertebereich_text(Eingabefeld feld, Sprache sprache) { return grenzen_text(feld_von(feld).art, sprache); }
+std::string wertebereich_text(Eingabefeld feld, const Schreibweise& sw) { return grenzen_text(feld_von(feld).art, sw); }
 
-Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text, Sprache sprache) {
+Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text, const Schreibweise& sw) {
+    const Sprache sprache = sw.sprache;
     const Feld& f = feld_von(feld);
     Eingabewert w;
 
@@ -153,7 +156,7 @@ Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text, Sprache spr
     if (ausserhalb(f.art, x)) {
         w.fehler = Eingabewert::Fehler::ausserhalb;
         w.fehlertext = eingabe_text(s, sprache) + std::string(::text(Text::eingabe_ausserhalb, sprache)) +
-                       ZEILENUMBRUCH + EINRUECKUNG + grenzen_text(f.art, sprache);
+                       ZEILENUMBRUCH + EINRUECKUNG + grenzen_text(f.art, sw);
         return w;
     }
 
@@ -161,12 +164,12 @@ Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text, Sprache spr
     if (f.art == Art::scheitelwert) x = ext::betrag(x);
     if (x == 0) x = 0.0;
     w.wert = x;
-    w.text_zurueck = eingabe_anzeige(feld, x);
+    w.text_zurueck = eingabe_anzeige(feld, x, sw.trenner);
     return w;
 }
 
-Eingabeergebnis eingabe_bewerten(Einstellungen& e, Eingabefeld feld, const std::string& text, Sprache sprache) {
-    Eingabewert w = eingabe_lesen(feld, text, sprache);
+Eingabeergebnis eingabe_bewerten(Einstellungen& e, Eingabefeld feld, const std::string& text, const Schreibweise& sw) {
+    Eingabewert w = eingabe_lesen(feld, text, sw);
     if (w.fehler != Eingabewert::Fehler::keiner) return abgelehnt(std::move(w.fehlertext));
     feldwert(e, feld) = w.wert;
 
@@ -178,7 +181,7 @@ Eingabeergebnis eingabe_bewerten(Einstellungen& e, Eingabefeld feld, const std::
         r.neu_zeichnen = true;
     } else {
         // The zero just stored stays; the redraw is skipped so that no picture is drawn without a pulse.
-        r.fehlertext = beide_null_text(sprache);
+        r.fehlertext = beide_null_text(sw.sprache);
     }
     return r;
 }

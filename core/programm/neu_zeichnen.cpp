@@ -11,10 +11,10 @@ namespace {
 // The u(t) line at y_zeit and the U(j w) line 260 pixels below it, for one shown pulse; both lines are
 // kept for the picture's text.
 void formeln_schreiben(Canvas& c, const Impuls& p, int y_zeit, const std::string& titel_zeit,
-                       const std::string& titel_spektrum, Sprache sprache, std::vector<std::string>& formeln) {
-    formeln.push_back(text_zeit(p, titel_zeit, sprache));
+                       const std::string& titel_spektrum, const Schreibweise& sw, std::vector<std::string>& formeln) {
+    formeln.push_back(text_zeit(p, titel_zeit, sw));
     c.text_out(260, y_zeit, formeln.back());
-    formeln.push_back(text_spektrum(p, titel_spektrum));
+    formeln.push_back(text_spektrum(p, titel_spektrum, sw.trenner));
     c.text_out(260, y_zeit + 260, formeln.back());
 }
 
@@ -28,14 +28,15 @@ constexpr int VERGLEICH_X = 760, VERGLEICH_Y = 35;
 }  // namespace
 
 Bild neu_zeichnen(const Einstellungen& e, Canvas& c, const Einstellungen* vergleich, const Zeitachsen* fest,
-                  Sprache sprache) {
+                  const Schreibweise& sw) {
     Bild bild;
-    neu_zeichnen(e, c, bild, vergleich, fest, sprache);
+    neu_zeichnen(e, c, bild, vergleich, fest, sw);
     return bild;
 }
 
 void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellungen* vergleich,
-                  const Zeitachsen* fest, Sprache sprache) {
+                  const Zeitachsen* fest, const Schreibweise& sw) {
+    const Sprache sprache = sw.sprache;
     // Only the storage of the samples stays; all the rest starts as a fresh Bild's.
     Zeitdiagramm zeit;
     for (int k = 0; k < 3; ++k) zeit.u_werte[k] = std::move(bild.zeit.u_werte[k]);
@@ -61,7 +62,7 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellu
         bild.zeit.t_min = fest->t_min;
         bild.zeit.t_max = fest->t_max;
     }
-    zeitbereich_beschriften(c, z, bild.zeit);
+    zeitbereich_beschriften(c, z, bild.zeit, sw.trenner);
 
     // Formula lines of the shown pulses; a pulse with peak value 0 gets none.
     std::vector<std::string> formeln;  // the formula lines, quoted in the picture's text
@@ -70,7 +71,7 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellu
         if (!z.zaehlt(k) || p.Uabs == 0) continue;
         const int nr = static_cast<int>(k) + 1;
         formeln_schreiben(c, p, 15 * static_cast<int>(k), text(Text::formel_titel_zeit, sprache, nr),
-                          text(Text::formel_titel_spektrum, sprache, nr), sprache, formeln);
+                          text(Text::formel_titel_spektrum, sprache, nr), sw, formeln);
     }
 
     c.text_out(z.zeitfunktion == Zeitfunktion::uges ? 410 : 460, 295, std::string(text(SPEKTRUM_UNTERSCHRIFT[i], sprache)));
@@ -81,16 +82,16 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellu
     c.text_out(260, 35, zeit_unterschrift);
     zeitachsen_zeichnen(c, z, bild.zeit);
 
-    bild.texte.push_back({"E_U1abs", std::string(1, ' ').append(format_exp4(z.impulse[0].Uabs))});
-    bild.texte.push_back({"E_U2abs", std::string(1, ' ').append(format_exp4(z.impulse[1].Uabs))});
+    bild.texte.push_back({"E_U1abs", std::string(1, ' ').append(format_exp4(z.impulse[0].Uabs, sw.trenner))});
+    bild.texte.push_back({"E_U2abs", std::string(1, ' ').append(format_exp4(z.impulse[1].Uabs, sw.trenner))});
 
-    amplituden_beschriften(c, bild.zeit);
-    spektrum_zeichnen(c, z, bild.spektrum, vergleich, sprache);
-    bild.texte.push_back({"l_wo", wo_text(bild.spektrum.wo, sprache)});
+    amplituden_beschriften(c, bild.zeit, sw.trenner);
+    spektrum_zeichnen(c, z, bild.spektrum, vergleich, sw);
+    bild.texte.push_back({"l_wo", wo_text(bild.spektrum.wo, sw)});
     if (vergleich) {
         c.set_font_color(farben.vergleich);
         c.text_out(VERGLEICH_X, VERGLEICH_Y, std::string(text(Text::vergleich_unterschrift, sprache)));
         c.set_font_color(farben.text);
     }
-    bild.text = bild_beschreiben(z, bild.zeit, bild.spektrum, zeit_unterschrift, formeln, sprache);
+    bild.text = bild_beschreiben(z, bild.zeit, bild.spektrum, zeit_unterschrift, formeln, sw);
 }

@@ -22,11 +22,11 @@ struct Bild {
 // a held reference `vergleich`, its time function and spectrum curves are drawn thin behind the current
 // ones, in ranges that cover both, and a caption names their colour; without one the picture is the
 // settings' alone. With `fest` (while a pulse is dragged) the time diagram keeps those scales.
-// `sprache`: the language of the picture's captions and titles and of its text.
+// `sw`: the language of the picture's captions, titles and text, and the separator of its numbers.
 Bild neu_zeichnen(const Einstellungen& e, Canvas& c, const Einstellungen* vergleich = nullptr,
-                  const Zeitachsen* fest = nullptr, Sprache sprache = Sprache::de);
+                  const Zeitachsen* fest = nullptr, const Schreibweise& sw = {});
 // The same into `bild`, whose sample storage is reused (a face redraws into the same Bild every time,
 // which spares clearing half a megabyte per redraw). Nothing of the previous picture is read: every
 // value the redraw uses is computed anew.
 void neu_zeichnen(const Einstellungen& e, Canvas& c, Bild& bild, const Einstellungen* vergleich = nullptr,
-                  const Zeitachsen* fest = nullptr, Sprache sprache = Sprache::de);
+                  const Zeitachsen* fest = nullptr, const Schreibweise& sw = {});

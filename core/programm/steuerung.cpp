@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "beispiel.h"
+#include "dezimaltrenner_wahl.h"
 #include "farben.h"
 #include "steuerelemente.h"
 #include "zahlformat.h"
@@ -33,9 +34,9 @@ void alle_auswahlen(const Einstellungen& e, Antwort& a) {
 }
 
 // Every edit's text for e, in the table's order.
-void alle_eingaben(const Einstellungen& e, Antwort& a) {
+void alle_eingaben(const Einstellungen& e, char trenner, Antwort& a) {
     for (const Steuerelement& s : steuerelemente())
-        if (s.feld) a.texte.push_back({s.name, eingabe_anzeige(*s.feld, feldwert(e, *s.feld))});
+        if (s.feld) a.texte.push_back({s.name, eingabe_anzeige(*s.feld, feldwert(e, *s.feld), trenner)});
 }
 
 // The rectangle takes back the differentiation of its pulse when it is chosen.
@@ -47,6 +48,9 @@ void rechteck_regel(const Einstellungen& vorher, Einstellungen& e) {
     }
 }
 }  // namespace
+
+Steuerung::Steuerung(Sprache sprache, std::string_view trenner_der_umgebung)
+    : schreibweise_(sprache, dezimaltrenner_aus(trenner_der_umgebung, sprache)) {}
 
 Bildschirmangaben bildschirmangaben(const ScreenFacts& s) {
     Bildschirmangaben b;
@@ -63,14 +67,14 @@ Antwort Steuerung::start(const Bildschirmangaben& bildschirm, int& position_x, i
     // The display checks only inform; at most one box. The screen's size matters only at 96 dpi.
     const bool ist_96_dpi = bildschirm.dpi == 96;
     if (ist_96_dpi && (bildschirm.breite < 1024 || bildschirm.hoehe < 768))
-        a.boxen.push_back({BoxKind::information, std::string(text(Text::warnung_bildschirm, sprache_))});
-    if (!ist_96_dpi) a.boxen.push_back({BoxKind::information, std::string(text(Text::warnung_aufloesung, sprache_))});
+        a.boxen.push_back({BoxKind::information, std::string(text(Text::warnung_bildschirm, sprache()))});
+    if (!ist_96_dpi) a.boxen.push_back({BoxKind::information, std::string(text(Text::warnung_aufloesung, sprache()))});
 
     // The defaults. The edits show a blank in front of every number at start, E_Shift1 included.
     einstellungen_ = Einstellungen{};
-    a.texte.push_back({FENSTER, std::string(text(Text::fenster_titel, sprache_))});
+    a.texte.push_back({FENSTER, std::string(text(Text::fenster_titel, sprache()))});
     for (const Steuerelement& s : steuerelemente())
-        if (s.feld) a.texte.push_back({s.name, std::string(1, ' ') + format_exp4(feldwert(einstellungen_, *s.feld))});
+        if (s.feld) a.texte.push_back({s.name, std::string(1, ' ') + format_exp4(feldwert(einstellungen_, *s.feld), schreibweise_.trenner)});
     alle_auswahlen(einstellungen_, a);
     farben_setzen(einstellungen_, a);
 
@@ -111,7 +115,7 @@ Antwort Steuerung::knopf(const std::string& control) {
     if (control == "Bende") {
         a.beenden = true;
     } else if (control == "B_info") {
-        a.boxen.push_back({BoxKind::information, std::string(text(Text::infos_tabelle, sprache_))});
+        a.boxen.push_back({BoxKind::information, std::string(text(Text::infos_tabelle, sprache()))});
     } else if (control == "B_hinter" || control == "B_mono") {
         bool& flag = control == "B_hinter" ? z.weiss_hintergrund : z.farbig;
         flag = !flag;
@@ -123,7 +127,7 @@ Antwort Steuerung::knopf(const std::string& control) {
 
 Antwort Steuerung::eingabe_verlassen(Eingabefeld feld, std::string_view text) {
     Antwort a;
-    const Eingabeergebnis r = eingabe_bewerten(einstellungen_, feld, std::string(text), sprache_);
+    const Eingabeergebnis r = eingabe_bewerten(einstellungen_, feld, std::string(text), schreibweise_);
     if (r.gespeichert) a.texte.push_back({feldname(feld), r.neuer_text});
     if (r.fehlertext) {
         a.boxen.push_back({BoxKind::error, *r.fehlertext});
@@ -147,7 +151,7 @@ Antwort Steuerung::eingabe_geklickt(Eingabefeld) const {
 
 Antwort Steuerung::alles_anzeigen() const {
     Antwort a;
-    alle_eingaben(einstellungen_, a);
+    alle_eingaben(einstellungen_, schreibweise_.trenner, a);
     alle_auswahlen(einstellungen_, a);
     farben_setzen(einstellungen_, a);
     a.redraws = 1;
@@ -155,7 +159,7 @@ Antwort Steuerung::alles_anzeigen() const {
 }
 
 Antwort Steuerung::beispiel_oeffnen(std::string_view dateiname, std::string_view inhalt) {
-    const Beispiel_gelesen gelesen = beispiel_lesen(dateiname, inhalt, sprache_);
+    const Beispiel_gelesen gelesen = beispiel_lesen(dateiname, inhalt, schreibweise_);
     if (!gelesen.beispiel) {
         Antwort a;
         a.boxen.push_back({BoxKind::error, gelesen.fehlertext});
@@ -183,14 +187,14 @@ Antwort Steuerung::vergleich_entfernen() {
 
 const Bild& Steuerung::zeichnen(Canvas& c) {
     neu_zeichnen(einstellungen_, c, bild_, vergleich_ ? &*vergleich_ : nullptr, ziehen_ ? &ziehen_->achsen : nullptr,
-                 sprache_);
+                 schreibweise_);
     gezeichnet_ = einstellungen_;
     return bild_;
 }
 
 Zeigeranzeige Steuerung::zeiger(int x, int y) const {
     if (!gezeichnet_) return {};
-    return zeiger_lesen(*gezeichnet_, bild_, x, y, sprache_);
+    return zeiger_lesen(*gezeichnet_, bild_, x, y, schreibweise_);
 }
 
 Griff Steuerung::griff(int x, int y) const {
@@ -213,7 +217,7 @@ Antwort Steuerung::ziehen(int x, int y) {
     if (neu == einstellungen_) return a;
     einstellungen_ = neu;
     const Eingabefeld f = gezogenes_feld(ziehen_->griff);
-    a.texte.push_back({feldname(f), eingabe_anzeige(f, feldwert(einstellungen_, f))});
+    a.texte.push_back({feldname(f), eingabe_anzeige(f, feldwert(einstellungen_, f), schreibweise_.trenner)});
     a.redraws = 1;
     return a;
 }
@@ -232,7 +236,7 @@ Antwort Steuerung::ziehen_abbrechen() {
     const Eingabefeld f = gezogenes_feld(ziehen_->griff);
     einstellungen_ = ziehen_->anfang;
     ziehen_.reset();
-    a.texte.push_back({feldname(f), eingabe_anzeige(f, feldwert(einstellungen_, f))});
+    a.texte.push_back({feldname(f), eingabe_anzeige(f, feldwert(einstellungen_, f), schreibweise_.trenner)});
     a.redraws = 1;
     return a;
 }

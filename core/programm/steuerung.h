@@ -33,9 +33,12 @@ enum class Taste { enter, andere };
 // of its fields. The picture of the current settings is drawn by `zeichnen` on the face's canvas.
 class Steuerung {
 public:
-    // `sprache`: the language of every text this program's face shows.
-    explicit Steuerung(Sprache sprache = Sprache::de) : sprache_(sprache) {}
-    Sprache sprache() const { return sprache_; }
+    // `sprache`: the language of every text this program's face shows; `trenner_der_umgebung`: the
+    // decimal separator the face's locale shows (the system's, the browser's language), from which the
+    // core chooses the one its numbers are written with.
+    explicit Steuerung(Sprache sprache = Sprache::de, std::string_view trenner_der_umgebung = ".");
+    Sprache sprache() const { return schreibweise_.sprache; }
+    const Schreibweise& schreibweise() const { return schreibweise_; }
 
     const Einstellungen& einstellungen() const { return einstellungen_; }
 
@@ -98,7 +101,7 @@ public:
 
 private:
     Einstellungen einstellungen_;
-    Sprache sprache_;
+    Schreibweise schreibweise_;
     std::optional<Einstellungen> vergleich_;  // the held reference, drawn behind the current picture
     Bild bild_;
     std::optional<Einstellungen> gezeichnet_;  // the settings bild_ was drawn for (none before the first)

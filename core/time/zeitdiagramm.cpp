@@ -36,10 +36,10 @@ void zeitbereich_vereinen(const Einstellungen& v, Zeitdiagramm& d) {
     d.t_max = std::max(d.t_max, r.t_max);
 }
 
-void zeitbereich_beschriften(Canvas& c, const Einstellungen& e, const Zeitdiagramm& d) {
+void zeitbereich_beschriften(Canvas& c, const Einstellungen& e, const Zeitdiagramm& d, char trenner) {
     c.set_font_color(farbschema(e).text);  // stays for every later text of the redraw
-    c.text_out(350, 200, "t min = " + format_exp4(d.t_min));
-    c.text_out(850, 200, "t max = " + format_exp4(d.t_max));
+    c.text_out(350, 200, "t min = " + format_exp4(d.t_min, trenner));
+    c.text_out(850, 200, "t max = " + format_exp4(d.t_max, trenner));
 }
 
 void zeitachsen_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d) {
@@ -55,7 +55,7 @@ void zeitachsen_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d) {
     c.line(x0, 55, x0 + 6, 61);
 }
 
-void amplituden_beschriften(Canvas& c, const Zeitdiagramm& d) {
-    c.text_out(270, 184, "u min = " + format_exp4(d.u_min));
-    c.text_out(270, 64, "u max = " + format_exp4(d.u_max));
+void amplituden_beschriften(Canvas& c, const Zeitdiagramm& d, char trenner) {
+    c.text_out(270, 184, "u min = " + format_exp4(d.u_min, trenner));
+    c.text_out(270, 64, "u max = " + format_exp4(d.u_max, trenner));
 }

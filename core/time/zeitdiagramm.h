@@ -28,8 +28,8 @@ struct Zeitachsen {
 void zeitrahmen_zeichnen(Canvas& c, const Einstellungen& e);  // frame and the four ticks, in the frame colour
 // t_min, t_max from the pulses with non-zero peak value.
 void zeitbereich_bestimmen(const Einstellungen& e, Zeitdiagramm& d);
-// Sets the font colour to the text colour; "t min = ", "t max = ".
-void zeitbereich_beschriften(Canvas& c, const Einstellungen& e, const Zeitdiagramm& d);
+// Sets the font colour to the text colour; "t min = ", "t max = ", numbers with the separator `trenner`.
+void zeitbereich_beschriften(Canvas& c, const Einstellungen& e, const Zeitdiagramm& d, char trenner = '.');
 // Widens d's time range so that it also covers the range of the settings v (a held reference).
 void zeitbereich_vereinen(const Einstellungen& v, Zeitdiagramm& d);
 // Samples all three rows, u_min/u_max/y_null, draws the row of the examined time function. With a held
@@ -39,7 +39,7 @@ void zeitbereich_vereinen(const Einstellungen& v, Zeitdiagramm& d);
 void zeitfunktion_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d,
                            const Einstellungen* vergleich = nullptr, const Zeitachsen* fest = nullptr);
 void zeitachsen_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d);  // x_null, t and u axes, the "t"
-void amplituden_beschriften(Canvas& c, const Zeitdiagramm& d);                // "u min = ", "u max = "
+void amplituden_beschriften(Canvas& c, const Zeitdiagramm& d, char trenner = '.');  // "u min = ", "u max = "
 
 // The sampling and the pixel mappings of the diagram, usable without drawing.
 Extended abtastschritt(Extended t_min, Extended t_max);          // (t_max - t_min) / 7500

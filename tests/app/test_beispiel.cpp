@@ -56,8 +56,6 @@ std::string mit(const std::string& alt, const std::string& neu, std::string text
 
 class BeispielTest : public testing::Test {
 protected:
-    void SetUp() override { set_dezimaltrenner('.'); }
-    void TearDown() override { set_dezimaltrenner('.'); }
     const Einstellungen& e() const { return s.einstellungen(); }
 
     Steuerung s;  // the settings a face shows
@@ -116,12 +114,11 @@ class Rundreise : public BeispielTest, public testing::WithParamInterface<Fall> 
 TEST_P(Rundreise, EinstellungenKommenBitgenauZurueck) {
     for (const char trenner : {'.', ','}) {
         SCOPED_TRACE(std::string("separator ") + trenner);
-        set_dezimaltrenner(trenner);
         Einstellungen erwartet;
         GetParam().setzen(erwartet);
         const std::string text = beispiel_schreiben(erwartet);
 
-        Steuerung neu;
+        Steuerung neu(Sprache::de, std::string(1, trenner));
         const Antwort a = neu.beispiel_oeffnen("x.spektron", text);
         EXPECT_TRUE(a.boxen.empty()) << a.boxen.front().text;
         EXPECT_EQ(a.redraws, 1);
@@ -329,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(Dateien, KaputteDatei, testing::ValuesIn(KAPUTTE),
                          [](const testing::TestParamInfo<Kaputt>& i) { return std::string(i.param.name); });
 
 TEST_F(BeispielTest, GrenzenImFehlertextFolgenDemTrenner) {
-    set_dezimaltrenner(',');
+    Steuerung s(Sprache::de, ",");
     const Antwort a = s.beispiel_oeffnen("k.spektron", mit("dT1 = 0", "dT1 = 51"));
     ASSERT_EQ(a.boxen.size(), 1u);
     EXPECT_NE(a.boxen[0].text.find("„51“ liegt ausserhalb des zulässigen Wertebereiches -50,00000 <= Zahl <= 50,00000."),

@@ -58,13 +58,12 @@ const Einstellungsfall FAELLE[] = {
 class BildExport : public testing::TestWithParam<Einstellungsfall> {
 protected:
     void SetUp() override {
-        set_dezimaltrenner('.');
         GetParam().setzen(e);
     }
 
-    RecordingCanvas aufgezeichnet() const {
+    RecordingCanvas aufgezeichnet(char trenner = '.') const {
         RecordingCanvas c;
-        neu_zeichnen(e, c);
+        neu_zeichnen(e, c, nullptr, nullptr, Schreibweise(Sprache::de, trenner));
         return c;
     }
 
@@ -220,8 +219,7 @@ TEST_P(BildExport, SchriftangabenDesKernsPassenZurSchriftDesFensters) {
     EXPECT_LE(fm.height(), FENSTERSCHRIFT.hoehe);
     EXPECT_EQ(QFontInfo(ImageCanvas::window_font()).pixelSize(), FENSTERSCHRIFT.pixel);
     for (const char dezimal : {'.', ','}) {
-        set_dezimaltrenner(dezimal);
-        for (const auto& op : aufgezeichnet().texts()) {
+        for (const auto& op : aufgezeichnet(dezimal).texts()) {
             const QString t = QString::fromStdString(op.text);
             const QRect tinte = fm.boundingRect(t).translated(0, fm.ascent());
             EXPECT_LE(fm.horizontalAdvance(t), textbreite(op.text)) << op.text;

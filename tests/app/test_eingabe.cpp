@@ -115,8 +115,7 @@ const Fall FAELLE[] = {
 
 class Eingabe : public testing::TestWithParam<char> {
 protected:
-    void SetUp() override { set_dezimaltrenner(GetParam()); }
-    void TearDown() override { set_dezimaltrenner('.'); }
+    const Schreibweise sw{Sprache::de, GetParam()};
 };
 
 TEST_P(Eingabe, EinTextJeFeld) {
@@ -128,7 +127,7 @@ TEST_P(Eingabe, EinTextJeFeld) {
         Einstellungen erwartet = einst;
         if (f.gespeichert) feldwert(erwartet, f.feld) = f.wert;
 
-        const Eingabeergebnis e = eingabe_bewerten(einst, f.feld, f.text);
+        const Eingabeergebnis e = eingabe_bewerten(einst, f.feld, f.text, sw);
 
         EXPECT_EQ(e.gespeichert, f.gespeichert);
         EXPECT_EQ(e.neu_zeichnen, f.neu_zeichnen);
@@ -164,9 +163,9 @@ TEST_P(Eingabe, GezeigterTextGiltWieder) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(feldname(f.feld)) + " «" + f.text + "»");
         Einstellungen einst = ausgangswerte();
-        const Eingabeergebnis erst = eingabe_bewerten(einst, f.feld, f.text);
+        const Eingabeergebnis erst = eingabe_bewerten(einst, f.feld, f.text, sw);
         ASSERT_TRUE(erst.gespeichert);
-        const Eingabeergebnis wieder = eingabe_bewerten(einst, f.feld, erst.neuer_text);
+        const Eingabeergebnis wieder = eingabe_bewerten(einst, f.feld, erst.neuer_text, sw);
         ASSERT_TRUE(wieder.gespeichert);
         EXPECT_FALSE(wieder.fehlertext.has_value());
         EXPECT_EQ(wieder.neuer_text, erst.neuer_text);

@@ -18,8 +18,6 @@ namespace {
 
 class Englisch : public testing::Test {
 protected:
-    void SetUp() override { set_dezimaltrenner('.'); }
-    void TearDown() override { set_dezimaltrenner('.'); }
 };
 
 struct EingabeFall {
@@ -65,8 +63,7 @@ TEST_F(Englisch, BoxenDerEingabepruefung) {
 TEST_F(Englisch, PunktAuchUnterEinemKommaSystem) {
     // The range's numbers are number texts like any other: a German system's comma gives way to the
     // point of English texts.
-    set_dezimaltrenner(dezimaltrenner_aus(",", Sprache::en));
-    Steuerung s(Sprache::en);
+    Steuerung s(Sprache::en, ",");
     EXPECT_EQ(s.eingabe_verlassen(Eingabefeld::E_Shift2, "60").boxen.at(0).text,
               "Your entry   60" + AUSSERHALB + "-50.00000 <= number <= 50.00000");
 }

@@ -92,8 +92,7 @@ TEST_P(AngenommenTest, SpeichertSchreibtZurueckUndZeichnetEinmal) {
     const Angenommen& fall = GetParam();
     for (char trenner : {'.', ','}) {
         SCOPED_TRACE(trenner);
-        set_dezimaltrenner(trenner);
-        starten();
+        starten(boxen, Sprache::de, std::string(1, trenner));
         auto* e = ctl<QLineEdit>(fall.edit);
         eintippen(e, fall.eingabe);
         const int vorher = redraws();

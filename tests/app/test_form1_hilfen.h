@@ -66,14 +66,14 @@ inline std::vector<std::string> zeilen(const std::string& text) {
 // Public so that tables of cases can drive the window through it.
 class Form1Test : public ::testing::Test {
 public:
-    void SetUp() override { set_dezimaltrenner('.'); }
     void TearDown() override {
         form_.reset();
         QCoreApplication::processEvents();
     }
 
-    TForm1& starten(MessageBoxes& boxen, Sprache sprache = Sprache::de) {
-        form_ = std::make_unique<TForm1>(boxen, bildschirm, nullptr, sprache);
+    // `trenner`: the decimal separator the system's locale shows.
+    TForm1& starten(MessageBoxes& boxen, Sprache sprache = Sprache::de, std::string_view trenner = ".") {
+        form_ = std::make_unique<TForm1>(boxen, bildschirm, nullptr, sprache, trenner);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
         form_->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));

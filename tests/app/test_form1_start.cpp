@@ -111,8 +111,7 @@ TEST_F(Form1Test, StartwerteMitDemDezimaltrennerDesSystems) {
             ASSERT_TRUE(einst() == frueher);
             form_.reset();
         }
-        set_dezimaltrenner(fall.trenner);
-        starten();
+        starten(boxen, Sprache::de, std::string(1, fall.trenner));
         for (int i = 0; i < 6; ++i) EXPECT_EQ(ctl<QLineEdit>(edits[i])->text().toStdString(), fall.texte[i]) << edits[i];
 
         const Einstellungen& z = einst();

@@ -22,17 +22,15 @@ using F = Eingabefeld;
 class VorDerAusgabe : public testing::Test {
 protected:
     void SetUp() override {
-        set_dezimaltrenner(',');
         int x, y;
         s.start({1280, 1024, 96, 1280, 1024}, x, y);
     }
-    void TearDown() override { set_dezimaltrenner('.'); }
 
     Vorab vor_bild_ausgabe(const std::optional<OffeneEingabe>& offen) { return ::vor_bild_ausgabe(s, offen); }
     Vorab vor_beispiel_ausgabe(const std::optional<OffeneEingabe>& offen) { return ::vor_beispiel_ausgabe(s, offen); }
     std::optional<std::string> beispiel_nicht_speicherbar() { return ::beispiel_nicht_speicherbar(s.einstellungen()); }
 
-    Steuerung s;
+    Steuerung s{Sprache::de, ","};
 };
 
 TEST_F(VorDerAusgabe, OhneGeaenderteEingabeGehtEsWeiter) {
@@ -66,7 +64,7 @@ TEST_F(VorDerAusgabe, AbgelehnteEingabeHaeltDieAusgabeAuf) {
         const Vorab v = beispiel ? vor_beispiel_ausgabe(offen) : vor_bild_ausgabe(offen);
         EXPECT_FALSE(v.weiter);
         ASSERT_EQ(v.schritte.size(), 1u);
-        const Antwort erwartet = Steuerung().eingabe_verlassen(F::E_Shift1, "abc");
+        const Antwort erwartet = Steuerung(Sprache::de, ",").eingabe_verlassen(F::E_Shift1, "abc");
         ASSERT_EQ(v.schritte[0].boxen.size(), 1u);
         EXPECT_EQ(v.schritte[0].boxen[0].art, BoxKind::error);
         EXPECT_EQ(v.schritte[0].boxen[0].text, erwartet.boxen.at(0).text);

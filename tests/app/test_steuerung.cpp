@@ -52,7 +52,6 @@ std::vector<std::string> boxtexte(const Antwort& a, BoxKind art) {
 class SteuerungTest : public testing::Test {
 protected:
     void SetUp() override {
-        set_dezimaltrenner('.');
         int x, y;
         s.start({1280, 1024, 96, 1280, 1024}, x, y);
     }
@@ -345,7 +344,6 @@ INSTANTIATE_TEST_SUITE_P(Steuerung, StartTest, testing::ValuesIn(START_FAELLE),
 TEST(Start, DefaultsTexteAuswahlenUndFarben) {
     for (char trenner : {'.', ','}) {
         SCOPED_TRACE(trenner);
-        set_dezimaltrenner(trenner);
         // Settings made before the start must not survive it.
         Einstellungen vorher;
         vorher.impulse[0].T = 7;
@@ -356,7 +354,7 @@ TEST(Start, DefaultsTexteAuswahlenUndFarben) {
         vorher.darstellung = Darstellung::real_imag;
         vorher.weiss_hintergrund = false;
         vorher.impulse[0].impulsform = Impulsform::cos2;
-        Steuerung st;
+        Steuerung st(Sprache::de, std::string(1, trenner));
         einstellungen_oeffnen(st, vorher);
         int x, y;
         const Antwort a = st.start({1280, 1024, 96, 1280, 1024}, x, y);
@@ -393,7 +391,6 @@ TEST(Start, DefaultsTexteAuswahlenUndFarben) {
         EXPECT_EQ(farbschema(s).u1, farben::blau);
         EXPECT_TRUE(s == Einstellungen{});
     }
-    set_dezimaltrenner('.');
 }
 
 // What a toolkit reports on a scaled screen, turned back into the screen as the user set it up.

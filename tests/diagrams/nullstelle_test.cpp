@@ -62,17 +62,17 @@ INSTANTIATE_TEST_SUITE_P(Faelle, NullstelleTest, testing::ValuesIn(FAELLE),
                          [](const testing::TestParamInfo<NullstellenFall>& info) { return info.param.name; });
 
 TEST_F(DiagrammTest, CaptionUsesTheLocaleSeparatorAndFollowsEveryChange) {
-    set_dezimaltrenner(',');
+    const Schreibweise komma(Sprache::de, ',');
     nullstelle_bestimmen(e, d);
-    EXPECT_EQ(wo_text(d.wo), TITEL + "6,283E+000");
+    EXPECT_EQ(wo_text(d.wo, komma), TITEL + "6,283E+000");
 
     // Values left in the diagrams' data by an earlier call do not linger: a wider pulse lowers wo again.
     e.impulse[0].T = e.impulse[1].T = 0.5L;
     nullstelle_bestimmen(e, d);
-    EXPECT_EQ(wo_text(d.wo), TITEL + "1,257E+001");
+    EXPECT_EQ(wo_text(d.wo, komma), TITEL + "1,257E+001");
     e.impulse[0].T = e.impulse[1].T = 2;
     nullstelle_bestimmen(e, d);
-    EXPECT_EQ(wo_text(d.wo), TITEL + "3,142E+000");
+    EXPECT_EQ(wo_text(d.wo, komma), TITEL + "3,142E+000");
     EXPECT_TRUE(nahe(d.wo, PI));
 }
 

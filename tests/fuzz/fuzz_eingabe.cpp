@@ -84,11 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const char trenner = (steuer / 12) % 2 ? ',' : '.';
     const std::string text(reinterpret_cast<const char*>(daten) + 1, groesse - 1);
 
-    set_dezimaltrenner(trenner);
     Einstellungen einstellungen = frische_einstellungen(andere_null, feld);
     const Einstellungen vorher = einstellungen;
 
-    const Eingabeergebnis e = eingabe_bewerten(einstellungen, feld, text);
+    const Eingabeergebnis e = eingabe_bewerten(einstellungen, feld, text, Schreibweise(Sprache::de, trenner));
     const std::string s = vorbereitet(text);
     const ParseResult p = parse_number(s);
 
@@ -122,8 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     pruefe(e.fehlertext.has_value() == beide_null, "box F wrong", text);
 
     const char vorn = feld == Eingabefeld::E_Shift1 && x >= 0 ? '+' : ' ';
-    pruefe(e.neuer_text == vorn + format_exp4(x), "written-back form wrong", text);
-    pruefe(format_exp4(x) == n_nach_printf(x, trenner), "N(x) differs from %.3LE", text);
+    pruefe(e.neuer_text == vorn + format_exp4(x, trenner), "written-back form wrong", text);
+    pruefe(format_exp4(x, trenner) == n_nach_printf(x, trenner), "N(x) differs from %.3LE", text);
 
     // The shown text, committed again, stores a value that shows the same text.
     Einstellungen nochmal = frische_einstellungen(andere_null, feld);
@@ -131,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     pruefe(wieder.gespeichert, "the written-back text is refused", text);
     pruefe(wieder.neuer_text == e.neuer_text, "the written-back text does not read back to itself", text);
     const ParseResult q = parse_number(vorbereitet(e.neuer_text));
-    pruefe(q.status == ParseStatus::number && format_exp4(q.value) == e.neuer_text.substr(1),
+    pruefe(q.status == ParseStatus::number && format_exp4(q.value, trenner) == e.neuer_text.substr(1),
            "parse_number of the shown text gives another text", text);
     return 0;
 }

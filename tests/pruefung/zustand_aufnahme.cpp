@@ -64,10 +64,9 @@ int main() {
         z.impulse[0].dT = std::strtold(d1.c_str(), nullptr), z.impulse[1].dT = std::strtold(d2.c_str(), nullptr);
         z.zeitfunktion = static_cast<Zeitfunktion>(zf), z.darstellung = static_cast<Darstellung>(ds), z.wmin_faktor = wmin, z.wmax_faktor = wmax;
         z.farbig = farbig != 0, z.weiss_hintergrund = weiss != 0;
-        set_dezimaltrenner(trenner[0]);
 
         RecordingCanvas c;
-        const Bild bild = neu_zeichnen(z, c);
+        const Bild bild = neu_zeichnen(z, c, nullptr, nullptr, Schreibweise(Sprache::de, trenner[0]));
         // The last text each control was given, by name.
         std::map<std::string, std::string> texte;
         for (const Textaenderung& t : bild.texte) texte[t.control] = t.text;

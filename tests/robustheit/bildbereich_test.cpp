@@ -63,12 +63,11 @@ void zahlen(Impuls& p, int code) {
 
 class Bildbereichtest : public testing::Test {
 protected:
-    void TearDown() override { set_dezimaltrenner('.'); }
 
     // Redraws the settings z and checks every operation; `rand` collects what the picture reaches.
-    void pruefen(const Einstellungen& z, const std::string& wie) {
+    void pruefen(const Einstellungen& z, char trenner, const std::string& wie) {
         RecordingCanvas c;
-        neu_zeichnen(z, c);
+        neu_zeichnen(z, c, nullptr, nullptr, Schreibweise(Sprache::de, trenner));
         const auto& ops = c.ops();
         const auto erstes = std::find_if(ops.begin(), ops.end(),
                                          [](const auto& op) { return op.kind == RecordingCanvas::Kind::rectangle; });
@@ -105,8 +104,7 @@ TEST_F(Bildbereichtest, JedeStrukturMitExtremenZahlen) {
                     z.zeitfunktion = static_cast<Zeitfunktion>(zf), z.darstellung = static_cast<Darstellung>(dar);
                     zahlen(z.impulse[0], (s * 7) % 180), zahlen(z.impulse[1], (s * 31 + 5) % 180);
                     z.wmin_faktor = -(s % 6), z.wmax_faktor = 1 + (s / 6) % 10;
-                    set_dezimaltrenner(s % 2 ? ',' : '.');
-                    pruefen(z, "state " + std::to_string(s));
+                    pruefen(z, s % 2 ? ',' : '.', "state " + std::to_string(s));
                 }
     EXPECT_EQ(gezeichnet, 1296);
 }
@@ -123,8 +121,7 @@ TEST_F(Bildbereichtest, PaareExtremerZahlen) {
             struktur_setzen(z.impulse[0], (s * 5) % 12), struktur_setzen(z.impulse[1], (s * 7 + 3) % 12);
             z.zeitfunktion = static_cast<Zeitfunktion>(s % 3), z.darstellung = static_cast<Darstellung>((s / 3) % 3);
             z.wmin_faktor = -((s / 9) % 6), z.wmax_faktor = 1 + (s / 2) % 10;
-            set_dezimaltrenner(s % 2 ? '.' : ',');
-            pruefen(z, "pair " + std::to_string(z1) + " " + std::to_string(z2));
+            pruefen(z, s % 2 ? '.' : ',', "pair " + std::to_string(z1) + " " + std::to_string(z2));
         }
 }
 
@@ -135,7 +132,7 @@ TEST_F(Bildbereichtest, JedeKanteWirdErreicht) {
         z.zeitfunktion = static_cast<Zeitfunktion>(s % 3), z.darstellung = static_cast<Darstellung>((s / 3) % 3);
         zahlen(z.impulse[0], 3 + 30 * (s % 6)), zahlen(z.impulse[1], 100 + s);
         z.wmin_faktor = -(s % 6), z.wmax_faktor = 10;
-        pruefen(z, "state " + std::to_string(s));
+        pruefen(z, '.', "state " + std::to_string(s));
     }
     EXPECT_EQ(rand.f.l, BILDBEREICH.x);
     EXPECT_EQ(rand.f.o, BILDBEREICH.y);

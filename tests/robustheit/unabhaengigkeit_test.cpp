@@ -201,7 +201,6 @@ testing::AssertionResult gleich(const Aufnahme& ist, const Aufnahme& soll, bool 
 }
 
 TEST(Unabhaengigkeit, EachSettingsDrawTheirOwnPictureWhateverWasDrawnBefore) {
-    set_dezimaltrenner('.');
     const Einstellungen A = einstellungen_a(), B = einstellungen_b();
     const Einstellungen vorgabe;
     for (const Einstellungen* x : {&A, &B}) {

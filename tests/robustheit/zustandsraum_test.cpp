@@ -99,7 +99,6 @@ std::string pruefen(const Einstellungen& z, const Bild& bild, const RecordingCan
 
 class Zustandsraum : public testing::Test {
 protected:
-    void SetUp() override { set_dezimaltrenner('.'); }
 
     // Redraws the settings e and reports everything that is wrong with the picture.
     void redraw_und_pruefen(const Einstellungen& e) {

@@ -25,8 +25,6 @@ struct TextFall {
 
 class FormelSpektrumTest : public testing::Test {
 protected:
-    void SetUp() override { set_dezimaltrenner('.'); }
-    void TearDown() override { set_dezimaltrenner('.'); }
 };
 
 TEST_F(FormelSpektrumTest, LinesFollowTheTemplatesExactly) {
@@ -71,8 +69,7 @@ TEST_F(FormelSpektrumTest, LinesFollowTheTemplatesExactly) {
 }
 
 TEST_F(FormelSpektrumTest, NumbersUseTheLocaleSeparator) {
-    set_dezimaltrenner(',');
-    EXPECT_EQ(text_spektrum(impuls_aus(Impulsform::cos2, -1, 1, 1, 2.5L, 0), TITEL2),
+    EXPECT_EQ(text_spektrum(impuls_aus(Impulsform::cos2, -1, 1, 1, 2.5L, 0), TITEL2, ','),
               "Impuls 2 :  U2   ( j w ) = - 5,000E-001 · si ( w · 5,000E-001 ) / ( 1 - w² · 2,533E-002 ) · exp ( - j w "
               "· 2,500E+000 )");
 }

@@ -17,7 +17,6 @@
 namespace {
 class AbtastungTest : public testing::Test {
 protected:
-    void SetUp() override { set_dezimaltrenner('.'); }
 
     // Every stored sample must be exactly what zeitwert gives at that instant.
     void expect_rows_equal_zeitwert(const Einstellungen& e, Zeitdiagramm& d) {

@@ -25,8 +25,6 @@ struct TextFall {
 
 class FormelZeitTest : public testing::Test {
 protected:
-    void SetUp() override { set_dezimaltrenner('.'); }
-    void TearDown() override { set_dezimaltrenner('.'); }
 };
 
 TEST_F(FormelZeitTest, LinesFollowTheTemplatesExactly) {
@@ -78,8 +76,7 @@ TEST_F(FormelZeitTest, LinesFollowTheTemplatesExactly) {
 }
 
 TEST_F(FormelZeitTest, NumbersUseTheLocaleSeparator) {
-    set_dezimaltrenner(',');
-    EXPECT_EQ(text_zeit(impuls_aus(Impulsform::rechteck, +1, 1, 1, 0, 0), TITEL1),
+    EXPECT_EQ(text_zeit(impuls_aus(Impulsform::rechteck, +1, 1, 1, 0, 0), TITEL1, {Sprache::de, ','}),
               "Impuls 1 :  u1  ( t ) = + 1,000E+000    für  -5,000E-001 < t - 0,000E+000 < +5,000E-001        sonst 0");
 }
 

@@ -32,7 +32,6 @@ Einstellungen schwarzer_hintergrund() {
 
 class ZeitdiagrammTest : public testing::Test {
 protected:
-    void SetUp() override { set_dezimaltrenner('.'); }
 
     // The diagram's steps in the order of a redraw, with the formula texts left out; like a redraw,
     // each starts from a fresh diagram.
