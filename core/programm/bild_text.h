@@ -16,6 +16,10 @@ struct Bildtext {
     std::string kurz;          // one sentence: time function, display mode, wo
 };
 
+// A face that announces the short summary itself (the page's polite live region) does so once the
+// redraws have paused this long, not for each frame of a drag.
+inline constexpr int BILD_ANSAGE_RUHE_MS = 600;
+
 // A canvas that passes everything on to another one and keeps the texts it was given, in order, so
 // the picture's text quotes them exactly as drawn.
 class Textmitschrift : public Canvas {

@@ -4,7 +4,7 @@ export const EINGABEN = ['E_U1abs', 'E_U2abs', 'E_Breite1', 'E_Breite2', 'E_Shif
 
 export const lage = {
   kern: null,            // the WebAssembly module
-  tabelle: null,         // {titel, steuerelemente, tab}
+  tabelle: null,         // {titel, steuerelemente}
   texte: null,           // the page's own menu, dialog and box texts, from the core
   geaendert: new Set(),  // edits whose text the user changed since the program last wrote it
   el: {},                // control name -> element (radio groups: the fieldset)
