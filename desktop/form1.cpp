@@ -11,6 +11,7 @@
 #include "bildbereich.h"
 #include "bildflaeche.h"
 #include "steuerelemente.h"
+#include "textplatz.h"
 
 namespace {
 constexpr int CLIENT_MIN_BREITE = 1010, CLIENT_MIN_HOEHE = 712;  // right and bottom edges of the controls
@@ -139,6 +140,7 @@ void TForm1::set_control_text(const std::string& name, const std::string& text) 
         e->setText(qtext(text));
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
         l->setText(qtext(text));
-        l->resize(l->sizeHint().width(), l->height());  // as wide as its caption
+        if (const Steuerelement* s = steuerelement(name))
+            l->resize(label_breite(*s, l->sizeHint().width()), l->height());
     }
 }

@@ -68,6 +68,8 @@ protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
     void leaveEvent(QEvent* ereignis) override;
+    // Tab, Shift+Tab and an edit's own steps on and back: through the core's stops (tab_folge).
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // form1_aufbau.cpp

@@ -15,6 +15,10 @@ struct Bildtext {
     std::string kurz;          // one sentence: time function, display mode, wo
 };
 
+// A face that announces the short summary itself (the page's polite live region) does so once the
+// redraws have paused this long, not for each frame of a drag.
+inline constexpr int BILD_ANSAGE_RUHE_MS = 600;
+
 // The text of the picture of settings e: `zeit_unterschrift` and `formeln` as the redraw drew them,
 // the ranges and extremes from its data.
 Bildtext bild_beschreiben(const Einstellungen& e, const Zeitdiagramm& zeit, const Spektrumdiagramme& spektrum,

@@ -9,6 +9,7 @@
 #include "beispiel.h"
 #include "dezimaltrenner_wahl.h"
 #include "farben.h"
+#include "sichtbarkeit.h"
 #include "steuerelemente.h"
 #include "zahlformat.h"
 
@@ -24,7 +25,7 @@ void farben_setzen(const Einstellungen& e, Antwort& a) {
     const Farbschema s = farbschema(e);
     a.farben.push_back({FENSTER, Farbaenderung::Rolle::hintergrund, s.fenster});
     for (const char* name : TEXT_FARBE_STEUERELEMENTE) a.farben.push_back({name, Farbaenderung::Rolle::text, s.text});
-    a.sichtbar.push_back({"B_mono", s.mono_knopf_sichtbar});
+    for (Sichtbarkeit& v : sichtbarkeiten(e)) a.sichtbar.push_back(std::move(v));
 }
 
 // Every selection control showing e, in the table's order.

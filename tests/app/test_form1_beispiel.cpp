@@ -3,12 +3,9 @@
 // the saved PNG equals the window's image pixel for pixel.
 #include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
-#include <QMenu>
 #include <QMimeData>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include "beispiel.h"
@@ -22,19 +19,6 @@ QImage bildteil(TForm1& f) {
     const Bildbereich& b = BILDBEREICH;
     return f.bild().copy(b.x, b.y, b.breite, b.hoehe).convertToFormat(QImage::Format_RGB32);
 }
-class FakeDateiwahl : public Dateiwahl {
-public:
-    QString antwort;  // what the "user" chooses; empty = cancel
-    std::vector<QString> titel;
-    QString oeffnen(QWidget*, const QString& t, const QString&, const QString&) override {
-        titel.push_back(t);
-        return antwort;
-    }
-    QString speichern(QWidget*, const QString& t, const QString&, const QString&) override {
-        titel.push_back(t);
-        return antwort;
-    }
-};
 
 QByteArray lesen(const QString& pfad) {
     QFile f(pfad);
@@ -47,37 +31,8 @@ void schreiben(const QString& pfad, const QByteArray& inhalt) {
     f.write(inhalt);
 }
 
-class Form1Beispiel : public Form1Test {
-public:
-    TForm1& starten() {
-        TForm1& f = Form1Test::starten();
-        f.set_dateiwahl(wahl);
-        return f;
-    }
-    QString pfad(const char* name) { return ordner.filePath(QString::fromUtf8(name)); }
-
-    // Right mouse button at a point of the window; the menu that came up, if any.
-    QMenu* rechtsklick(QPoint p) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // menus closed before
-        QWidget* ziel = form_->childAt(p) ? form_->childAt(p) : form_.get();
-        QContextMenuEvent e(QContextMenuEvent::Mouse, ziel->mapFrom(form_.get(), p), form_->mapToGlobal(p));
-        QApplication::sendEvent(ziel, &e);
-        return form_->findChild<QMenu*>(QStringLiteral("Bildmenue"));
-    }
-    void menue_waehlen(QMenu* m, const char* text) {
-        for (QAction* a : m->actions())
-            if (a->text() == QString::fromUtf8(text)) {
-                a->trigger();
-                m->close();
-                QCoreApplication::processEvents();  // the action runs once the menu is gone
-                return;
-            }
-        ADD_FAILURE() << "no menu entry " << text;
-    }
-
-    FakeDateiwahl wahl;
-    QTemporaryDir ordner;
-};
+// Examples and pictures as files, through the fixture's file dialogs and the picture's menu.
+class Form1Beispiel : public Form1Test {};
 }  // namespace
 
 TEST_F(Form1Beispiel, SpeichernUndOeffnenMitDenTasten) {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -14,6 +15,7 @@
 #include "neu_zeichnen.h"
 #include "qt_message_boxes.h"
 #include "recording_canvas.h"
+#include "tab_folge.h"
 #include "test_form1_hilfen.h"
 
 namespace {
@@ -351,6 +353,61 @@ TEST_F(Form1Test, TabLaeuftDurchBeidePanelsUndDasFenster) {
     // Backwards through the start.
     QTest::keyClick(form_->focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(fokus(), "RG_einfluss1");
+}
+
+// Tab and Shift+Tab, pressed in the window, run through exactly the core's stops for the settings
+// shown (a radio group at its checked button, the colour button not on a black window), round and
+// round; the first stop has the focus as the window opens.
+TEST_F(Form1Test, TabUndUmschaltTabLaufenDurchDieStoppsDesKerns) {
+    struct Fall {
+        const char* name;
+        std::function<void()> vorher;
+        std::size_t stopps;
+    } faelle[] = {
+        {"Standard", [] {}, 20},
+        {"SchwarzesFenster", [&] { QTest::mouseClick(ctl("B_hinter"), Qt::LeftButton); }, 19},
+        {"GewaehlteKnoepfe",
+         [&] {
+             radio("RG_form1", 2)->click();
+             radio("RG_einfluss1", 1)->click();
+             radio("RG_spektrum", 1)->click();
+         },
+         20},
+    };
+    // A stop by the element names of the page: the control, a radio button with its item.
+    const auto name = [](const Tabstopp& t) {
+        return t.item < 0 ? t.control : t.control + "_" + std::to_string(t.item);
+    };
+    const auto stopp_jetzt = [&] {
+        QWidget* w = form_->focusWidget();
+        auto* knopf = qobject_cast<QAbstractButton*>(w);
+        QButtonGroup* gruppe = knopf ? knopf->group() : nullptr;
+        return name(Tabstopp{steuerelement(w), gruppe ? gruppe->id(knopf) : -1});
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        starten();
+        EXPECT_EQ(stopp_jetzt(), "RG_polung1_0");
+        f.vorher();
+        std::vector<std::string> soll;
+        for (const Tabstopp& t : tab_folge(einst())) soll.push_back(name(t));
+        ASSERT_EQ(soll.size(), f.stopps);
+        radio("RG_polung1", 0)->setFocus(Qt::TabFocusReason);
+        std::vector<std::string> vor, zurueck;
+        for (std::size_t i = 0; i < soll.size(); ++i) {
+            QTest::keyClick(form_->focusWidget(), Qt::Key_Tab);
+            vor.push_back(stopp_jetzt());
+        }
+        for (std::size_t i = 0; i < soll.size(); ++i) {
+            QTest::keyClick(form_->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            zurueck.insert(zurueck.begin(), stopp_jetzt());
+        }
+        std::rotate(vor.rbegin(), vor.rbegin() + 1, vor.rend());  // the last Tab came round to the first stop
+        EXPECT_EQ(vor, soll);
+        EXPECT_EQ(zurueck, soll);
+        EXPECT_TRUE(boxen.boxen.empty());
+        form_.reset();
+    }
 }
 
 // A few rows with the real modal boxes, answered by a polling timer: one box per refusal, and

@@ -2,11 +2,8 @@
 // overlay: the picture's image stays), dragging a pulse with Esc, the held reference through the
 // picture's menu and through a saved example.
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QFile>
 #include <QLineEdit>
-#include <QMenu>
-#include <QTemporaryDir>
 
 #include "test_form1_hilfen.h"
 #include "einstellungen_ausgabe.h"
@@ -14,30 +11,6 @@
 namespace {
 class Form1Zeiger : public Form1Test {
 public:
-    // Right mouse button at a point of the picture; the menu that came up.
-    QMenu* rechtsklick(QPoint p) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QContextMenuEvent e(QContextMenuEvent::Mouse, p, form_->mapToGlobal(p));
-        QApplication::sendEvent(form_.get(), &e);
-        return form_->findChild<QMenu*>(QStringLiteral("Bildmenue"));
-    }
-    QStringList eintraege(QMenu* m) {
-        QStringList t;
-        for (QAction* a : m->actions()) t << a->text();
-        return t;
-    }
-    void menue_waehlen(QPoint p, const char* text) {
-        QMenu* m = rechtsklick(p);
-        ASSERT_TRUE(m);
-        for (QAction* a : m->actions())
-            if (a->text() == QString::fromUtf8(text)) {
-                a->trigger();
-                m->close();
-                QCoreApplication::processEvents();
-                return;
-            }
-        ADD_FAILURE() << "no menu entry " << text;
-    }
     QImage sichtbar() { return form_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     static int fuchsia(const QImage& b) {
         int n = 0;
@@ -158,14 +131,13 @@ TEST_F(Form1Zeiger, VergleichKommtUndGehtUndReistImBeispiel) {
     EXPECT_GT(fuchsia(f.bild()), 50);
     const QImage mit = f.bild().copy();
 
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("vergleich.spektron"));
-    ASSERT_TRUE(f.beispiel_datei_speichern(pfad));
-    QFile datei(pfad);
+    const QString beispiel = pfad("vergleich.spektron");
+    ASSERT_TRUE(f.beispiel_datei_speichern(beispiel));
+    QFile datei(beispiel);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_TRUE(datei.readAll().startsWith("SPEKTRON-Beispiel 1.1\n"));
     // A saved vector picture is the picture shown, reference and caption included.
-    const QString svg = ordner.filePath(QStringLiteral("vergleich.svg"));
+    const QString svg = pfad("vergleich.svg");
     ASSERT_TRUE(f.bild_datei_speichern(svg));
     QFile svg_datei(svg);
     ASSERT_TRUE(svg_datei.open(QIODevice::ReadOnly));
@@ -177,6 +149,6 @@ TEST_F(Form1Zeiger, VergleichKommtUndGehtUndReistImBeispiel) {
     menue_waehlen(QPoint(700, 400), "Vergleich entfernen");
     EXPECT_EQ(fuchsia(f.bild()), 0);
 
-    ASSERT_TRUE(f.beispiel_datei_oeffnen(pfad));
+    ASSERT_TRUE(f.beispiel_datei_oeffnen(beispiel));
     EXPECT_EQ(f.bild(), mit);
 }

@@ -4,20 +4,9 @@ import { lage, $, json, ist_eingabe } from './lage.js';
 import { knoepfe_der_gruppe } from './fenster.js';
 import { ausfuehren } from './antwort.js';
 
-// The stops of the tab order: a radio group is one stop, its checked button; hidden controls none.
+// The stops of the tab order, as the core names them: a control, or a radio group's one button.
 export function tab_kette() {
-  const kette = [];
-  for (const name of lage.tabelle.tab) {
-    const e = lage.el[name];
-    if (!e || e.hidden) continue;
-    if (e.tagName === 'FIELDSET') {
-      const k = knoepfe_der_gruppe(name);
-      kette.push(k.find((r) => r.checked) ?? k[0]);
-    } else {
-      kette.push(e);
-    }
-  }
-  return kette;
+  return json(lage.kern.tab_folge()).map(([name, item]) => (item >= 0 ? knoepfe_der_gruppe(name)[item] : lage.el[name]));
 }
 
 function stop_von(element) {

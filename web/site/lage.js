@@ -3,7 +3,7 @@ export const BREITE = 1024, HOEHE = 716;          // the client area in logical 
 
 export const lage = {
   kern: null,            // the WebAssembly module
-  tabelle: null,         // {titel, steuerelemente, tab}
+  tabelle: null,         // {titel, steuerelemente}
   texte: null,           // the page's own menu, dialog and box texts, from the core
   geaendert: new Set(),  // edits whose text the user changed since the program last wrote it
   el: {},                // control name -> element (radio groups: the fieldset)
