@@ -1,5 +1,4 @@
 // What the page's parts share: the core's module, the built controls and the page's modes.
-export const BREITE = 1024, HOEHE = 716;          // the client area in logical pixels
 export const EINGABEN = ['E_U1abs', 'E_U2abs', 'E_Breite1', 'E_Breite2', 'E_Shift1', 'E_Shift2'];
 
 export const lage = {
