@@ -104,12 +104,12 @@ TEST(Spektrumgeometrie, SpaltenLesenSichZurueck) {
             int fehler = 0;
             for (int n = g.n_anfang(); n <= g.n_ende() && fehler < 5; ++n) {
                 const int x = g.x_abtastung(n);
-                const long double q = static_cast<long double>(g.frequenz(x));
+                const long double q = ext::als_long_double(g.frequenz(x));
                 if (x < g.links() || x > g.rechts() || std::abs(q - n / 100.0L) > halbes_pixel)
                     ++fehler, ADD_FAILURE() << "sample " << n << " at column " << x << " reads " << q;
             }
             for (int k = wmin; k <= wmax; ++k)
-                EXPECT_LE(std::abs(static_cast<long double>(g.frequenz(g.x_vielfaches(k))) - k), halbes_pixel) << k;
+                EXPECT_LE(std::abs(ext::als_long_double(g.frequenz(g.x_vielfaches(k))) - k), halbes_pixel) << k;
         }
 }
 
