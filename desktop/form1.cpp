@@ -6,22 +6,20 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QWindow>
-#include <algorithm>
 
 #include "bildbereich.h"
 #include "bildflaeche.h"
+#include "fenstermasse.h"
 #include "steuerelemente.h"
 #include "textplatz.h"
 
 namespace {
-constexpr int CLIENT_MIN_BREITE = 1010, CLIENT_MIN_HOEHE = 712;  // right and bottom edges of the controls
-
 QString qtext(const std::string& s) { return QString::fromStdString(s); }
+QSize qgroesse(Groesse g) { return QSize(g.breite, g.hoehe); }
 }  // namespace
 
 QSize client_groesse(QSize rahmen_zuschlag) {
-    return QSize(std::max(fenster_breite - rahmen_zuschlag.width(), CLIENT_MIN_BREITE),
-                 std::max(fenster_hoehe - rahmen_zuschlag.height(), CLIENT_MIN_HOEHE));
+    return qgroesse(::client_groesse(Groesse{rahmen_zuschlag.width(), rahmen_zuschlag.height()}));
 }
 
 TForm1::TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* eltern, Sprache sprache,
@@ -31,10 +29,10 @@ TForm1::TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* elte
       steuerung_(sprache, trenner_der_umgebung),
       boxen_(boxen),
       bildschirm_(bildschirm),
-      bild_(fenster_breite, fenster_hoehe) {
+      bild_(fenstermasse().fenster.breite, fenstermasse().fenster.hoehe) {
     setObjectName(QStringLiteral("Form1"));
     setFont(ImageCanvas::window_font());
-    setFixedSize(fenster_breite, fenster_hoehe);
+    setFixedSize(qgroesse(fenstermasse().fenster));
     setMouseTracking(true);  // the values under the pointer follow it without a button
     // Under the controls, over the picture's drawn area.
     bildflaeche_ = new Bildflaeche(this);
@@ -64,7 +62,7 @@ void TForm1::create_form() {
     a.redraws = 0;
     ausfuehren(a);
 
-    setFixedSize(fenster_breite, fenster_hoehe);
+    setFixedSize(qgroesse(fenstermasse().fenster));
     start_position_ = QPoint(x, y);
     move(start_position_);
     show();
@@ -117,7 +115,7 @@ void TForm1::moveEvent(QMoveEvent* ereignis) {
     rahmen_anpassen();
 }
 
-// Where the window system adds a frame, the outer size stays 1024 x 740 (as far as the controls allow).
+// Where the window system adds a frame, the outer size stays the core's (as far as the controls allow).
 void TForm1::rahmen_anpassen() {
     if (!isVisible()) return;
     const QSize soll = client_groesse(frameGeometry().size() - size());

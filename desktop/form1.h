@@ -15,8 +15,8 @@ class QKeyEvent;
 class QPainter;
 class TEingabe;
 
-// Client size of the main window for the frame the window system adds around it: the outer size is
-// 1024 x 740, but the client never gets smaller than the controls need (1010 x 712).
+// Client size of the main window for the frame the window system adds around it, as the core derives
+// it (fenstermasse.h): the outer size less the frame, never smaller than the controls need.
 QSize client_groesse(QSize rahmen_zuschlag);
 
 // The main window `Form1`, the desktop face of the program: it builds its 35 controls from the

@@ -2,11 +2,18 @@
 
 #include "bild_text.h"
 #include "bildbereich.h"
+#include "fenstermasse.h"
 #include "json_text.h"
 #include "schrift.h"
 #include "zeichenarten.h"
 #include "zeichnung_flach.h"
 #include "zeiger.h"
+
+namespace {
+std::string groesse_json(Groesse g) {
+    return "{\"breite\":" + std::to_string(g.breite) + ",\"hoehe\":" + std::to_string(g.hoehe) + "}";
+}
+}  // namespace
 
 std::string angaben_json() {
     std::string aus = "{\"felder\":" + std::to_string(FlacheZeichnung::FELDER) + ",\"arten\":{";
@@ -16,10 +23,13 @@ std::string angaben_json() {
     }
     const Fensterschrift& s = FENSTERSCHRIFT;
     const Bildbereich& b = BILDBEREICH;
+    const Fenstermasse& m = fenstermasse();
     aus += "},\"schrift\":{\"pixel\":" + std::to_string(s.pixel) + ",\"oberlaenge\":" + std::to_string(s.oberlaenge) +
            ",\"hoehe\":" + std::to_string(s.hoehe) + "},\"bildbereich\":{\"x\":" + std::to_string(b.x) +
            ",\"y\":" + std::to_string(b.y) + ",\"breite\":" + std::to_string(b.breite) +
            ",\"hoehe\":" + std::to_string(b.hoehe) + "},\"zeiger_ruhe_ms\":" + std::to_string(ZEIGER_RUHE_MS) +
-           ",\"bild_ansage_ruhe_ms\":" + std::to_string(BILD_ANSAGE_RUHE_MS) + "}";
+           ",\"bild_ansage_ruhe_ms\":" + std::to_string(BILD_ANSAGE_RUHE_MS) +
+           ",\"fenster\":" + groesse_json(m.fenster) + ",\"titelleiste\":" + std::to_string(m.titelleiste) +
+           ",\"client\":" + groesse_json(m.client) + "}";
     return aus;
 }

@@ -9,54 +9,59 @@
 namespace {
 Farbe kurvenfarbe(const Einstellungen& e) { return farbschema(e).kurve(e.zeitfunktion); }
 
-void titel(Canvas& c, const Spektrumdiagramme& d, int x_links_titel, Sprache sp, Text links, Text rechts) {
-    c.text_out(x_links_titel, d.y_oben - 19, std::string(text(links, sp)));
-    c.text_out(d.x_rechts + 10, d.y_oben - 19, std::string(text(rechts, sp)));
+// The titles above both diagrams, the left one `dx_links` from its left edge.
+void titel(Canvas& c, const Spektrumgeometrie& links, const Spektrumgeometrie& rechts, int dx_links, Sprache sp,
+           Text titel_links, Text titel_rechts) {
+    c.text_out(links.links() + dx_links, links.oben() - 19, std::string(text(titel_links, sp)));
+    c.text_out(rechts.links() + 10, rechts.oben() - 19, std::string(text(titel_rechts, sp)));
 }
 
 void betrag_linear_und_winkel(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, const Schreibweise& sw) {
     const Sprache sp = sw.sprache;
     const Spektrum& s = d.spektrum;
-    const int x_links = d.x_links, x_rechts = d.x_rechts;
-    titel(c, d, x_links + 10, sp, Text::titel_betrag, Text::titel_winkel);
-    kurve_zeichnen(c, e, d, s.betrag, s.betrag_min, s.betrag_max, x_links);
-    lineare_wertachse(c, e, d, x_links, s.betrag_min, s.betrag_max, sw.trenner);
-    kurve_zeichnen(c, e, d, s.winkel, s.winkel_min, s.winkel_max, x_rechts);
-    winkelachse(c, e, d, x_rechts);
+    const Spektrumgeometrie links(Spektrumseite::links, e, s.betrag_min, s.betrag_max);
+    const Spektrumgeometrie rechts(Spektrumseite::rechts, e, s.winkel_min, s.winkel_max);
+    titel(c, links, rechts, 10, sp, Text::titel_betrag, Text::titel_winkel);
+    kurve_zeichnen(c, e, links, s.betrag);
+    lineare_wertachse(c, e, links, sw.trenner);
+    kurve_zeichnen(c, e, rechts, s.winkel);
+    winkelachse(c, e, rechts);
 }
 
 void betrag_db_und_winkel(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, const Schreibweise& sw) {
     const Sprache sp = sw.sprache;
     const Spektrum& s = d.spektrum;
-    const int x_links = d.x_links, x_rechts = d.x_rechts;
-    titel(c, d, x_links - 50, sp, Text::titel_betrag_db, Text::titel_winkel_db);
-    kurve_zeichnen(c, e, d, s.betrag_db, s.db_min, s.db_max, x_links);
-    db_achse(c, e, d, x_links, sw.trenner);
-    kurve_zeichnen(c, e, d, s.winkel, s.winkel_min, s.winkel_max, x_rechts);
-    winkelachse(c, e, d, x_rechts);
+    const Spektrumgeometrie links(Spektrumseite::links, e, s.db_min, s.db_max);
+    const Spektrumgeometrie rechts(Spektrumseite::rechts, e, s.winkel_min, s.winkel_max);
+    titel(c, links, rechts, -50, sp, Text::titel_betrag_db, Text::titel_winkel_db);
+    kurve_zeichnen(c, e, links, s.betrag_db);
+    db_achse(c, e, s, links, sw.trenner);
+    kurve_zeichnen(c, e, rechts, s.winkel);
+    winkelachse(c, e, rechts);
 }
 
 void real_und_imaginaerteil(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, const Schreibweise& sw) {
     const Sprache sp = sw.sprache;
     const Spektrum& s = d.spektrum;
-    const int x_links = d.x_links, x_rechts = d.x_rechts;
-    titel(c, d, x_links + 10, sp, Text::titel_realteil, Text::titel_imagteil);
-    kurve_zeichnen(c, e, d, s.realteil, s.real_min, s.real_max, x_links);
-    lineare_wertachse(c, e, d, x_links, s.real_min, s.real_max, sw.trenner);
-    kurve_zeichnen(c, e, d, s.imagteil, s.imag_min, s.imag_max, x_rechts);
-    lineare_wertachse(c, e, d, x_rechts, s.imag_min, s.imag_max, sw.trenner);
+    const Spektrumgeometrie links(Spektrumseite::links, e, s.real_min, s.real_max);
+    const Spektrumgeometrie rechts(Spektrumseite::rechts, e, s.imag_min, s.imag_max);
+    titel(c, links, rechts, 10, sp, Text::titel_realteil, Text::titel_imagteil);
+    kurve_zeichnen(c, e, links, s.realteil);
+    lineare_wertachse(c, e, links, sw.trenner);
+    kurve_zeichnen(c, e, rechts, s.imagteil);
+    lineare_wertachse(c, e, rechts, sw.trenner);
     // Only the imaginary diagram names its zero line.
-    c.text_out(x_rechts - 65, spektrum_y(d, 0, s.imag_min, s.imag_max) - 7, format_exp4(0, sw.trenner));
+    c.text_out(rechts.links() - anordnung::WERTTEXT_LINKS, rechts.y(0) - anordnung::WERTTEXT_UEBER,
+               format_exp4(0, sw.trenner));
 }
 }  // namespace
 
 // Consecutive samples are joined straight, without unwrapping: a jump of the angle from +180 to
 // -180 degrees shows as a line across the diagram.
-void kurve_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, const Abtastwerte& a,
-                    Extended lo, Extended hi, int X) {
+void kurve_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumgeometrie& g, const Abtastwerte& a) {
     c.set_pen_color(kurvenfarbe(e));
     c.set_pen_width(3);
-    kurvenzug(c, e, d, a, lo, hi, X);
+    kurvenzug(c, g, a);
     c.set_pen_width(1);
 }
 
@@ -77,10 +82,7 @@ void spektrum_zeichnen(Canvas& c, const Einstellungen& e, Spektrumdiagramme& d, 
         vergleich_abtasten(e, *vergleich, d);
     else
         d.vergleich.reset();
-    d.x_links = 310;
-    d.x_rechts = d.x_links + 300 + 90;
-    d.y_oben = 335;
-    frequenzachse_zeichnen(c, e, d, d.x_links);
-    frequenzachse_zeichnen(c, e, d, d.x_rechts);
+    frequenzachse_zeichnen(c, e, Spektrumgeometrie(Spektrumseite::links, e));
+    frequenzachse_zeichnen(c, e, Spektrumgeometrie(Spektrumseite::rechts, e));
     darstellung_zeichnen(c, e, d, sw);
 }

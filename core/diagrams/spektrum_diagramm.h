@@ -6,13 +6,14 @@
 #include "canvas.h"
 #include "einstellungen.h"
 #include "spektrum.h"
+#include "spektrum_geometrie.h"
 #include "sprache.h"
 
-// What the spectrum diagrams of one redraw hand on from step to step: the reference frequency, the
-// sampled spectrum with its display ranges, and where the two diagrams stand.
+// What the spectrum diagrams of one redraw hand on from step to step: the reference frequency and the
+// sampled spectrum with its display ranges. Where the diagrams stand is their geometry's
+// (spektrum_geometrie.h).
 struct Spektrumdiagramme {
     Extended wo1 = 0, wo2 = 0, wo = 0;
-    int x_links = 310, x_rechts = 700, y_oben = 335;
     Spektrum spektrum;
     // A held reference's spectrum, sampled at the same absolute frequencies as `spektrum`; the display
     // ranges of `spektrum` then cover both.
@@ -27,21 +28,14 @@ void spektrum_abtasten(const Einstellungen& e, Spektrum& s, Extended wo);
 // display ranges (each with a non-zero span; real and imaginary ranges contain 0).
 void anzeigebereiche_bestimmen(Spektrum& s);
 
-// Horizontal mapping of a diagram with left edge X on the w range of e: sample n of the drawn range,
-// and multiple k of wo.
-int frequenz_x(const Einstellungen& e, int X, int n);
-int vielfache_x(const Einstellungen& e, int X, int k);
-// Vertical mapping of a value v on the range lo .. hi (lo on the bottom edge, hi on the top edge).
-int spektrum_y(const Spektrumdiagramme& d, Extended v, Extended lo, Extended hi);
+// The drawn samples of a (g.n_anfang() .. g.n_ende()) joined in the diagram g, from a move to the first
+// one on, each point mapped as g maps it.
+void kurvenzug(Canvas& c, const Spektrumgeometrie& g, const Abtastwerte& a);
 
-// Samples wmin_faktor · 100 .. wmax_faktor · 100 of a on lo .. hi joined in the diagram with left edge X,
-// from a move to the first one on, each point mapped exactly as frequenz_x and spektrum_y map it.
-void kurvenzug(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, const Abtastwerte& a, Extended lo,
-               Extended hi, int X);
-
-void frequenzachse_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, int X);
-void kurve_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, const Abtastwerte& a,
-                    Extended lo, Extended hi, int X);
+// Frame, grid and w axis of the diagram g (its values are not drawn).
+void frequenzachse_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumgeometrie& g);
+// The samples of a in the diagram g, in the colour of the examined function, 3 pixels wide.
+void kurve_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumgeometrie& g, const Abtastwerte& a);
 // wo, the sweep and both diagrams of the display mode e.darstellung, with their frequency axes; with a
 // held reference v also its curves, thin and behind. `sw`: the titles' language and the numbers' separator.
 void spektrum_zeichnen(Canvas& c, const Einstellungen& e, Spektrumdiagramme& d,

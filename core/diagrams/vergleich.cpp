@@ -30,18 +30,21 @@ void vergleichskurven_zeichnen(Canvas& c, const Einstellungen& e, const Spektrum
     const Spektrum& r = *d.vergleich;
     c.set_pen_color(farbschema(e).vergleich);
     c.set_pen_width(1);
+    // On the display ranges of the current curves, which cover the reference's.
+    const auto links = [&](Extended lo, Extended hi) { return Spektrumgeometrie(Spektrumseite::links, e, lo, hi); };
+    const auto rechts = [&](Extended lo, Extended hi) { return Spektrumgeometrie(Spektrumseite::rechts, e, lo, hi); };
     switch (e.darstellung) {
     case Darstellung::betrag_linear:
-        kurvenzug(c, e, d, r.betrag, s.betrag_min, s.betrag_max, d.x_links);
-        kurvenzug(c, e, d, r.winkel, s.winkel_min, s.winkel_max, d.x_rechts);
+        kurvenzug(c, links(s.betrag_min, s.betrag_max), r.betrag);
+        kurvenzug(c, rechts(s.winkel_min, s.winkel_max), r.winkel);
         break;
     case Darstellung::betrag_db:
-        kurvenzug(c, e, d, r.betrag_db, s.db_min, s.db_max, d.x_links);
-        kurvenzug(c, e, d, r.winkel, s.winkel_min, s.winkel_max, d.x_rechts);
+        kurvenzug(c, links(s.db_min, s.db_max), r.betrag_db);
+        kurvenzug(c, rechts(s.winkel_min, s.winkel_max), r.winkel);
         break;
     case Darstellung::real_imag:
-        kurvenzug(c, e, d, r.realteil, s.real_min, s.real_max, d.x_links);
-        kurvenzug(c, e, d, r.imagteil, s.imag_min, s.imag_max, d.x_rechts);
+        kurvenzug(c, links(s.real_min, s.real_max), r.realteil);
+        kurvenzug(c, rechts(s.imag_min, s.imag_max), r.imagteil);
         break;
     }
 }

@@ -120,9 +120,9 @@ void impulsfelder(std::vector<Beispielfeld>& alle, std::size_t k) {
     alle.push_back(auswahl("impulsform" + nr, impuls(&Impuls::impulsform), IMPULSFORM));
     alle.push_back(auswahl("einfluss" + nr, impuls(&Impuls::einfluss), EINFLUSS));
     alle.push_back(auswahl("polung" + nr, impuls(&Impuls::polung), POLUNG));
-    alle.push_back(zahl("U" + nr + "abs", eingabefeld(k, Groesse::scheitelwert)));
-    alle.push_back(zahl("T" + nr, eingabefeld(k, Groesse::breite)));
-    alle.push_back(zahl("dT" + nr, eingabefeld(k, Groesse::verschiebung)));
+    alle.push_back(zahl("U" + nr + "abs", eingabefeld(k, Impulsgroesse::scheitelwert)));
+    alle.push_back(zahl("T" + nr, eingabefeld(k, Impulsgroesse::breite)));
+    alle.push_back(zahl("dT" + nr, eingabefeld(k, Impulsgroesse::verschiebung)));
 }
 
 std::vector<Beispielfeld> felder_anlegen() {

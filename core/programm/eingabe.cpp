@@ -7,7 +7,7 @@
 #include "zahlformat.h"
 
 namespace {
-using Art = Groesse;
+using Art = Impulsgroesse;
 
 // Each edit once: its name, its pulse and the value it holds there.
 struct Feld {
@@ -97,14 +97,14 @@ std::optional<Eingabefeld> eingabefeld(std::string_view name) {
     return std::nullopt;
 }
 
-Eingabefeld eingabefeld(std::size_t impuls, Groesse groesse) {
+Eingabefeld eingabefeld(std::size_t impuls, Impulsgroesse groesse) {
     for (const Feld& f : FELDER)
         if (f.impuls == impuls && f.art == groesse) return f.feld;
     return FELDER[0].feld;
 }
 
 std::size_t impuls_von(Eingabefeld feld) { return feld_von(feld).impuls; }
-Groesse groesse_von(Eingabefeld feld) { return feld_von(feld).art; }
+Impulsgroesse groesse_von(Eingabefeld feld) { return feld_von(feld).art; }
 
 Extended feldwert(const Einstellungen& e, Eingabefeld feld) {
     const Feld& f = feld_von(feld);

@@ -12,13 +12,13 @@
 enum class Eingabefeld { E_U1abs, E_U2abs, E_Breite1, E_Breite2, E_Shift1, E_Shift2 };
 
 // What an edit holds of its pulse.
-enum class Groesse { scheitelwert, breite, verschiebung };
+enum class Impulsgroesse { scheitelwert, breite, verschiebung };
 
 const char* feldname(Eingabefeld feld);  // "E_U1abs", ...
 std::optional<Eingabefeld> eingabefeld(std::string_view name);  // the edit of that name, if it is one
-Eingabefeld eingabefeld(std::size_t impuls, Groesse groesse);   // the edit of pulse 0 or 1 for that value
+Eingabefeld eingabefeld(std::size_t impuls, Impulsgroesse groesse);   // the edit of pulse 0 or 1 for that value
 std::size_t impuls_von(Eingabefeld feld);                        // 0 or 1
-Groesse groesse_von(Eingabefeld feld);
+Impulsgroesse groesse_von(Eingabefeld feld);
 // The value of e the edit stands for.
 Extended feldwert(const Einstellungen& e, Eingabefeld feld);
 Extended& feldwert(Einstellungen& e, Eingabefeld feld);

@@ -1,5 +1,6 @@
 #include "neu_zeichnen.h"
 
+#include "anordnung.h"
 #include "formel_spektrum.h"
 #include "formel_zeit.h"
 #include "spektrum_diagramm.h"
@@ -50,7 +51,7 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellu
     // Clear the client area (child controls are not part of the picture).
     c.set_brush_solid(farben.fenster);
     c.set_pen_color(farben.fenster);
-    c.rectangle(0, 0, 1024, 768);
+    c.rectangle(0, 0, anordnung::KLEINSTER_BILDSCHIRM.breite, anordnung::KLEINSTER_BILDSCHIRM.hoehe);
     c.set_brush_clear();
     c.set_pen_color(farben.text);
     c.repaint_now();

@@ -85,7 +85,7 @@ Steuerelement liste(const char* name, int x, int y, int b, int h, std::vector<st
     return s;
 }
 
-Steuerelement eingabe(std::size_t k, Groesse g, const char* eltern, int x, int y, int tab) {
+Steuerelement eingabe(std::size_t k, Impulsgroesse g, const char* eltern, int x, int y, int tab) {
     const Eingabefeld f = eingabefeld(k, g);
     Steuerelement s = grund(feldname(f), A::eingabe, eltern, x, y, 80, 22);
     s.tab_index = tab;
@@ -128,11 +128,11 @@ void impuls_anlegen(std::vector<Steuerelement>& t, std::size_t k, Sprache sp) {
     t.push_back(radiogruppe(n.polung, p, 4, 205, 225, 40, polung_titel.c_str(), {tx(Text::positiv), tx(Text::negativ)},
                             2, 0, impulswahl(k, &Impuls::polung)));
     t.push_back(label(n.scheitel, p, 37, 260, 82, 14, scheitel.c_str()));
-    t.push_back(benannt(eingabe(k, Groesse::scheitelwert, p, 129, 257, 1), scheitel));
+    t.push_back(benannt(eingabe(k, Impulsgroesse::scheitelwert, p, 129, 257, 1), scheitel));
     t.push_back(label(n.breite, p, 10, 288, n.breite_b, 14, breite.c_str()));
-    t.push_back(benannt(eingabe(k, Groesse::breite, p, 129, 285, 2), breite));
+    t.push_back(benannt(eingabe(k, Impulsgroesse::breite, p, 129, 285, 2), breite));
     t.push_back(label(n.verschiebung, p, 5, 316, n.verschiebung_b, 14, verschiebung.c_str()));
-    t.push_back(benannt(eingabe(k, Groesse::verschiebung, p, 129, 313, 3), verschiebung));
+    t.push_back(benannt(eingabe(k, Impulsgroesse::verschiebung, p, 129, 313, 3), verschiebung));
     t.push_back(panel(n.innen, p, 1, 28, 230, 180, n.farbe, false, 4));
     t.push_back(radiogruppe(n.form, n.innen, 4, 10, 225, 80, tx(Text::form_titel).c_str(),
                             {tx(Text::form_rechteck), tx(Text::form_dreieck), tx(Text::form_cos2)}, 1, 0,

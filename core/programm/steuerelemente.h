@@ -11,9 +11,7 @@
 
 // The 35 controls of the main window as plain data, read by every face: what each control is,
 // where it sits, what it says and where it comes in the tab order. A face builds its widgets from
-// this table and nothing else.
-// The window's outer size (frame included, where the window system adds one).
-inline constexpr int fenster_breite = 1024, fenster_hoehe = 740;
+// this table and nothing else. The window's sizes are in fenstermasse.h.
 
 enum class Steuerart { panel, label, knopf, radiogruppe, liste, eingabe };
 

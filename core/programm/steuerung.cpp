@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "anordnung.h"
 #include "beispiel.h"
 #include "dezimaltrenner_wahl.h"
 #include "farben.h"
@@ -67,7 +68,8 @@ Antwort Steuerung::start(const Bildschirmangaben& bildschirm, int& position_x, i
     Antwort a;
     // The display checks only inform; at most one box. The screen's size matters only at 96 dpi.
     const bool ist_96_dpi = bildschirm.dpi == 96;
-    if (ist_96_dpi && (bildschirm.breite < 1024 || bildschirm.hoehe < 768))
+    constexpr Groesse kleinster = anordnung::KLEINSTER_BILDSCHIRM;
+    if (ist_96_dpi && (bildschirm.breite < kleinster.breite || bildschirm.hoehe < kleinster.hoehe))
         a.boxen.push_back({BoxKind::information, std::string(text(Text::warnung_bildschirm, sprache()))});
     if (!ist_96_dpi) a.boxen.push_back({BoxKind::information, std::string(text(Text::warnung_aufloesung, sprache()))});
 
@@ -81,8 +83,8 @@ Antwort Steuerung::start(const Bildschirmangaben& bildschirm, int& position_x, i
 
     // Centred above the strip kept free for a task bar, in the face's own units. Integer division
     // drops the remainder toward zero; negative places are used as they are.
-    position_x = (bildschirm.logische_breite - fenster_breite) / 2;
-    position_y = (bildschirm.logische_hoehe - TASKLEISTE - fenster_hoehe) / 2;
+    position_x = (bildschirm.logische_breite - anordnung::FENSTER.breite) / 2;
+    position_y = (bildschirm.logische_hoehe - TASKLEISTE - anordnung::FENSTER.hoehe) / 2;
     a.redraws = 1;
     return a;
 }

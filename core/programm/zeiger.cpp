@@ -1,21 +1,23 @@
 #include "zeiger.h"
 
+#include <array>
+
 #include "farben.h"
+#include "fenstermasse.h"
 #include "spektrum.h"
 #include "texte.h"
 #include "zahlformat.h"
 #include "zeitwert.h"
 
 namespace {
-constexpr int ZEIT_LINKS = 400, ZEIT_RECHTS = 900, ZEIT_OBEN = 70, ZEIT_UNTEN = 190;
-constexpr int SPEKTRUM_BREITE = 300, SPEKTRUM_HOEHE = 310;
 constexpr int ABSTAND = 14;  // label from the pointer
+constexpr int LABEL_PLATZ = 260;  // a label of about 250 pixels and a margin
 
 const char* const ZEIT_NAME[3] = {"u1 ( t )", "u2 ( t )", "u ges ( t )"};
 const char* const SPEKTRUM_NAME[3] = {"U1 ( j w )", "U2 ( j w )", "U ges ( j w )"};
 
 void platzieren(Zeigeranzeige& z, int x, int y) {
-    z.links = x > 1024 - 260;  // a label of about 250 pixels would leave the window
+    z.links = x > fenstermasse().client.breite - LABEL_PLATZ;  // right of x it would leave the client
     z.x = z.links ? x - ABSTAND : x + ABSTAND;
     z.y = y + ABSTAND;
 }
@@ -23,22 +25,29 @@ void platzieren(Zeigeranzeige& z, int x, int y) {
 Zeigeranzeige zeit_lesen(const Einstellungen& e, const Zeitdiagramm& d, int x, char trenner) {
     Zeigeranzeige z;
     z.sichtbar = true;
-    z.striche.push_back({x, ZEIT_OBEN, ZEIT_UNTEN});
-    const Extended t = zeit_der_spalte(d, x);
+    z.striche.push_back({x, Zeitgeometrie::RAHMEN.oben, Zeitgeometrie::RAHMEN.unten()});
+    const Extended t = d.geometrie().zeit(x);
     z.zeilen.push_back("t = " + format_exp4(t, trenner));
     z.zeilen.push_back(std::string(ZEIT_NAME[static_cast<int>(e.zeitfunktion)]) + " = " +
                        format_exp4(zeitwert(e, d, e.zeitfunktion, t), trenner));
     return z;
 }
 
-Zeigeranzeige spektrum_lesen(const Einstellungen& e, const Spektrumdiagramme& d, int X, int x, const Schreibweise& sw) {
+// Both diagrams of the settings e: their frames and the w range (the values are not mapped).
+std::array<Spektrumgeometrie, 2> spektren(const Einstellungen& e) {
+    return {Spektrumgeometrie(Spektrumseite::links, e), Spektrumgeometrie(Spektrumseite::rechts, e)};
+}
+
+// Column x of the diagram g, and the same column of the other diagram.
+Zeigeranzeige spektrum_lesen(const Einstellungen& e, const Spektrumdiagramme& d, const Spektrumgeometrie& g, int x,
+                             const Schreibweise& sw) {
     const Sprache sp = sw.sprache;
     const auto N = [&sw](Extended v) { return format_exp4(v, sw.trenner); };
     Zeigeranzeige z;
     z.sichtbar = true;
-    const int spalte = x - X;
-    for (int links : {d.x_links, d.x_rechts}) z.striche.push_back({links + spalte, d.y_oben, d.y_oben + SPEKTRUM_HOEHE});
-    const Extended q = frequenz_der_spalte(e, X, x);
+    const int spalte = x - g.links();
+    for (const Spektrumgeometrie& h : spektren(e)) z.striche.push_back({h.links() + spalte, h.oben(), h.unten()});
+    const Extended q = g.frequenz(x);
     const Spektralwert v = spektralwert(e, q * d.wo);
     const std::string name = SPEKTRUM_NAME[static_cast<int>(e.zeitfunktion)];
     const std::string betrag(text(Text::zeiger_betrag, sp)), winkel(text(Text::zeiger_winkel, sp));
@@ -65,22 +74,13 @@ Zeigeranzeige spektrum_lesen(const Einstellungen& e, const Spektrumdiagramme& d,
 }
 }  // namespace
 
-Extended zeit_der_spalte(const Zeitdiagramm& d, int x) {
-    return d.t_min + (x - ZEIT_LINKS) * (d.t_max - d.t_min) / (ZEIT_RECHTS - ZEIT_LINKS);
-}
-
-Extended frequenz_der_spalte(const Einstellungen& e, int X, int x) {
-    return e.wmin_faktor + static_cast<Extended>(x - X) * (e.wmax_faktor - e.wmin_faktor) / SPEKTRUM_BREITE;
-}
-
 Zeigeranzeige zeiger_lesen(const Einstellungen& e, const Bild& b, int x, int y, const Schreibweise& sw) {
     Zeigeranzeige z;
-    if (x >= ZEIT_LINKS && x <= ZEIT_RECHTS && y >= ZEIT_OBEN && y <= ZEIT_UNTEN)
+    if (Zeitgeometrie::im_rahmen(x, y))
         z = zeit_lesen(e, b.zeit, x, sw.trenner);
-    else if (y >= b.spektrum.y_oben && y <= b.spektrum.y_oben + SPEKTRUM_HOEHE) {
-        for (int X : {b.spektrum.x_links, b.spektrum.x_rechts})
-            if (x >= X && x <= X + SPEKTRUM_BREITE) z = spektrum_lesen(e, b.spektrum, X, x, sw);
-    }
+    else
+        for (const Spektrumgeometrie& g : spektren(e))
+            if (g.enthaelt(x, y)) z = spektrum_lesen(e, b.spektrum, g, x, sw);
     if (z.sichtbar) {
         platzieren(z, x, y);
         const Farbschema f = farbschema(e);

@@ -31,10 +31,8 @@ struct Zeigeranzeige {
 // Screen readers hear the readout once the pointer has rested this long, not at every step of a move.
 inline constexpr int ZEIGER_RUHE_MS = 500;
 
-// The time diagram's inverse mapping: the instant of column x (400 .. 900).
-Extended zeit_der_spalte(const Zeitdiagramm& d, int x);
-// The spectrum diagrams' inverse mapping: w / wo of column x in the diagram with left edge X.
-Extended frequenz_der_spalte(const Einstellungen& e, int X, int x);
+// The column's instant and frequency are the inverse mappings of the diagrams' geometry
+// (Zeitgeometrie::zeit, Spektrumgeometrie::frequenz).
 
 // The readout at picture point (x, y) for the settings e drawn as b, in the words and numbers of `sw`.
 Zeigeranzeige zeiger_lesen(const Einstellungen& e, const Bild& b, int x, int y, const Schreibweise& sw = {});

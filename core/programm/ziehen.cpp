@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "zeiger.h"
 #include "zeitwert.h"
 
 namespace {
-constexpr int FANG = 4;  // pixels around an edge or a peak that still grip it
-constexpr int ZEIT_LINKS = 400, ZEIT_BREITE = 500, ZEIT_HOEHE = 120;
+using G = Zeitgeometrie;
 
 bool gezeigt(const Einstellungen& e, std::size_t k) { return e.impulse[k].Uabs != 0 && e.zaehlt(k); }
 
@@ -33,16 +31,16 @@ struct Kandidat {
 Kandidat pruefen(const Einstellungen& e, const Zeitdiagramm& d, std::size_t k, int x, int y) {
     Kandidat c{{Griffart::keiner, k, 0}, 0};
     const Impuls& p = e.impulse[k];
-    const int xa = zeit_zu_x(p.dT - p.T / 2, d.t_min, d.t_max), xb = zeit_zu_x(p.dT + p.T / 2, d.t_min, d.t_max);
-    c.abstand = std::abs(x - zeit_zu_x(p.dT, d.t_min, d.t_max));
-    if (x < xa - FANG || x > xb + FANG) return c;
+    const Zeitgeometrie g = d.geometrie();
+    const int xa = g.x(p.dT - p.T / 2), xb = g.x(p.dT + p.T / 2);
+    c.abstand = std::abs(x - g.x(p.dT));
+    if (!G::greift(x, xa, xb)) return c;
     const Spitze s = spitze_von(d, k);
-    const int y0 = d.y_null, ys = wert_zu_y(s.wert, d.u_min, d.u_max);
-    const int y_kurve = wert_zu_y(zeitwert(e, d, nur_impuls(k), zeit_der_spalte(d, x)), d.u_min, d.u_max);
-    if (std::abs(y - ys) <= FANG && std::abs(y_kurve - ys) <= FANG && x >= xa && x <= xb) {
+    const int y0 = d.y_null, ys = g.y(s.wert);
+    const int y_kurve = g.y(zeitwert(e, d, nur_impuls(k), g.zeit(x)));
+    if (G::greift(y, ys) && G::greift(y_kurve, ys) && x >= xa && x <= xb) {
         c.griff.art = Griffart::spitze;
-    } else if (y >= std::min(y0, ys) - FANG && y <= std::max(y0, ys) + FANG &&
-               (std::abs(x - xa) <= FANG || std::abs(x - xb) <= FANG)) {
+    } else if (G::greift(y, std::min(y0, ys), std::max(y0, ys)) && (G::greift(x, xa) || G::greift(x, xb))) {
         c.griff.art = Griffart::kante;
         c.griff.seite = std::abs(x - xa) <= std::abs(x - xb) ? -1 : +1;
     } else if (x >= xa && x <= xb && y >= std::min(y0, y_kurve) && y <= std::max(y0, y_kurve)) {
@@ -53,7 +51,7 @@ Kandidat pruefen(const Einstellungen& e, const Zeitdiagramm& d, std::size_t k, i
 }  // namespace
 
 Griff griff_finden(const Einstellungen& e, const Zeitdiagramm& d, int x, int y) {
-    if (x < ZEIT_LINKS - FANG || x > ZEIT_LINKS + ZEIT_BREITE + FANG || y < 70 - FANG || y > 190 + FANG) return {};
+    if (!G::in_reichweite(x, y)) return {};
     if (d.u_werte[0].empty()) return {};  // not drawn yet
     Kandidat beste{};
     bool gefunden = false;
@@ -72,9 +70,9 @@ Griff griff_finden(const Einstellungen& e, const Zeitdiagramm& d, int x, int y) 
 
 Eingabefeld gezogenes_feld(const Griff& g) {
     switch (g.art) {
-    case Griffart::spitze: return eingabefeld(g.impuls, Groesse::scheitelwert);
-    case Griffart::kante: return eingabefeld(g.impuls, Groesse::breite);
-    default: return eingabefeld(g.impuls, Groesse::verschiebung);
+    case Griffart::spitze: return eingabefeld(g.impuls, Impulsgroesse::scheitelwert);
+    case Griffart::kante: return eingabefeld(g.impuls, Impulsgroesse::breite);
+    default: return eingabefeld(g.impuls, Impulsgroesse::verschiebung);
     }
 }
 
@@ -102,8 +100,8 @@ Ziehen ziehen_anfangen(const Einstellungen& e, const Zeitdiagramm& d, Griff g, i
 Einstellungen gezogen(const Ziehen& z, int x, int y) {
     Einstellungen e = z.anfang;
     if (z.griff.art == Griffart::keiner) return e;
-    const Extended pro_x = (z.achsen.t_max - z.achsen.t_min) / ZEIT_BREITE;
-    const Extended pro_y = (z.achsen.u_max - z.achsen.u_min) / ZEIT_HOEHE;
+    const Zeitgeometrie g = z.achsen.geometrie();
+    const Extended pro_x = g.zeit_je_pixel(), pro_y = g.wert_je_pixel();
     const Eingabefeld f = gezogenes_feld(z.griff);
     switch (z.griff.art) {
     case Griffart::koerper: {
@@ -120,9 +118,9 @@ Einstellungen gezogen(const Ziehen& z, int x, int y) {
         Extended& U = e.impulse[z.griff.impuls].Uabs;
         if (z.spitze == 0) break;
         // The peak follows the pointer; its value scales with U, the sign (polarity) stays. U stays
-        // above 0 and at least four pixels high at the press's scale, so the pulse can be gripped again.
+        // above 0 and at least FANG pixels high at the press's scale, so the pulse can be gripped again.
         const Extended spitze = z.spitze + (z.y0 - y) * pro_y;
-        const Extended kleinstes = U * FANG * pro_y / ext::betrag(z.spitze);
+        const Extended kleinstes = U * G::FANG * pro_y / ext::betrag(z.spitze);
         Extended neu = U * spitze / z.spitze;
         if (!(neu >= kleinstes)) neu = kleinstes;
         U = eingabe_runden(f, neu);

@@ -5,11 +5,11 @@
 #include "einstellungen.h"
 #include "zeitdiagramm.h"
 
-// Dragging a pulse in the time diagram. A shown pulse has three grips: its top (within 4 pixels of its
-// peak) changes the peak value, its outer edges (within 4 pixels of where it leaves the zero line) the
-// width about the centre, its body (between the zero line and its curve) the shift. While dragging, the
-// time diagram keeps the scales of the press; every value is rounded to what its edit shows, inside the
-// edit's limits.
+// Dragging a pulse in the time diagram. A shown pulse has three grips: its top (within the geometry's
+// grip tolerance, Zeitgeometrie::FANG, of its peak) changes the peak value, its outer edges (as near to
+// where it leaves the zero line) the width about the centre, its body (between the zero line and its
+// curve) the shift. While dragging, the time diagram keeps the scales of the press; every value is
+// rounded to what its edit shows, inside the edit's limits.
 
 enum class Griffart { keiner, spitze, kante, koerper };
 

@@ -5,14 +5,20 @@
 #include "zahlformat.h"
 #include "farben.h"
 
+namespace {
+constexpr Rahmen R = Zeitgeometrie::RAHMEN;
+constexpr int PEGELSTRICH = 10, ZEITSTRICH = 8;  // the ticks at u_min, u_max left of the frame, at t_min, t_max below it
+constexpr int PFEIL = 6;                          // an arrow head's length and half width
+}  // namespace
+
 void zeitrahmen_zeichnen(Canvas& c, const Einstellungen& e) {
     c.set_pen_color(farbschema(e).rahmen);
     c.set_brush_clear();
-    c.rectangle(400, 70, 901, 191);  // visible edges at x 400, 900 and y 70, 190
-    c.line(400, 70, 390, 70);        // level of u_max
-    c.line(400, 190, 390, 190);      // level of u_min
-    c.line(400, 190, 400, 198);      // t_min
-    c.line(900, 190, 900, 198);      // t_max
+    c.rectangle(R.links, R.oben, R.rechts() + 1, R.unten() + 1);  // the second corner is exclusive
+    c.line(R.links, R.oben, R.links - PEGELSTRICH, R.oben);         // level of u_max
+    c.line(R.links, R.unten(), R.links - PEGELSTRICH, R.unten());   // level of u_min
+    c.line(R.links, R.unten(), R.links, R.unten() + ZEITSTRICH);    // t_min
+    c.line(R.rechts(), R.unten(), R.rechts(), R.unten() + ZEITSTRICH);  // t_max
 }
 
 // The range covers t = 0 and every pulse whose peak value is not 0, whichever function is shown.
@@ -38,24 +44,28 @@ void zeitbereich_vereinen(const Einstellungen& v, Zeitdiagramm& d) {
 
 void zeitbereich_beschriften(Canvas& c, const Einstellungen& e, const Zeitdiagramm& d, char trenner) {
     c.set_font_color(farbschema(e).text);  // stays for every later text of the redraw
-    c.text_out(350, 200, "t min = " + format_exp4(d.t_min, trenner));
-    c.text_out(850, 200, "t max = " + format_exp4(d.t_max, trenner));
+    c.text_out(R.links - 50, R.unten() + 10, "t min = " + format_exp4(d.t_min, trenner));
+    c.text_out(R.rechts() - 50, R.unten() + 10, "t max = " + format_exp4(d.t_max, trenner));
 }
 
 void zeitachsen_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d) {
-    d.x_null = zeit_zu_x(0, d.t_min, d.t_max);
+    d.x_null = d.geometrie().x(0);
     const int x0 = d.x_null, y0 = d.y_null;
+    // Both axes reach beyond the frame, the arrow heads farther than the other ends.
+    const int t_anfang = R.links - 20, t_spitze = R.rechts() + 21;
+    const int u_anfang = R.unten() + 5, u_spitze = R.oben - 15;
     c.set_pen_color(farbschema(e).text);
-    c.line(380, y0, 921, y0);  // t axis with its arrow head
-    c.line(921, y0, 915, y0 - 6);
-    c.line(921, y0, 915, y0 + 6);
-    c.text_out(915, y0 + 10, "t");
-    c.line(x0, 195, x0, 55);  // u axis with its arrow head
-    c.line(x0, 55, x0 - 6, 61);
-    c.line(x0, 55, x0 + 6, 61);
+    c.line(t_anfang, y0, t_spitze, y0);  // t axis with its arrow head
+    c.line(t_spitze, y0, t_spitze - PFEIL, y0 - PFEIL);
+    c.line(t_spitze, y0, t_spitze - PFEIL, y0 + PFEIL);
+    c.text_out(t_spitze - PFEIL, y0 + 10, "t");
+    c.line(x0, u_anfang, x0, u_spitze);  // u axis with its arrow head
+    c.line(x0, u_spitze, x0 - PFEIL, u_spitze + PFEIL);
+    c.line(x0, u_spitze, x0 + PFEIL, u_spitze + PFEIL);
 }
 
 void amplituden_beschriften(Canvas& c, const Zeitdiagramm& d, char trenner) {
-    c.text_out(270, 184, "u min = " + format_exp4(d.u_min, trenner));
-    c.text_out(270, 64, "u max = " + format_exp4(d.u_max, trenner));
+    // Left of the ticks, each text's middle about on its level.
+    c.text_out(R.links - 130, R.unten() - 6, "u min = " + format_exp4(d.u_min, trenner));
+    c.text_out(R.links - 130, R.oben - 6, "u max = " + format_exp4(d.u_max, trenner));
 }

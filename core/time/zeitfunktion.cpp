@@ -80,17 +80,19 @@ void zeitwerte_abtasten(const Einstellungen& z, Zeitdiagramm& d) {
     leeren_bereich_weiten(u_min, u_max);
     d.u_min = u_min;
     d.u_max = u_max;
-    d.y_null = wert_zu_y(0, u_min, u_max);
+    d.y_null = d.geometrie().y(0);
 }
 
 namespace {
-// One row's samples joined from the pen's place on: every sample mapped exactly as zeit_zu_x(abtastzeit(j))
-// and wert_zu_y map it, with the step and the spans formed once.
+constexpr Rahmen R = Zeitgeometrie::RAHMEN;
+constexpr int STUMMEL = 10;  // the curve's ends on the zero line beyond the frame
+
+// One row's samples joined from the pen's place on: every sample mapped exactly as the geometry maps
+// abtastzeit(j) and its value, with the step and (in the geometry) the spans formed once.
 void kurve(Canvas& c, const Extended* zeile, const Zeitdiagramm& d) {
-    const Extended t_min = d.t_min, dt = abtastschritt(d.t_min, d.t_max), t_spanne = d.t_max - d.t_min;
-    const Extended u_min = d.u_min, u_spanne = d.u_max - d.u_min;
-    for (int j = 0; j <= ZEIT_SCHRITTE; ++j)
-        c.line_to(zeit_spalte(t_min + j * dt, t_min, t_spanne), wert_zeile(zeile[j], u_min, u_spanne));
+    const Zeitgeometrie g = d.geometrie();
+    const Extended t_min = d.t_min, dt = abtastschritt(d.t_min, d.t_max);
+    for (int j = 0; j <= ZEIT_SCHRITTE; ++j) c.line_to(g.x(t_min + j * dt), g.y(zeile[j]));
 }
 
 // The reference's time function on d's range; d's value range is widened to cover it, so neither
@@ -102,11 +104,11 @@ void vergleich_zeichnen(Canvas& c, const Einstellungen& v, Farbe farbe, Zeitdiag
     zeitwerte_abtasten(v, r);
     d.u_min = std::min(d.u_min, r.u_min);
     d.u_max = std::max(d.u_max, r.u_max);
-    d.y_null = wert_zu_y(0, d.u_min, d.u_max);
+    d.y_null = d.geometrie().y(0);
     const std::vector<Extended>& zeile = r.zeile(v.zeitfunktion);
     c.set_pen_color(farbe);
     c.set_pen_width(1);
-    c.move_to(400, wert_zu_y(zeile[0], d.u_min, d.u_max));
+    c.move_to(R.links, d.geometrie().y(zeile[0]));
     kurve(c, zeile.data(), d);
 }
 }  // namespace
@@ -121,7 +123,7 @@ void zeitfunktion_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d, c
     if (fest) {
         d.u_min = fest->u_min;
         d.u_max = fest->u_max;
-        d.y_null = wert_zu_y(0, d.u_min, d.u_max);
+        d.y_null = d.geometrie().y(0);
     }
     if (vergleich) {
         vergleich_zeichnen(c, *vergleich, f.vergleich, d);
@@ -131,12 +133,12 @@ void zeitfunktion_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d, c
 
     const int y_null = d.y_null;
     // One polyline: stub on the zero line, all samples, back to the zero line, stub.
-    c.move_to(390, y_null);
-    c.line_to(400, y_null);
+    c.move_to(R.links - STUMMEL, y_null);
+    c.line_to(R.links, y_null);
     kurve(c, d.zeile(e.zeitfunktion).data(), d);
-    c.line_to(900, y_null);
-    c.move_to(900, y_null);
-    c.line_to(910, y_null);
+    c.line_to(R.rechts(), y_null);
+    c.move_to(R.rechts(), y_null);
+    c.line_to(R.rechts() + STUMMEL, y_null);
     c.set_pen_width(1);
     c.set_pen_color(f.text);
 }

@@ -180,7 +180,7 @@ TEST_F(DarstellungTest, RealAndImaginaryPart) {
     zeichnen();
     // The unit rectangle's spectrum is real: from its first side lobe up to 1.
     ASSERT_LT(d.spektrum.real_min, -0.2L);
-    const int y_null_links = spektrum_y(d, 0, d.spektrum.real_min, d.spektrum.real_max);
+    const int y_null_links = Spektrumgeometrie(Spektrumseite::links, e, d.spektrum.real_min, d.spektrum.real_max).y(0);
     ASSERT_LT(y_null_links, UNTEN);
     ASSERT_GT(y_null_links, Y_OBEN);
     std::vector<std::string> soll = {
@@ -260,7 +260,7 @@ TEST_F(DarstellungTest, CurveColourFollowsTheExaminedFunction) {
 TEST_F(DarstellungTest, AngleJumpIsAVerticalLine) {
     for (int n = -300; n <= 300; ++n) d.spektrum.winkel[n] = n < 40 ? 180 : -180;
     c.clear();
-    kurve_zeichnen(c, e, d, d.spektrum.winkel, -180, 180, 700);
+    kurve_zeichnen(c, e, Spektrumgeometrie(Spektrumseite::rechts, e, -180, 180), d.spektrum.winkel);
     const std::vector<Op> zuege = c.of_kind(Kind::move_to);
     ASSERT_EQ(zuege.size(), 1u);
     EXPECT_EQ(zuege[0].x1, 700);

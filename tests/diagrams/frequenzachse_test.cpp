@@ -49,13 +49,15 @@ TEST_P(FrequenzachseTest, FrameGridTicksLabelsAndZeroLine) {
     const AchsenFall& f = GetParam();
     e.wmin_faktor = f.wmin;
     e.wmax_faktor = f.wmax;
-    for (const int X : {310, 700}) {
+    for (const auto& [seite, X] : {std::pair{Spektrumseite::links, 310}, std::pair{Spektrumseite::rechts, 700}}) {
         SCOPED_TRACE("X = " + std::to_string(X));
+        const Spektrumgeometrie g(seite, e);
+        ASSERT_EQ(g.links(), X);
         RecordingCanvas c;
         c.set_font_color(TEXT);  // as the redraw cycle leaves it
         c.set_pen_width(5);      // a stray width must not survive into the axis
         c.clear();
-        frequenzachse_zeichnen(c, e, d, X);
+        frequenzachse_zeichnen(c, e, g);
 
         // The frame, an outline in the frame colour whose second corner is exclusive.
         const std::vector<Op> rechtecke = c.rectangles();
@@ -98,48 +100,12 @@ TEST_P(FrequenzachseTest, FrameGridTicksLabelsAndZeroLine) {
 
         // The sample mapping meets the grid at every multiple of wo.
         for (int k = f.wmin; k <= f.wmax; ++k) {
-            EXPECT_EQ(vielfache_x(e, X, k), X + f.dx_k[k - f.wmin]) << "k = " << k;
-            EXPECT_EQ(frequenz_x(e, X, 100 * k), X + f.dx_k[k - f.wmin]) << "k = " << k;
+            EXPECT_EQ(g.x_vielfaches(k), X + f.dx_k[k - f.wmin]) << "k = " << k;
+            EXPECT_EQ(g.x_abtastung(100 * k), X + f.dx_k[k - f.wmin]) << "k = " << k;
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bereiche, FrequenzachseTest, testing::ValuesIn(ACHSEN_FAELLE),
                          [](const testing::TestParamInfo<AchsenFall>& info) { return info.param.name; });
-
-TEST_F(DiagrammTest, SamplesBetweenGridLinesRoundHalvesToEven) {
-    e.wmin_faktor = -3;
-    e.wmax_faktor = 5;  // 800 samples on 300 pixels: 3/8 pixel a sample
-    struct Fall {
-        int n, dx;
-    };
-    const Fall faelle[] = {
-        {-300, 0}, {-299, 0}, {-298, 1}, {-296, 2}, {-288, 4}, {-280, 8}, {-250, 19}, {500, 300},
-        // The quotient is rounded before it is scaled, which puts these just off the half; scaling
-        // first would give 32, 80, 160 and 178.
-        {-216, 31}, {-88, 79}, {128, 161}, {176, 179},
-    };
-    for (const Fall& f : faelle) EXPECT_EQ(frequenz_x(e, 310, f.n), 310 + f.dx) << "n = " << f.n;
-}
-
-TEST_F(DiagrammTest, ValueMapping) {
-    struct Fall {
-        Extended v, lo, hi;
-        int y;
-    };
-    const Fall faelle[] = {
-        {0, 0, 1, 645},            // lower end on the bottom edge
-        {1, 0, 1, 335},            // upper end on the top edge
-        {1, 0, 620, 645},          // 0.5 pixel: to the even 0
-        {3, 0, 620, 643},          // 1.5 pixels: to the even 2
-        {-1e-10L, -1e-10L, 1e-10L, 645},
-        {0, -1e-10L, 1e-10L, 490},  // mid-height
-        {0, 5, 6, 645 + 1550},      // a range above 0: its zero lies below the frame
-        {1e300L, 0, 1, 645 - 1000000},  // absurd values are held, not overflowed
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(testing::Message() << "v = " << static_cast<double>(f.v));
-        EXPECT_EQ(spektrum_y(d, f.v, f.lo, f.hi), f.y);
-    }
-}
 }  // namespace

@@ -73,7 +73,7 @@ TEST_P(WinkelVorzeichenTest, AngleCurveFollowsTheSignedParts) {
     ASSERT_EQ(punkte.size(), 601u);
     for (const Abschnitt& a : GetParam().erwartet)
         for (int n = a.n_von; n <= a.n_bis; ++n) {
-            EXPECT_EQ(punkte[n + 300].first, frequenz_x(e, 700, n));
+            EXPECT_EQ(punkte[n + 300].first, Spektrumgeometrie(Spektrumseite::rechts, e).x_abtastung(n));
             EXPECT_EQ(punkte[n + 300].second, a.y) << "n = " << n << ", angle " << d.spektrum.winkel[n];
         }
 }

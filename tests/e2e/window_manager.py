@@ -168,7 +168,13 @@ def run(s, outdir, frame):
     c.note("a further redraw changes no pixel of the drawing area", diff is None, diff)
 
     s.xdotool("windowminimize", "--sync", window)
+    # The window manager sets WM_STATE after it has unmapped the window; on a loaded machine that
+    # can come after xdotool's --sync returns.
+    ende = time.monotonic() + 10
     state = xprop(s, "-id", window, "WM_STATE")
+    while "Iconic" not in state and time.monotonic() < ende:
+        time.sleep(0.05)
+        state = xprop(s, "-id", window, "WM_STATE")
     c.note("minimised (iconic)", "Iconic" in state, state.strip())
     time.sleep(0.3)
     s.xdotool("windowactivate", "--sync", window)

@@ -155,17 +155,4 @@ TEST_F(AbtastungTest, CurveAndScalesEqualZeitwertOverTheStateSweep) {
     for (const Zahlen& zahlen : ZAHLEN) pruefen(0, 6, zahlen);
 }
 
-TEST_F(AbtastungTest, PixelMappingsRoundHalvesToEven) {
-    EXPECT_EQ(zeit_zu_x(0, 0, 1), 400);
-    EXPECT_EQ(zeit_zu_x(1, 0, 1), 900);
-    EXPECT_EQ(zeit_zu_x(0.125L, 0, 1), 462);  // 62.5 -> 62
-    EXPECT_EQ(zeit_zu_x(0.375L, 0, 1), 588);  // 187.5 -> 188
-    EXPECT_EQ(zeit_zu_x(0, -0.5L, 2.5L), 483);
-    EXPECT_EQ(wert_zu_y(-1, -1, 1), 190);
-    EXPECT_EQ(wert_zu_y(1, -1, 1), 70);
-    EXPECT_EQ(wert_zu_y(1, 0, 16), 182);   // 7.5 -> 8
-    EXPECT_EQ(wert_zu_y(3, 0, 16), 168);   // 22.5 -> 22
-    EXPECT_EQ(wert_zu_y(0, 1, 2), 310);    // zero below the frame
-}
-
 }  // namespace

@@ -76,6 +76,14 @@ describe('start', () => {
     assert.deepEqual(seite.fehler.filter((f) => !f.includes('favicon') && !f.includes('404')), []);
   });
 
+  test('the window, its title bar and its client area at the sizes the core hands out', async () => {
+    const masse = await seite.evaluate(() => ['fenster', 'titelleiste', 'Form1', 'bild'].map((id) => {
+      const e = document.getElementById(id);
+      return [id, e.offsetWidth, e.offsetHeight];
+    }));
+    assert.deepEqual(masse, [['fenster', 1024, 740], ['titelleiste', 1024, 24], ['Form1', 1024, 716], ['bild', 1024, 716]]);
+  });
+
   test('the default picture at probe pixels', async () => {
     // x_null = 483: the u axis one pixel wide; the t axis at y 130 from x 380 on; its arrow head from
     // the tip (921, 130) down-left to (915, 124), which is not painted

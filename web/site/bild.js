@@ -1,11 +1,12 @@
 // The picture: the core's redraw painted onto the canvas at the device's pixel ratio.
-import { lage, $, json, BREITE, HOEHE } from './lage.js';
+import { lage, $, json } from './lage.js';
 import { Maler } from './maler.js';
 import { text_setzen } from './fenster.js';
 import { zeiger_auffrischen } from './zeiger.js';
 
 let maler = null;
 let bildbereich = null;    // the picture's part of the client area (the core's), in logical pixels
+let client = null;         // the client area (the core's), in logical pixels
 let zeichnungen = 0;       // redraws so far
 let letzte_zeit = { rechnen: 0, malen: 0 };
 let ansage_zeit = null;    // the pending announcement of the picture's new summary
@@ -15,7 +16,8 @@ export function bild_einrichten() {
   const angaben = json(lage.kern.angaben());
   bildbereich = angaben.bildbereich;
   ansage_ruhe_ms = angaben.bild_ansage_ruhe_ms;
-  maler = new Maler(BREITE, HOEHE, angaben);
+  client = angaben.client;
+  maler = new Maler(client.breite, client.hoehe, angaben);
 }
 export const anzahl_zeichnungen = () => zeichnungen;
 export const zeit = () => letzte_zeit;
@@ -29,7 +31,7 @@ export function neu_zeichnen() {
   const t1 = performance.now();
   const r = verhaeltnis();
   const canvas = $('bild');
-  const w = Math.round(BREITE * r), h = Math.round(HOEHE * r);
+  const w = Math.round(client.breite * r), h = Math.round(client.hoehe * r);
   if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; }
   const bild = maler.malen(ops, antwort.texte, r);
   canvas.getContext('2d').putImageData(bild, 0, 0);
@@ -45,7 +47,7 @@ export function neu_zeichnen() {
 // (each edge where the painter puts it), and the core's SVG of the same picture.
 export function bild_als_png(fertig) {
   const canvas = $('bild');
-  const r = canvas.width / BREITE;
+  const r = canvas.width / client.breite;
   const b = bildbereich;
   const l = Math.round(b.x * r), o = Math.round(b.y * r);
   const aus = document.createElement('canvas');

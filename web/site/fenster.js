@@ -1,10 +1,22 @@
 // Builds the window from the core's control table and sets what an answer changes in it.
-import { lage, $ } from './lage.js';
+import { lage, $, json } from './lage.js';
 import { auswahl, knopf } from './antwort.js';
 import { eingabe_taste, eingabe_klick } from './fokus.js';
 
+// The window's sizes are the core's; the style sheet lays the window out by these properties.
+function masse_setzen() {
+  const { fenster, titelleiste, client } = json(lage.kern.angaben());
+  const stil = document.documentElement.style;
+  stil.setProperty('--fenster-breite', `${fenster.breite}px`);
+  stil.setProperty('--fenster-hoehe', `${fenster.hoehe}px`);
+  stil.setProperty('--titelleiste', `${titelleiste}px`);
+  stil.setProperty('--client-breite', `${client.breite}px`);
+  stil.setProperty('--client-hoehe', `${client.hoehe}px`);
+}
+
 export function bauen() {
   const { tabelle, el } = lage;
+  masse_setzen();
   $('titelleiste').textContent = tabelle.titel;
   const client = $('Form1');
   for (const s of tabelle.steuerelemente) {

@@ -1,5 +1,4 @@
 // What the page's parts share: the core's module, the built controls and the page's modes.
-export const BREITE = 1024, HOEHE = 716;          // the client area in logical pixels
 
 export const lage = {
   kern: null,            // the WebAssembly module
