@@ -87,6 +87,7 @@ std::optional<Eingabefeld> eingabefeld(std::string_view name) {
 }
 
 Extended feldwert(const Einstellungen& e, Eingabefeld feld) { return e.*feld_von(feld).wert; }
+void feldwert_setzen(Einstellungen& e, Eingabefeld feld, Extended wert) { e.*feld_von(feld).wert = wert; }
 
 std::string eingabe_anzeige(Eingabefeld feld, Extended x) {
     const bool plus_vorn = feld == Eingabefeld::E_Shift1 && x >= 0;

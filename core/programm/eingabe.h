@@ -13,6 +13,7 @@ enum class Eingabefeld { E_U1abs, E_U2abs, E_Breite1, E_Breite2, E_Shift1, E_Shi
 const char* feldname(Eingabefeld feld);  // "E_U1abs", ...
 std::optional<Eingabefeld> eingabefeld(std::string_view name);  // the edit of that name, if it is one
 Extended feldwert(const Einstellungen& e, Eingabefeld feld);  // the value of e the edit stands for
+void feldwert_setzen(Einstellungen& e, Eingabefeld feld, Extended wert);  // that value set, unchecked
 
 // The text an edit shows for an accepted value: one character (a blank; "+" in E_Shift1 for x >= 0)
 // in front of the number text.

@@ -43,6 +43,14 @@ const Text ZEIT_UNTERSCHRIFT[3] = {Text::zeit_unterschrift_u1, Text::zeit_unters
 constexpr int VERGLEICH_X = 760, VERGLEICH_Y = 35;
 }  // namespace
 
+std::vector<Textaenderung> begleittexte(const Einstellungen& e, Sprache sprache) {
+    Spektrumdiagramme d;
+    nullstelle_bestimmen(e, d);
+    return {{"E_U1abs", std::string(1, ' ').append(format_exp4(e.U1abs))},
+            {"E_U2abs", std::string(1, ' ').append(format_exp4(e.U2abs))},
+            {"l_wo", wo_text(d.wo, sprache)}};
+}
+
 Bild neu_zeichnen(const Einstellungen& e, Canvas& c, const Einstellungen* vergleich, const Zeitachsen* fest,
                   Sprache sprache) {
     Bild bild;
@@ -57,7 +65,6 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellu
     for (int k = 0; k < 3; ++k) zeit.u_werte[k] = std::move(bild.zeit.u_werte[k]);
     bild.zeit = std::move(zeit);
     bild.spektrum.wo1 = bild.spektrum.wo2 = bild.spektrum.wo = 0;  // the diagrams' places are set anew
-    bild.texte.clear();
 
     const Farbschema farben = farbschema(z);
     const int i = (z.zeitfunktion >= 0 && z.zeitfunktion <= 2) ? z.zeitfunktion : 0;
@@ -98,12 +105,8 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellu
     c.text_out(260, 35, zeit_unterschrift);
     zeitachsen_zeichnen(c, z, bild.zeit);
 
-    bild.texte.push_back({"E_U1abs", std::string(1, ' ').append(format_exp4(z.U1abs))});
-    bild.texte.push_back({"E_U2abs", std::string(1, ' ').append(format_exp4(z.U2abs))});
-
     amplituden_beschriften(c, bild.zeit);
     spektrum_zeichnen(c, z, bild.spektrum, vergleich, sprache);
-    bild.texte.push_back({"l_wo", wo_text(bild.spektrum.wo, sprache)});
     if (vergleich) {
         c.set_font_color(farben.vergleich);
         c.text_out(VERGLEICH_X, VERGLEICH_Y, std::string(text(Text::vergleich_unterschrift, sprache)));

@@ -72,7 +72,7 @@ int main() {
         const Bild bild = neu_zeichnen(z, c);
         // The last text each control was given, by name.
         std::map<std::string, std::string> texte;
-        for (const Textaenderung& t : bild.texte) texte[t.control] = t.text;
+        for (const Textaenderung& t : begleittexte(z)) texte[t.control] = t.text;
         const Zeitdiagramm& d = bild.zeit;
         const Spektrum& s = bild.spektrum.spektrum;
 
