@@ -3,7 +3,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>

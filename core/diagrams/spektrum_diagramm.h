@@ -20,6 +20,7 @@ struct Spektrumdiagramme {
 };
 
 void nullstelle_bestimmen(const Einstellungen& e, Spektrumdiagramme& d);  // wo1, wo2, wo
+Extended nullstelle(const Einstellungen& e);                              // wo alone (the redraw's)
 std::string wo_text(Extended wo, Sprache sprache = Sprache::de);                                   // the caption of l_wo
 // Reset, sweep, dB normalisation, display ranges.
 void spektrum_abtasten(const Einstellungen& e, Spektrum& s, Extended wo);

@@ -35,11 +35,11 @@ struct Meldung {
     std::string text;  // lines separated by '\n', every blank kept
 };
 
-// Where the keyboard focus goes once the boxes are answered.
+// Where the keyboard focus goes once the boxes are answered, from or into the edit Antwort.feld names.
 enum class Fokus {
     bleibt,            // nothing to do
-    zurueck_ins_feld,  // refused entry: back into the edit just left, its text kept and all selected
-    weiter,            // on to the next control in the tab order (Enter in an edit)
+    zurueck_ins_feld,  // refused entry: back into the edit, its text kept and all selected
+    weiter,            // on to the next control in the tab order (Enter in an edit, committed)
     hin_und_zurueck,   // out to the next control and back (commits the edit, then selects its text)
 };
 

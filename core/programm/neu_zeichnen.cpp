@@ -44,11 +44,9 @@ constexpr int VERGLEICH_X = 760, VERGLEICH_Y = 35;
 }  // namespace
 
 std::vector<Textaenderung> begleittexte(const Einstellungen& e, Sprache sprache) {
-    Spektrumdiagramme d;
-    nullstelle_bestimmen(e, d);
     return {{"E_U1abs", std::string(1, ' ').append(format_exp4(e.U1abs))},
             {"E_U2abs", std::string(1, ' ').append(format_exp4(e.U2abs))},
-            {"l_wo", wo_text(d.wo, sprache)}};
+            {"l_wo", wo_text(nullstelle(e), sprache)}};
 }
 
 Bild neu_zeichnen(const Einstellungen& e, Canvas& c, const Einstellungen* vergleich, const Zeitachsen* fest,

@@ -137,7 +137,12 @@ Antwort Steuerung::start(const Bildschirmangaben& bildschirm, int& position_x, i
 }
 
 Antwort Steuerung::auswahl(const std::string& control, int item) {
-    return handeln([&] { return auswahl_ausfuehren(control, item); });
+    Antwort a = handeln([&] { return auswahl_ausfuehren(control, item); });
+    // A refused pending entry stops the choice: the control, which already shows the new item,
+    // shows the settings' item again.
+    if (a.fokus == Fokus::zurueck_ins_feld)
+        if (const int gezeigt = gezeigtes_item(einstellungen_, control); gezeigt >= 0) a.auswahlen.push_back({control, gezeigt});
+    return a;
 }
 
 Antwort Steuerung::auswahl_ausfuehren(const std::string& control, int item) {

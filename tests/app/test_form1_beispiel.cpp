@@ -21,20 +21,6 @@ QImage bildteil(TForm1& f) {
     const Bildbereich& b = BILDBEREICH;
     return f.bild().copy(b.x, b.y, b.breite, b.hoehe).convertToFormat(QImage::Format_RGB32);
 }
-class FakeDateiwahl : public Dateiwahl {
-public:
-    QString antwort;  // what the "user" chooses; empty = cancel
-    std::vector<QString> titel;
-    QString oeffnen(QWidget*, const QString& t, const QString&, const QString&) override {
-        titel.push_back(t);
-        return antwort;
-    }
-    QString speichern(QWidget*, const QString& t, const QString&, const QString&) override {
-        titel.push_back(t);
-        return antwort;
-    }
-};
-
 QByteArray lesen(const QString& pfad) {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

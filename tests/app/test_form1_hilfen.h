@@ -41,6 +41,21 @@ public:
     std::vector<AufgezeichneteBox> boxen;
 };
 
+// A file chooser that answers what the test put in; every title it was asked with.
+class FakeDateiwahl : public Dateiwahl {
+public:
+    QString antwort;  // what the "user" chooses; empty = cancel
+    std::vector<QString> titel;
+    QString oeffnen(QWidget*, const QString& t, const QString&, const QString&) override {
+        titel.push_back(t);
+        return antwort;
+    }
+    QString speichern(QWidget*, const QString& t, const QString&, const QString&) override {
+        titel.push_back(t);
+        return antwort;
+    }
+};
+
 // Sizes in the toolkit's (logical) units and logical dpi, as a toolkit that scales reports them.
 struct FakeBildschirm : ScreenFacts {
     int breite = 1280, hoehe = 1024;

@@ -57,13 +57,14 @@ struct Aktion {
     std::function<void(Steuerung&)> vorbereiten;  // the state the action starts from
     std::function<Antwort(Steuerung&)> tun;
     std::function<bool(const Steuerung&, const Antwort&)> geschehen;  // it took place
+    std::vector<std::pair<std::string, int>> zurueck = {};  // refused: the selection shown again
 };
 
 const Aktion AKTIONEN[] = {
     {"Auswahl_Gruppe", {}, [](Steuerung& s) { return s.auswahl("RG_zeitfunktion", 2); },
-     [](const Steuerung& s, const Antwort&) { return s.einstellungen().zeitfunktion == 2; }},
+     [](const Steuerung& s, const Antwort&) { return s.einstellungen().zeitfunktion == 2; }, {{"RG_zeitfunktion", 0}}},
     {"Auswahl_Liste", {}, [](Steuerung& s) { return s.auswahl("CB_wmax", 9); },
-     [](const Steuerung& s, const Antwort&) { return s.einstellungen().wmax_faktor == 10; }},
+     [](const Steuerung& s, const Antwort&) { return s.einstellungen().wmax_faktor == 10; }, {{"CB_wmax", 2}}},
     {"Knopf_Invertieren", {}, [](Steuerung& s) { return s.knopf("B_hinter"); },
      [](const Steuerung& s, const Antwort&) { return !s.einstellungen().weiss_hintergrund; }},
     {"Knopf_Infos", {}, [](Steuerung& s) { return s.knopf("B_info"); },
@@ -120,6 +121,9 @@ TEST_P(OffeneEingabeTest, AngenommenZuerstAbgelehntStattDerAktion) {
         EXPECT_EQ(a.fokus, Fokus::zurueck_ins_feld);
         EXPECT_EQ(a.feld, "E_U2abs");
         EXPECT_TRUE(a.texte.empty());
+        std::vector<std::pair<std::string, int>> auswahlen;
+        for (const auto& w : a.auswahlen) auswahlen.emplace_back(w.control, w.item);
+        EXPECT_EQ(auswahlen, aktion.zurueck);
         EXPECT_EQ(a.redraws, 0);
         EXPECT_FALSE(a.beenden);
         EXPECT_FALSE(a.zieht);

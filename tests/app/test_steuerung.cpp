@@ -318,7 +318,9 @@ TEST_F(SteuerungTest, EnterUebernimmtKlickUndAndereTastenBewegenNurDenFokus) {
         EXPECT_EQ(a.fokus, f.fokus);
         EXPECT_EQ(a.feld, f.fokus == Fokus::bleibt ? "" : feldname(f.feld));
         EXPECT_EQ(a.redraws, f.redraws);
-        if (f.texte.empty()) EXPECT_TRUE(e() == vorher);
+        if (f.texte.empty()) {
+            EXPECT_TRUE(e() == vorher);
+        }
         if (f.fokus != Fokus::weiter) continue;
         // The focus change after the accepted Enter: nothing left to do. Leaving again checks again.
         const Antwort danach = s.eingabe_verlassen(f.feld, f.texte[0].second);

@@ -88,8 +88,9 @@ export function zeiger_einrichten() {
     if (ev.button !== 0 || lage.box_offen || lage.beendet || zieht !== null) return;
     // A pending entry is committed first (its redraw, or its box and no drag).
     const a = json(lage.kern.ziehen_beginnen(punkt.x, punkt.y));
+    // No focus change, no text selection: the edit keeps its focus, a box its button.
+    if (a.zieht || a.boxen.length) ev.preventDefault();
     if (a.zieht) {
-      ev.preventDefault();  // no focus change, no text selection: the edit keeps its focus
       zieht = ev.pointerId;
       bild.setPointerCapture(ev.pointerId);
       anzeigen({ sichtbar: false });
