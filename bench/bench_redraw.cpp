@@ -66,7 +66,7 @@ void BM_Ziehen(benchmark::State& st) {
     constexpr int Y = 100;
     int x0 = -1;
     for (int x = 400; x <= 900 && x0 < 0; ++x)
-        if (s.griff(x, Y).art == Griffart::koerper && s.griff(x, Y).impuls == 1) x0 = x;
+        if (s.griff(x, Y).art == Griffart::koerper && s.griff(x, Y).impuls == 0) x0 = x;
     if (x0 < 0) {
         st.SkipWithError("no body of pulse 1 to grip");
         return;

@@ -12,14 +12,14 @@ enum Zustandsfall { start_up = 0, worst = 1 };
 inline Einstellungen einstellungen_fuer(int fall) {
     Einstellungen e;
     if (fall == worst) {
-        e.impulsform1 = e.impulsform2 = FORM_COS2;
-        e.T1 = e.T2 = 10;
-        e.dT1 = -1;
-        e.dT2 = 1;
-        e.zeitfunktion = 2;
+        e.impulse[0].impulsform = e.impulse[1].impulsform = Impulsform::cos2;
+        e.impulse[0].T = e.impulse[1].T = 10;
+        e.impulse[0].dT = -1;
+        e.impulse[1].dT = 1;
+        e.zeitfunktion = Zeitfunktion::uges;
         e.wmin_faktor = -5;
         e.wmax_faktor = 10;
-        e.darstellung = 0;
+        e.darstellung = Darstellung::betrag_linear;
     }
     return e;
 }

@@ -17,7 +17,7 @@ namespace {
 constexpr qreal PIXEL_JE_ZOLL = 96.0;  // the window is laid out for 96 dots per inch
 
 // The picture alone: the texts the redraw gives to controls have nowhere to go.
-QByteArray pdf_daten(const Einstellungen& e, const Einstellungen* vergleich, Sprache sprache) {
+QByteArray pdf_daten(const Einstellungen& e, const Einstellungen* vergleich, const Schreibweise& sw) {
     const Bildbereich& b = BILDBEREICH;
     QByteArray daten;
     QBuffer puffer(&daten);
@@ -36,7 +36,7 @@ QByteArray pdf_daten(const Einstellungen& e, const Einstellungen* vergleich, Spr
         p.translate(-b.x, -b.y);
         p.setClipRect(QRect(b.x, b.y, b.breite, b.hoehe));
         VectorCanvas canvas(p);
-        neu_zeichnen(e, canvas, vergleich, nullptr, sprache);
+        neu_zeichnen(e, canvas, vergleich, nullptr, sw);
         canvas.finish();
     }
     return daten;
@@ -56,10 +56,10 @@ QByteArray png_daten(const QImage& bild) {
 }
 
 // Drawn as the window draws its client area, as far as the picture reaches, and cut out.
-QImage bild_pixel(const Einstellungen& e, qreal device_pixel_ratio, const Einstellungen* vergleich, Sprache sprache) {
+QImage bild_pixel(const Einstellungen& e, qreal device_pixel_ratio, const Einstellungen* vergleich, const Schreibweise& sw) {
     const Bildbereich& b = BILDBEREICH;
     ImageCanvas canvas(b.rechts(), b.unten(), device_pixel_ratio);
-    neu_zeichnen(e, canvas, vergleich, nullptr, sprache);
+    neu_zeichnen(e, canvas, vergleich, nullptr, sw);
     canvas.finish();
     const auto geraet = [device_pixel_ratio](int v) { return qRound(v * device_pixel_ratio); };
     QImage bild = canvas.image().copy(QRect(QPoint(geraet(b.x), geraet(b.y)), QPoint(geraet(b.rechts()) - 1, geraet(b.unten()) - 1)));
@@ -68,15 +68,15 @@ QImage bild_pixel(const Einstellungen& e, qreal device_pixel_ratio, const Einste
 }
 
 QByteArray bild_daten(const Einstellungen& e, Bildformat format, qreal device_pixel_ratio,
-                      const Einstellungen* vergleich, Sprache sprache) {
+                      const Einstellungen* vergleich, const Schreibweise& sw) {
     switch (format) {
-        case Bildformat::png: return png_daten(bild_pixel(e, device_pixel_ratio, vergleich, sprache));
+        case Bildformat::png: return png_daten(bild_pixel(e, device_pixel_ratio, vergleich, sw));
         case Bildformat::svg: {
             RecordingCanvas aufnahme;
-            neu_zeichnen(e, aufnahme, vergleich, nullptr, sprache);
+            neu_zeichnen(e, aufnahme, vergleich, nullptr, sw);
             return QByteArray::fromStdString(svg_bild(aufnahme.ops(), BILDBEREICH));
         }
-        case Bildformat::pdf: return pdf_daten(e, vergleich, sprache);
+        case Bildformat::pdf: return pdf_daten(e, vergleich, sw);
     }
     return {};
 }

@@ -12,14 +12,14 @@
 // (BILDBEREICH), not the place of the controls. Needs a QGuiApplication, no window.
 
 // The picture of the settings e (with the held reference `vergleich`, if any) in that format, its
-// captions and titles in `sprache` as the window shows them. PNG is drawn at the given device-pixel
+// captions, titles and numbers written as `sw` says, as the window shows them. PNG is drawn at the given device-pixel
 // ratio, pixel for pixel as the window draws it.
 QByteArray bild_daten(const Einstellungen& e, Bildformat format, qreal device_pixel_ratio = 1.0,
-                      const Einstellungen* vergleich = nullptr, Sprache sprache = Sprache::de);
+                      const Einstellungen* vergleich = nullptr, const Schreibweise& sw = {});
 
 // The picture of the settings e as an image at that device-pixel ratio (as bild_daten's PNG).
 QImage bild_pixel(const Einstellungen& e, qreal device_pixel_ratio = 1.0, const Einstellungen* vergleich = nullptr,
-                  Sprache sprache = Sprache::de);
+                  const Schreibweise& sw = {});
 
 // An image as PNG file contents (keeps its device-pixel ratio as the file's resolution).
 QByteArray png_daten(const QImage& bild);

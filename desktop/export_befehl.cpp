@@ -22,12 +22,12 @@ int fehlschlag(std::string text) {
 }
 }  // namespace
 
-int bild_exportieren(const QString& ziel, const QString& beispiel, Sprache sprache) {
+int bild_exportieren(const QString& ziel, const QString& beispiel, Sprache sprache, std::string_view trenner_der_umgebung) {
     const auto format = bildformat_fuer(ziel.toStdString());
     if (!format) return fehlschlag(export_unbekannte_endung_text(ziel.toStdString(), sprache));
 
     // The window's defaults, or the example's settings.
-    Steuerung steuerung(sprache);
+    Steuerung steuerung(sprache, trenner_der_umgebung);
     if (!beispiel.isEmpty()) {
         QByteArray inhalt;
         QString grund;
@@ -40,7 +40,7 @@ int bild_exportieren(const QString& ziel, const QString& beispiel, Sprache sprac
     // An example that keeps a held reference exports it as the window would show it.
     const auto& vergleich = steuerung.vergleich();
     const QByteArray daten =
-        bild_daten(steuerung.einstellungen(), *format, 1.0, vergleich ? &*vergleich : nullptr, sprache);
+        bild_daten(steuerung.einstellungen(), *format, 1.0, vergleich ? &*vergleich : nullptr, steuerung.schreibweise());
     QString grund;
     if (daten.isEmpty()) grund = QString::fromUtf8(text(Text::bild_nicht_erzeugt, sprache).data());
     if (!daten.isEmpty() && datei_schreiben(ziel, daten, grund, sprache)) return 0;

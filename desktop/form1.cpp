@@ -11,6 +11,7 @@
 #include "bildbereich.h"
 #include "bildflaeche.h"
 #include "steuerelemente.h"
+#include "textplatz.h"
 
 namespace {
 constexpr int CLIENT_MIN_BREITE = 1010, CLIENT_MIN_HOEHE = 712;  // right and bottom edges of the controls
@@ -23,10 +24,11 @@ QSize client_groesse(QSize rahmen_zuschlag) {
                  std::max(fenster_hoehe - rahmen_zuschlag.height(), CLIENT_MIN_HOEHE));
 }
 
-TForm1::TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* eltern, Sprache sprache)
+TForm1::TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* eltern, Sprache sprache,
+               std::string_view trenner_der_umgebung)
     : QWidget(eltern, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      steuerung_(sprache),
+      steuerung_(sprache, trenner_der_umgebung),
       boxen_(boxen),
       bildschirm_(bildschirm),
       bild_(fenster_breite, fenster_hoehe) {
@@ -137,6 +139,7 @@ void TForm1::set_control_text(const std::string& name, const std::string& text) 
         e->setText(qtext(text));
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
         l->setText(qtext(text));
-        l->resize(l->sizeHint().width(), l->height());  // as wide as its caption
+        if (const Steuerelement* s = steuerelement(name))
+            l->resize(label_breite(*s, l->sizeHint().width()), l->height());
     }
 }

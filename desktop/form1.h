@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "dateiwahl.h"
 #include "image_canvas.h"
@@ -26,9 +27,10 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // Builds the controls and starts (warnings, defaults, colours, title, geometry, show, first redraw).
-    // `sprache`: the language of every text the window shows.
+    // `sprache`: the language of every text the window shows; `trenner_der_umgebung`: the decimal
+    // separator the system's locale shows (the core chooses what the numbers use of it).
     TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* eltern = nullptr,
-           Sprache sprache = Sprache::de);
+           Sprache sprache = Sprache::de, std::string_view trenner_der_umgebung = ".");
     ~TForm1() override;
 
     int neuzeichnungen() const { return neuzeichnungen_; }  // redraws so far
@@ -67,6 +69,8 @@ protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
     void leaveEvent(QEvent* ereignis) override;
+    // Tab, Shift+Tab and an edit's own steps on and back: through the core's stops (tab_folge).
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // form1_aufbau.cpp

@@ -7,12 +7,13 @@
 #include <QRadioButton>
 #include <QButtonGroup>
 #include <QSignalBlocker>
-#include <algorithm>
 
 #include "form1.h"
 #include "form1_eingabe.h"
 #include "form1_radiogruppe.h"
 #include "steuerelemente.h"
+#include "tab_folge.h"
+#include "textplatz.h"
 #include "zugang.h"
 
 namespace {
@@ -87,8 +88,8 @@ void TForm1::controls_anlegen(const std::string& eltern_name) {
             f.setBold(s.schrift.fett);
             w->setFont(f);
         }
-        // Labels fit their caption: where this font runs wider than the layout's, the label grows to the right.
-        if (auto* l = qobject_cast<QLabel*>(w)) l->resize(std::max(s.breite, l->sizeHint().width()), s.hoehe);
+        // Labels fit their caption, as wide as the core says for its width in this font.
+        if (auto* l = qobject_cast<QLabel*>(w)) l->resize(label_breite(s, l->sizeHint().width()), s.hoehe);
         controls_[s.name] = w;
         if (s.art == Steuerart::panel) controls_anlegen(s.name);
     }
@@ -114,4 +115,24 @@ void TForm1::tab_reihenfolge_setzen() {
         }
     }
     for (qsizetype j = 0; j + 1 < kette.size(); ++j) QWidget::setTabOrder(kette[j], kette[j + 1]);
+}
+
+// The core names the stops for the settings shown: the focus goes to the next (or previous) one after
+// the control that has it now, from outside them to the first (or last).
+bool TForm1::focusNextPrevChild(bool next) {
+    const std::vector<Tabstopp> stopps = tab_folge(steuerung_.einstellungen());
+    QWidget* jetzt = focusWidget();
+    while (jetzt && jetzt != this && !controls_.count(jetzt->objectName().toStdString()))
+        jetzt = jetzt->parentWidget();  // a radio button: its group
+    const std::string name = jetzt && jetzt != this ? jetzt->objectName().toStdString() : std::string();
+    const auto n = static_cast<std::ptrdiff_t>(stopps.size());
+    if (n == 0) return false;
+    std::ptrdiff_t i = next ? n - 1 : 0;
+    for (std::ptrdiff_t j = 0; j < n; ++j)
+        if (stopps[j].control == name) i = j;
+    const Tabstopp& ziel = stopps[(i + (next ? 1 : n - 1)) % n];
+    QWidget* w = controls_.at(ziel.control);
+    if (auto* rg = dynamic_cast<Radiogruppe*>(w)) w = rg->gruppe()->button(ziel.item);
+    w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }

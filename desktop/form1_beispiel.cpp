@@ -180,7 +180,7 @@ bool TForm1::bild_datei_speichern(const QString& pfad) {
     } else {
         const auto& vergleich = steuerung_.vergleich();
         const QByteArray daten =
-            bild_daten(einstellungen(), *format, devicePixelRatioF(), vergleich ? &*vergleich : nullptr, sp);
+            bild_daten(einstellungen(), *format, devicePixelRatioF(), vergleich ? &*vergleich : nullptr, steuerung_.schreibweise());
         if (datei_schreiben(pfad, daten, grund, sp)) return true;
     }
     fehler_zeigen(nicht_gespeichert_text(name_fuer_box(pfad), grund.toStdString(), sp));
@@ -194,9 +194,9 @@ bool TForm1::bild_kopieren() {
     const auto& vergleich = steuerung_.vergleich();
     const Einstellungen* v = vergleich ? &*vergleich : nullptr;
     const Sprache sp = steuerung_.sprache();
-    daten->setImageData(bild_pixel(einstellungen(), devicePixelRatioF(), v, sp));
+    daten->setImageData(bild_pixel(einstellungen(), devicePixelRatioF(), v, steuerung_.schreibweise()));
     daten->setData(QString::fromUtf8(bildformatangabe(Bildformat::svg).mime),
-                   bild_daten(einstellungen(), Bildformat::svg, 1.0, v, sp));
+                   bild_daten(einstellungen(), Bildformat::svg, 1.0, v, steuerung_.schreibweise()));
     QGuiApplication::clipboard()->setMimeData(daten);
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include "bildflaeche.h"
 #include "form1.h"
+#include "textplatz.h"
 
 namespace {
 QColor qfarbe(Farbe f) { return QColor(f.r, f.g, f.b); }
@@ -106,8 +107,8 @@ void TForm1::zeiger_malen(QPainter& p) const {
     p.setFont(font());
     QRect r = p.fontMetrics().boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignLeft | Qt::AlignTop, text);
     r.adjust(-4, -2, 4, 2);
-    r.moveTopLeft(QPoint(zeiger_.links ? zeiger_.x - r.width() : zeiger_.x, zeiger_.y));
-    r.moveBottom(std::min(r.bottom(), height() - 1));
+    const Ecke ecke = zeiger_label_ecke(zeiger_, r.width(), r.height(), height());
+    r.moveTopLeft(QPoint(ecke.x, ecke.y));
     p.fillRect(r, qfarbe(zeiger_.hintergrund));
     p.drawRect(r.adjusted(0, 0, -1, -1));
     p.drawText(r.adjusted(4, 2, -4, -2), Qt::AlignLeft | Qt::AlignTop, text);

@@ -6,22 +6,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "export_befehl.h"
 #include "form1.h"
 #include "kommandozeile.h"
 #include "qt_message_boxes.h"
 #include "qt_screen_facts.h"
-#include "dezimaltrenner_wahl.h"
 #include "sprache.h"
-#include "zahlformat.h"
 
 namespace {
 // The user's decimal separator, as the system's locale shows it; the core decides what the number
 // texts use of it.
-char dezimaltrenner_des_systems(Sprache sprache) {
-    return dezimaltrenner_aus(QLocale::system().decimalPoint().toStdString(), sprache);
-}
+std::string trenner_des_systems() { return QLocale::system().decimalPoint().toStdString(); }
 
 // Without a window the toolkit's remarks on its surroundings (no runtime folder and the like) would
 // only bury the one line a failure prints.
@@ -45,10 +42,8 @@ int exportieren(int argc, char** argv, const Startauftrag& auftrag) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(nur_ernste_meldungen);
     QGuiApplication app(argc, argv);
-    const Sprache sprache = sprache_des_aufrufs(auftrag);
-    set_dezimaltrenner(dezimaltrenner_des_systems(sprache));
     return bild_exportieren(QString::fromStdString(auftrag.export_ziel), QString::fromStdString(auftrag.beispiel),
-                            sprache);
+                            sprache_des_aufrufs(auftrag), trenner_des_systems());
 }
 }  // namespace
 
@@ -59,10 +54,9 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     const Sprache sprache = sprache_des_aufrufs(auftrag);
-    set_dezimaltrenner(dezimaltrenner_des_systems(sprache));
     QtMessageBoxes boxen(nullptr, sprache);  // the start-up warnings come before the window is shown
     QtScreenFacts bildschirm;
-    TForm1 Form1(boxen, bildschirm, nullptr, sprache);
+    TForm1 Form1(boxen, bildschirm, nullptr, sprache, trenner_des_systems());
     boxen.set_parent(&Form1);
     // spektron beispiel.spektron: the example, once the window stands
     if (!auftrag.beispiel.empty()) Form1.beispiel_datei_oeffnen(QString::fromStdString(auftrag.beispiel));

@@ -1,5 +1,6 @@
 #include "angaben_json.h"
 
+#include "bild_text.h"
 #include "bildbereich.h"
 #include "json_text.h"
 #include "schrift.h"
@@ -18,6 +19,7 @@ std::string angaben_json() {
     aus += "},\"schrift\":{\"pixel\":" + std::to_string(s.pixel) + ",\"oberlaenge\":" + std::to_string(s.oberlaenge) +
            ",\"hoehe\":" + std::to_string(s.hoehe) + "},\"bildbereich\":{\"x\":" + std::to_string(b.x) +
            ",\"y\":" + std::to_string(b.y) + ",\"breite\":" + std::to_string(b.breite) +
-           ",\"hoehe\":" + std::to_string(b.hoehe) + "},\"zeiger_ruhe_ms\":" + std::to_string(ZEIGER_RUHE_MS) + "}";
+           ",\"hoehe\":" + std::to_string(b.hoehe) + "},\"zeiger_ruhe_ms\":" + std::to_string(ZEIGER_RUHE_MS) +
+           ",\"bild_ansage_ruhe_ms\":" + std::to_string(BILD_ANSAGE_RUHE_MS) + "}";
     return aus;
 }

@@ -131,6 +131,5 @@ std::string tabelle_json(Sprache sprache) {
         e += ",\"zugang\":" + json_text(s.zugang) + "}";
         return e;
     });
-    aus += ",\"tab\":" + liste(tab_reihenfolge(), [](const std::string& t) { return json_text(t); });
     return aus + "}";
 }

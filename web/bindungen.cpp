@@ -11,16 +11,19 @@
 #include "antwort_json.h"
 #include "beispiel.h"
 #include "bildmenue.h"
-#include "dezimaltrenner_wahl.h"
 #include "bildbereich.h"
 #include "json_text.h"
+#include "link_adresse.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
+#include "seitenbildschirm.h"
 #include "steuerung.h"
 #include "tasten.h"
 #include "texte.h"
 #include "vor_der_ausgabe.h"
 #include "svg_schreiber.h"
+#include "tab_folge.h"
+#include "textplatz.h"
 #include "zahlformat.h"
 #include "zeichnung_flach.h"
 
@@ -34,22 +37,28 @@ FlacheZeichnung letzte;
 std::string antwort_json(const Antwort& a) { return als_json(a, steuerung.sprache()); }
 
 bool feld_von_name(const std::string& name, Eingabefeld& feld) {
-    for (int i = 0; i <= static_cast<int>(Eingabefeld::E_Shift2); ++i) {
-        const auto f = static_cast<Eingabefeld>(i);
-        if (name == feldname(f)) {
-            feld = f;
-            return true;
-        }
-    }
-    return false;
+    const std::optional<Eingabefeld> f = eingabefeld(name);
+    if (f) feld = *f;
+    return f.has_value();
 }
 
 const std::string UNBEKANNT = "{\"fehler\":\"unbekanntes Eingabefeld\"}";
 
-std::string start_json(int breite, int hoehe, int dpi) {
+// The screen as the browser reports it: CSS pixels and window.devicePixelRatio.
+std::string start_json(int breite, int hoehe, double pixelverhaeltnis) {
     int x = 0, y = 0;
-    const Antwort a = steuerung.start(Bildschirmangaben{breite, hoehe, dpi, breite, hoehe}, x, y);
+    const Antwort a = steuerung.start(seitenbildschirm(breite, hoehe, pixelverhaeltnis), x, y);
     return antwort_json(a);
+}
+
+// The stops of Tab and Shift+Tab now: [control, item], item the radio group's button or -1.
+std::string tab_folge_json() {
+    std::string aus = "[";
+    for (const Tabstopp& t : tab_folge(steuerung.einstellungen())) {
+        if (aus.size() > 1) aus += ',';
+        aus += "[" + json_text(t.control) + "," + std::to_string(t.item) + "]";
+    }
+    return aus + "]";
 }
 
 std::string auswahl_json(const std::string& control, int item) { return antwort_json(steuerung.auswahl(control, item)); }
@@ -85,12 +94,16 @@ std::string geklickt_json(const std::string& name) {
 std::string link_json(const std::string& inhalt) {
     return antwort_json(steuerung.beispiel_oeffnen(text(Text::link, steuerung.sprache()), inhalt));
 }
-// The current settings as an example's text (the page makes its links of it).
+// The current settings as an example's text, and as the link to them from the page's address.
 std::string beispiel_text_json() { return steuerung.beispiel_text(); }
+std::string link_adresse_json(const std::string& seitenadresse) {
+    return link_adresse(seitenadresse, steuerung.beispiel_text());
+}
 
 // Values under the pointer at picture point (x, y), from the last picture: marker, label, colours.
+Zeigeranzeige gezeigter_zeiger;
 std::string zeiger_json(int x, int y) {
-    const Zeigeranzeige z = steuerung.zeiger(x, y);
+    const Zeigeranzeige& z = gezeigter_zeiger = steuerung.zeiger(x, y);
     if (!z.sichtbar) return "{\"sichtbar\":false}";
     std::string aus = "{\"sichtbar\":true,\"zeilen\":[";
     for (std::size_t i = 0; i < z.zeilen.size(); ++i) aus += (i ? "," : "") + json_text(z.zeilen[i]);
@@ -105,6 +118,12 @@ std::string zeiger_json(int x, int y) {
     aus += z.links ? "true" : "false";
     aus += ",\"farbe\":" + farbe_json(z.farbe) + ",\"grund\":" + farbe_json(z.hintergrund) + "}";
     return aus;
+}
+
+// Where the label of the last readout goes, once the page has measured it in its font.
+std::string zeiger_ecke_json(int breite, int hoehe, int hoehe_client) {
+    const Ecke e = zeiger_label_ecke(gezeigter_zeiger, breite, hoehe, hoehe_client);
+    return "{\"x\":" + std::to_string(e.x) + ",\"y\":" + std::to_string(e.y) + "}";
 }
 
 // Dragging a pulse: the grip under the point (for the pointer's shape), and the drag's steps.
@@ -154,12 +173,13 @@ std::string vor_der_ausgabe_json(const std::string& art) {
     return aus + "}";
 }
 
-// The separator the browser's language shows (empty when it could not be asked).
-// The separator the browser's language shows; the page's language may overrule it (sprache_setzen).
-std::string trenner_des_browsers;
+// The separator the browser's language shows (empty when it could not be asked); the core chooses
+// what the numbers use of it in the page's language. Both are given before the page starts, and each
+// starts the page's settings anew.
+std::string trenner_des_browsers = ".";
 void trenner_setzen(const std::string& trenner) {
     trenner_des_browsers = trenner;
-    set_dezimaltrenner(dezimaltrenner_aus(trenner, steuerung.sprache()));
+    steuerung = Steuerung(steuerung.sprache(), trenner_des_browsers);
 }
 
 // Runs the redraw cycle on the recorder. Answers with the picture's texts (it writes into no
@@ -169,7 +189,7 @@ std::string zeichnen() {
     aufnahme.clear();
     const Bild& bild = steuerung.zeichnen(aufnahme);
     letzte = flach(aufnahme.ops());
-    for (const Textaenderung& t : begleittexte(steuerung.einstellungen(), steuerung.sprache()))
+    for (const Textaenderung& t : begleittexte(steuerung.einstellungen(), steuerung.schreibweise()))
         letzte.controls.emplace_back(t.control, t.text);
     std::string aus = "{\"texte\":[";
     for (std::size_t i = 0; i < letzte.texte.size(); ++i) {
@@ -184,8 +204,7 @@ std::string zeichnen() {
 // The language of every text, from the page's address or the browser's first language; before
 // anything else (it starts the page's settings anew).
 std::string sprache_setzen(const std::string& tag) {
-    steuerung = Steuerung(sprache_aus(tag));
-    set_dezimaltrenner(dezimaltrenner_aus(trenner_des_browsers, steuerung.sprache()));
+    steuerung = Steuerung(sprache_aus(tag), trenner_des_browsers);
     return std::string(sprachkuerzel(steuerung.sprache()));
 }
 std::string seitentexte() { return seitentexte_json(steuerung.sprache()); }
@@ -205,6 +224,7 @@ EMSCRIPTEN_BINDINGS(spektron) {
     emscripten::function("sprache_setzen", &sprache_setzen);
     emscripten::function("angaben", &angaben_json);
     emscripten::function("start", &start_json);
+    emscripten::function("tab_folge", &tab_folge_json);
     emscripten::function("auswahl", &auswahl_json);
     emscripten::function("knopf", &knopf_json);
     emscripten::function("eingabe_verlassen", &verlassen_json);
@@ -214,8 +234,10 @@ EMSCRIPTEN_BINDINGS(spektron) {
     emscripten::function("link_oeffnen", &link_json);
     emscripten::function("link_nicht_lesbar", &link_nicht_lesbar_json);
     emscripten::function("beispiel_text", &beispiel_text_json);
+    emscripten::function("link_adresse", &link_adresse_json);
     emscripten::function("menuepunkte", &menuepunkte_json);
     emscripten::function("zeiger", &zeiger_json);
+    emscripten::function("zeiger_ecke", &zeiger_ecke_json);
     emscripten::function("griff", &griff_name);
     emscripten::function("ziehen_beginnen", &ziehen_beginnen_json);
     emscripten::function("ziehen", &ziehen_json);

@@ -6,35 +6,25 @@
 
 namespace {
 // A rectangle's spectrum first vanishes at 2π/T, a triangle's and a 1 - cos² pulse's at 4π/T;
-// differentiating a pulse does not move that zero. An unknown shape leaves the value as it is.
-void erste_nullstelle(const std::string& impulsform, Extended T, Extended& ergebnis) {
-    if (impulsform == FORM_RECHTECK)
-        ergebnis = ZWEI_PI / T;
-    else if (impulsform == FORM_DREIECK || impulsform == FORM_COS2)
-        ergebnis = VIER_PI / T;
-}
-
-struct Nullstellen {
-    Extended wo1 = 0, wo2 = 0, wo = 0;
-};
-
-// Both pulses count, whichever time function is examined: the axis stays the same when the user
-// switches between u1, u2 and u ges. `n` holds the values an unknown shape leaves.
-Nullstellen nullstellen(const Einstellungen& e, Nullstellen n) {
-    erste_nullstelle(e.impulsform1, e.T1, n.wo1);
-    erste_nullstelle(e.impulsform2, e.T2, n.wo2);
-    n.wo = (n.wo2 >= n.wo1) ? n.wo2 : n.wo1;
-    return n;
+// differentiating a pulse does not move that zero.
+Extended erste_nullstelle(const Impuls& p) {
+    return p.impulsform == Impulsform::rechteck ? ZWEI_PI / p.T : VIER_PI / p.T;
 }
 }  // namespace
 
-void nullstelle_bestimmen(const Einstellungen& e, Spektrumdiagramme& d) {
-    const Nullstellen n = nullstellen(e, {d.wo1, d.wo2, d.wo});
-    d.wo1 = n.wo1;
-    d.wo2 = n.wo2;
-    d.wo = n.wo;
+// Both pulses count, whichever time function is examined: the axis stays the same when the user
+// switches between u1, u2 and u ges.
+Extended nullstelle(const Einstellungen& e) {
+    const Extended wo1 = erste_nullstelle(e.impulse[0]), wo2 = erste_nullstelle(e.impulse[1]);
+    return (wo2 >= wo1) ? wo2 : wo1;
 }
 
-Extended nullstelle(const Einstellungen& e) { return nullstellen(e, {}).wo; }
+void nullstelle_bestimmen(const Einstellungen& e, Spektrumdiagramme& d) {
+    d.wo1 = erste_nullstelle(e.impulse[0]);
+    d.wo2 = erste_nullstelle(e.impulse[1]);
+    d.wo = nullstelle(e);
+}
 
-std::string wo_text(Extended wo, Sprache sprache) { return std::string(text(Text::wo_beschriftung, sprache)) + format_exp4(wo); }
+std::string wo_text(Extended wo, const Schreibweise& sw) {
+    return std::string(text(Text::wo_beschriftung, sw.sprache)) + format_exp4(wo, sw.trenner);
+}

@@ -20,8 +20,8 @@ struct Spektrumdiagramme {
 };
 
 void nullstelle_bestimmen(const Einstellungen& e, Spektrumdiagramme& d);  // wo1, wo2, wo
-Extended nullstelle(const Einstellungen& e);                              // wo alone (the redraw's)
-std::string wo_text(Extended wo, Sprache sprache = Sprache::de);                                   // the caption of l_wo
+Extended nullstelle(const Einstellungen& e);                              // wo alone
+std::string wo_text(Extended wo, const Schreibweise& sw = {});  // the caption of l_wo
 // Reset, sweep, dB normalisation, display ranges.
 void spektrum_abtasten(const Einstellungen& e, Spektrum& s, Extended wo);
 // The last step of the sweep: the extremes of betrag, winkel, realteil and imagteil become the
@@ -44,9 +44,9 @@ void frequenzachse_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdia
 void kurve_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d, const Abtastwerte& a,
                     Extended lo, Extended hi, int X);
 // wo, the sweep and both diagrams of the display mode e.darstellung, with their frequency axes; with a
-// held reference v also its curves, thin and behind. `sprache`: of the titles.
+// held reference v also its curves, thin and behind. `sw`: the titles' language and the numbers' separator.
 void spektrum_zeichnen(Canvas& c, const Einstellungen& e, Spektrumdiagramme& d,
-                       const Einstellungen* vergleich = nullptr, Sprache sprache = Sprache::de);
+                       const Einstellungen* vergleich = nullptr, const Schreibweise& sw = {});
 
 // The reference v's spectrum at the frequencies of d (the w grid of e and d.wo) into d.vergleich, and
 // the display ranges of d.spektrum widened to cover it. In dB each curve keeps its own maximum as 0 dB.
@@ -57,4 +57,4 @@ void vergleichskurven_zeichnen(Canvas& c, const Einstellungen& e, const Spektrum
 // The part of spektrum_zeichnen after the frequency axes: titles, curves and value axes of the display
 // mode e.darstellung, from the sample arrays and display ranges of d as they stand.
 void darstellung_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d,
-                          Sprache sprache = Sprache::de);  // `sprache`: of the titles
+                          const Schreibweise& sw = {});

@@ -15,7 +15,7 @@ void vergleich_abtasten(const Einstellungen& e, const Einstellungen& v, Spektrum
 
     Spektrum& s = d.spektrum;
     // In dB the label "Maximum = " names the current curve's 0 dB, so its magnitude range stays.
-    if (e.darstellung != 1) {
+    if (e.darstellung != Darstellung::betrag_db) {
         s.betrag_min = std::min(s.betrag_min, r.betrag_min);
         s.betrag_max = std::max(s.betrag_max, r.betrag_max);
     }
@@ -31,18 +31,17 @@ void vergleichskurven_zeichnen(Canvas& c, const Einstellungen& e, const Spektrum
     c.set_pen_color(farbschema(e).vergleich);
     c.set_pen_width(1);
     switch (e.darstellung) {
-    case 0:
+    case Darstellung::betrag_linear:
         kurvenzug(c, e, d, r.betrag, s.betrag_min, s.betrag_max, d.x_links);
         kurvenzug(c, e, d, r.winkel, s.winkel_min, s.winkel_max, d.x_rechts);
         break;
-    case 1:
+    case Darstellung::betrag_db:
         kurvenzug(c, e, d, r.betrag_db, s.db_min, s.db_max, d.x_links);
         kurvenzug(c, e, d, r.winkel, s.winkel_min, s.winkel_max, d.x_rechts);
         break;
-    case 2:
+    case Darstellung::real_imag:
         kurvenzug(c, e, d, r.realteil, s.real_min, s.real_max, d.x_links);
         kurvenzug(c, e, d, r.imagteil, s.imag_min, s.imag_max, d.x_rechts);
         break;
-    default: break;
     }
 }

@@ -9,6 +9,8 @@ struct Farbschema {
     Farbe text, rahmen;     // texts and axes, diagram frames
     bool mono_knopf_sichtbar;  // B_mono is offered only on a white window
     Farbe vergleich;           // a held reference: neither a curve colour nor the frame's
+
+    Farbe kurve(Zeitfunktion f) const { return f == Zeitfunktion::u1 ? u1 : f == Zeitfunktion::u2 ? u2 : uges; }
 };
 
 // The scheme chosen by the two flags; without colour the background flag plays no part.

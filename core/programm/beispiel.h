@@ -55,8 +55,8 @@ struct Beispiel_gelesen {
 };
 
 // Reads and checks a whole file; `dateiname` only names it in the error text, which is in the words
-// of `sprache` (the file's names and values are the same in every language).
-Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inhalt, Sprache sprache = Sprache::de);
+// and numbers of `sw` (the file's names and values are the same in every language).
+Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inhalt, const Schreibweise& sw = {});
 
 // The file text for the settings e, with the held reference v if there is one.
 std::string beispiel_schreiben(const Einstellungen& e, const Einstellungen* v = nullptr);

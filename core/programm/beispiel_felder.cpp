@@ -1,17 +1,21 @@
 #include "beispiel_felder.h"
 
+#include <type_traits>
+
 #include "beispiel.h"
 #include "beispiel_texthilfen.h"
 #include "eingabe.h"
 #include "texte.h"
 
 namespace {
+// The value texts of a choice, in the order of its enumeration: the file's own words.
 struct Wahl {
     const char* text;
     int wert;
 };
+constexpr Wahl IMPULSFORM[] = {{"RECHTECK", 0}, {"DREIECK", 1}, {"1 - cos\u00B2", 2}};
 constexpr Wahl EINFLUSS[] = {{"unverändert", 0}, {"abgeleitet", 1}};
-constexpr Wahl POLUNG[] = {{"positiv", +1}, {"negativ", -1}};
+constexpr Wahl POLUNG[] = {{"positiv", 0}, {"negativ", 1}};
 constexpr Wahl ZEITFUNKTION[] = {{"u1", 0}, {"u2", 1}, {"u ges", 2}};
 constexpr Wahl DARSTELLUNG[] = {
     {"Betrag und Winkel", 0}, {"Betrag in dB und Winkel", 1}, {"Realteil und Imaginärteil", 2}};
@@ -28,27 +32,32 @@ std::string erlaubt(const Wahl (&wahl)[N], Sprache sp) {
 // "name = „wert“"
 std::string angabe(const std::string& name, std::string_view wert, Sprache sp) { return name + " = " + zitat(wert, sp); }
 
-template <std::size_t N>
-Beispielfeld auswahl(std::string name, int Einstellungen::*feld, const Wahl (&wahl)[N]) {
+// A choice of the settings, read and written through `zugriff` (the setting of one pulse or of the
+// display).
+template <typename Zugriff, std::size_t N>
+Beispielfeld auswahl(std::string name, Zugriff zugriff, const Wahl (&wahl)[N]) {
     return {name,
-            [name, feld, &wahl](std::string_view wert, Einstellungen& b, Sprache sp) -> std::string {
+            [name, zugriff, &wahl](std::string_view wert, Einstellungen& b, const Schreibweise& sw) -> std::string {
+                const Sprache sp = sw.sprache;
                 for (const Wahl& w : wahl)
                     if (wert == w.text) {
-                        b.*feld = w.wert;
+                        auto& feld = zugriff(b);
+                        feld = static_cast<std::remove_reference_t<decltype(feld)>>(w.wert);
                         return {};
                     }
                 return text_mit(Text::beispiel_wahl, sp, {angabe(name, wert, sp), erlaubt(wahl, sp)});
             },
-            [feld, &wahl](const Einstellungen& b) -> std::string {
+            [zugriff, &wahl](const Einstellungen& b) -> std::string {
                 for (const Wahl& w : wahl)
-                    if (b.*feld == w.wert) return w.text;
+                    if (static_cast<int>(zugriff(b)) == w.wert) return w.text;
                 return "?";
             }};
 }
 
 Beispielfeld ja_nein(std::string name, bool Einstellungen::*feld) {
     return {name,
-            [name, feld](std::string_view wert, Einstellungen& b, Sprache sp) -> std::string {
+            [name, feld](std::string_view wert, Einstellungen& b, const Schreibweise& sw) -> std::string {
+                const Sprache sp = sw.sprache;
                 for (const Wahl& w : JA_NEIN)
                     if (wert == w.text) {
                         b.*feld = w.wert != 0;
@@ -59,42 +68,29 @@ Beispielfeld ja_nein(std::string name, bool Einstellungen::*feld) {
             [feld](const Einstellungen& b) -> std::string { return b.*feld ? "ja" : "nein"; }};
 }
 
-Beispielfeld form(std::string name, std::string Einstellungen::*feld) {
-    return {name,
-            [name, feld](std::string_view wert, Einstellungen& b, Sprache sp) -> std::string {
-                for (const std::string* f : {&FORM_RECHTECK, &FORM_DREIECK, &FORM_COS2})
-                    if (wert == *f) {
-                        b.*feld = *f;
-                        return {};
-                    }
-                return text_mit(Text::beispiel_wahl, sp,
-                                {angabe(name, wert, sp), zitat(FORM_RECHTECK, sp) + ", " + zitat(FORM_DREIECK, sp) +
-                                                             ", " + zitat(FORM_COS2, sp)});
-            },
-            [feld](const Einstellungen& b) { return b.*feld; }};
-}
-
 // A number is taken exactly as its edit takes what the user types.
-Beispielfeld zahl(std::string name, Extended Einstellungen::*feld, Eingabefeld eingabe) {
+Beispielfeld zahl(std::string name, Eingabefeld eingabe) {
     return {name,
-            [name, feld, eingabe](std::string_view wert, Einstellungen& b, Sprache sp) -> std::string {
-                const Eingabewert w = eingabe_lesen(eingabe, std::string(wert), sp);
+            [name, eingabe](std::string_view wert, Einstellungen& b, const Schreibweise& sw) -> std::string {
+                const Sprache sp = sw.sprache;
+                const Eingabewert w = eingabe_lesen(eingabe, std::string(wert), sw);
                 const std::string vorn = angabe(name, wert, sp);
                 switch (w.fehler) {
-                    case Eingabewert::Fehler::keiner: b.*feld = w.wert; return {};
+                    case Eingabewert::Fehler::keiner: feldwert(b, eingabe) = w.wert; return {};
                     case Eingabewert::Fehler::keine_zahl: return text_mit(Text::beispiel_keine_zahl, sp, {vorn});
                     case Eingabewert::Fehler::unzulaessige_zeichen: return text_mit(Text::beispiel_zeichen, sp, {vorn});
                     case Eingabewert::Fehler::ausserhalb:
-                        return text_mit(Text::beispiel_ausserhalb, sp, {vorn, wertebereich_text(eingabe, sp)});
+                        return text_mit(Text::beispiel_ausserhalb, sp, {vorn, wertebereich_text(eingabe, sw)});
                 }
                 return text_mit(Text::beispiel_unzulaessig, sp, {vorn});
             },
-            [feld](const Einstellungen& b) { return zahl_exakt(b.*feld); }};
+            [eingabe](const Einstellungen& b) { return zahl_exakt(feldwert(b, eingabe)); }};
 }
 
 Beispielfeld ganzzahl(std::string name, int Einstellungen::*feld, int min, int max) {
     return {name,
-            [name, feld, min, max](std::string_view wert, Einstellungen& b, Sprache sp) -> std::string {
+            [name, feld, min, max](std::string_view wert, Einstellungen& b, const Schreibweise& sw) -> std::string {
+                const Sprache sp = sw.sprache;
                 std::string_view z = wert;
                 bool minus = false;
                 if (!z.empty() && (z.front() == '+' || z.front() == '-')) minus = z.front() == '-', z.remove_prefix(1);
@@ -114,29 +110,37 @@ Beispielfeld ganzzahl(std::string name, int Einstellungen::*feld, int min, int m
             },
             [feld](const Einstellungen& b) { return std::to_string(b.*feld); }};
 }
+
+// The lines of pulse k, named with its number.
+void impulsfelder(std::vector<Beispielfeld>& alle, std::size_t k) {
+    const std::string nr = std::to_string(k + 1);
+    const auto impuls = [k](auto Impuls::*feld) {
+        return [k, feld](auto& e) -> auto& { return e.impulse[k].*feld; };
+    };
+    alle.push_back(auswahl("impulsform" + nr, impuls(&Impuls::impulsform), IMPULSFORM));
+    alle.push_back(auswahl("einfluss" + nr, impuls(&Impuls::einfluss), EINFLUSS));
+    alle.push_back(auswahl("polung" + nr, impuls(&Impuls::polung), POLUNG));
+    alle.push_back(zahl("U" + nr + "abs", eingabefeld(k, Groesse::scheitelwert)));
+    alle.push_back(zahl("T" + nr, eingabefeld(k, Groesse::breite)));
+    alle.push_back(zahl("dT" + nr, eingabefeld(k, Groesse::verschiebung)));
+}
+
+std::vector<Beispielfeld> felder_anlegen() {
+    std::vector<Beispielfeld> alle;
+    impulsfelder(alle, 0);
+    impulsfelder(alle, 1);
+    alle.push_back(auswahl("zeitfunktion", [](auto& e) -> auto& { return e.zeitfunktion; }, ZEITFUNKTION));
+    alle.push_back(auswahl("darstellung", [](auto& e) -> auto& { return e.darstellung; }, DARSTELLUNG));
+    alle.push_back(ganzzahl("wmin_faktor", &Einstellungen::wmin_faktor, -5, 0));
+    alle.push_back(ganzzahl("wmax_faktor", &Einstellungen::wmax_faktor, 1, 10));
+    alle.push_back(ja_nein("weiss_hintergrund", &Einstellungen::weiss_hintergrund));
+    alle.push_back(ja_nein("farbig", &Einstellungen::farbig));
+    return alle;
+}
 }  // namespace
 
 const std::vector<Beispielfeld>& beispielfelder() {
-    static const std::vector<Beispielfeld> alle = {
-        form("impulsform1", &Einstellungen::impulsform1),
-        auswahl("einfluss1", &Einstellungen::einfluss1, EINFLUSS),
-        auswahl("polung1", &Einstellungen::polung1, POLUNG),
-        zahl("U1abs", &Einstellungen::U1abs, Eingabefeld::E_U1abs),
-        zahl("T1", &Einstellungen::T1, Eingabefeld::E_Breite1),
-        zahl("dT1", &Einstellungen::dT1, Eingabefeld::E_Shift1),
-        form("impulsform2", &Einstellungen::impulsform2),
-        auswahl("einfluss2", &Einstellungen::einfluss2, EINFLUSS),
-        auswahl("polung2", &Einstellungen::polung2, POLUNG),
-        zahl("U2abs", &Einstellungen::U2abs, Eingabefeld::E_U2abs),
-        zahl("T2", &Einstellungen::T2, Eingabefeld::E_Breite2),
-        zahl("dT2", &Einstellungen::dT2, Eingabefeld::E_Shift2),
-        auswahl("zeitfunktion", &Einstellungen::zeitfunktion, ZEITFUNKTION),
-        auswahl("darstellung", &Einstellungen::darstellung, DARSTELLUNG),
-        ganzzahl("wmin_faktor", &Einstellungen::wmin_faktor, -5, 0),
-        ganzzahl("wmax_faktor", &Einstellungen::wmax_faktor, 1, 10),
-        ja_nein("weiss_hintergrund", &Einstellungen::weiss_hintergrund),
-        ja_nein("farbig", &Einstellungen::farbig),
-    };
+    static const std::vector<Beispielfeld> alle = felder_anlegen();
     return alle;
 }
 

@@ -16,9 +16,9 @@ inline const std::string BEISPIEL_KOPF = "SPEKTRON-Beispiel";
 inline constexpr int BEISPIEL_VERSION_MAJOR = 1, BEISPIEL_VERSION_MINOR = 1;
 inline const std::string BEISPIEL_VERGLEICH = "vergleich_";
 
-// An error of one value in the words of `sprache`, without the line (added by the caller); empty when
-// the value was taken.
-using Leser = std::function<std::string(std::string_view wert, Einstellungen& b, Sprache sprache)>;
+// An error of one value in the words and numbers of `sw`, without the line (added by the caller); empty
+// when the value was taken.
+using Leser = std::function<std::string(std::string_view wert, Einstellungen& b, const Schreibweise& sw)>;
 using Schreiber = std::function<std::string(const Einstellungen& b)>;
 
 struct Beispielfeld {

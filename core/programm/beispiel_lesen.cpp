@@ -36,7 +36,8 @@ std::optional<std::pair<int, int>> version_lesen(std::string_view s) {
 }
 }  // namespace
 
-Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inhalt, Sprache sp) {
+Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inhalt, const Schreibweise& sw) {
+    const Sprache sp = sw.sprache;
     Beispiel_gelesen ergebnis;
     const std::string kopf = text_mit(Text::beispiel_nicht_oeffnen, sp, {zitat(dateiname, 1000, sp)}) + "\n";
     auto zeile_nr = [sp](int nr) { return zeile_text(nr, sp); };
@@ -107,7 +108,7 @@ Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inh
         if (gelesen[k])
             return fehler(zeile_nr(nr) + text_mit(Text::beispiel_steht_schon, sp, {zit(name), std::to_string(gelesen[k])}));
         gelesen[k] = nr;
-        std::string problem = alle[k].lesen(wert, ist_vergleich ? v : b, sp);
+        std::string problem = alle[k].lesen(wert, ist_vergleich ? v : b, sw);
         if (!problem.empty()) {
             // The reader names the setting; a reference's line names its own key.
             if (ist_vergleich) problem.insert(0, BEISPIEL_VERGLEICH);
@@ -126,7 +127,7 @@ Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inh
 
     for (int teil = 0; teil < (mit_vergleich ? 2 : 1); ++teil) {
         const Einstellungen& x = teil == 0 ? b : v;
-        if (x.U1abs != 0 || x.U2abs != 0) continue;
+        if (!x.ohne_impuls()) continue;
         auto zeile_von = [&](const char* name) {
             for (std::size_t k = 0; k < alle.size(); ++k)
                 if (alle[k].name == name) return gelesen_in[teil][k];

@@ -27,7 +27,7 @@ std::string beispiel_schreiben(const Einstellungen& b, const Einstellungen* v) {
 }
 
 std::optional<std::string> beispiel_nicht_speicherbar(const Einstellungen& e, Sprache sprache) {
-    if (e.U1abs == 0 && e.U2abs == 0) return beide_null_text(sprache);
+    if (e.ohne_impuls()) return beide_null_text(sprache);
     return std::nullopt;
 }
 

@@ -7,24 +7,34 @@
 #include "zahlformat.h"
 
 namespace {
-enum class Art { scheitelwert, breite, verschiebung };
+using Art = Groesse;
 
+// Each edit once: its name, its pulse and the value it holds there.
 struct Feld {
+    Eingabefeld feld;
     const char* name;
+    std::size_t impuls;
     Art art;
-    Extended Einstellungen::*wert;
+};
+constexpr Feld FELDER[] = {
+    {Eingabefeld::E_U1abs, "E_U1abs", 0, Art::scheitelwert},  {Eingabefeld::E_U2abs, "E_U2abs", 1, Art::scheitelwert},
+    {Eingabefeld::E_Breite1, "E_Breite1", 0, Art::breite},    {Eingabefeld::E_Breite2, "E_Breite2", 1, Art::breite},
+    {Eingabefeld::E_Shift1, "E_Shift1", 0, Art::verschiebung}, {Eingabefeld::E_Shift2, "E_Shift2", 1, Art::verschiebung},
 };
 
-Feld feld_von(Eingabefeld feld) {
-    switch (feld) {
-        case Eingabefeld::E_U1abs: return {"E_U1abs", Art::scheitelwert, &Einstellungen::U1abs};
-        case Eingabefeld::E_U2abs: return {"E_U2abs", Art::scheitelwert, &Einstellungen::U2abs};
-        case Eingabefeld::E_Breite1: return {"E_Breite1", Art::breite, &Einstellungen::T1};
-        case Eingabefeld::E_Breite2: return {"E_Breite2", Art::breite, &Einstellungen::T2};
-        case Eingabefeld::E_Shift1: return {"E_Shift1", Art::verschiebung, &Einstellungen::dT1};
-        case Eingabefeld::E_Shift2: return {"E_Shift2", Art::verschiebung, &Einstellungen::dT2};
+const Feld& feld_von(Eingabefeld feld) {
+    for (const Feld& f : FELDER)
+        if (f.feld == feld) return f;
+    return FELDER[0];
+}
+
+Extended Impuls::*wert_von(Art art) {
+    switch (art) {
+    case Art::scheitelwert: return &Impuls::Uabs;
+    case Art::breite: return &Impuls::T;
+    case Art::verschiebung: return &Impuls::dT;
     }
-    return {"?", Art::scheitelwert, nullptr};
+    return &Impuls::Uabs;
 }
 
 // Both limits belong to each range. The widths' lower limit is the extended number nearest to 1e-10,
@@ -38,11 +48,13 @@ const std::string EINRUECKUNG = "           ";  // eleven blanks
 
 std::string eingabe_text(const std::string& t, Sprache sp) { return text_mit(Text::eingabe_ihre, sp, {t}); }
 
-std::string grenzen_text(Art art, Sprache sp) {
+std::string grenzen_text(Art art, const Schreibweise& sw) {
+    const Sprache sp = sw.sprache;
+    const char t = sw.trenner;
     switch (art) {
-        case Art::breite: return text_mit(Text::eingabe_bereich, sp, {"1.00E-010", format_fixed5(BREITE_MAX)});
+        case Art::breite: return text_mit(Text::eingabe_bereich, sp, {"1.00E-010", format_fixed5(BREITE_MAX, t)});
         case Art::verschiebung:
-            return text_mit(Text::eingabe_bereich, sp, {format_fixed5(SHIFT_MIN), format_fixed5(SHIFT_MAX)});
+            return text_mit(Text::eingabe_bereich, sp, {format_fixed5(SHIFT_MIN, t), format_fixed5(SHIFT_MAX, t)});
         case Art::scheitelwert: return text_mit(Text::eingabe_bereich, sp, {"0", "+100"});
     }
     return {};
@@ -80,19 +92,33 @@ Eingabeergebnis abgelehnt(std::string fehlertext) {
 const char* feldname(Eingabefeld feld) { return feld_von(feld).name; }
 
 std::optional<Eingabefeld> eingabefeld(std::string_view name) {
-    for (Eingabefeld f : {Eingabefeld::E_U1abs, Eingabefeld::E_U2abs, Eingabefeld::E_Breite1, Eingabefeld::E_Breite2,
-                          Eingabefeld::E_Shift1, Eingabefeld::E_Shift2})
-        if (name == feld_von(f).name) return f;
+    for (const Feld& f : FELDER)
+        if (name == f.name) return f.feld;
     return std::nullopt;
 }
 
-Extended feldwert(const Einstellungen& e, Eingabefeld feld) { return e.*feld_von(feld).wert; }
-void feldwert_setzen(Einstellungen& e, Eingabefeld feld, Extended wert) { e.*feld_von(feld).wert = wert; }
+Eingabefeld eingabefeld(std::size_t impuls, Groesse groesse) {
+    for (const Feld& f : FELDER)
+        if (f.impuls == impuls && f.art == groesse) return f.feld;
+    return FELDER[0].feld;
+}
 
-std::string eingabe_anzeige(Eingabefeld feld, Extended x) {
+std::size_t impuls_von(Eingabefeld feld) { return feld_von(feld).impuls; }
+Groesse groesse_von(Eingabefeld feld) { return feld_von(feld).art; }
+
+Extended feldwert(const Einstellungen& e, Eingabefeld feld) {
+    const Feld& f = feld_von(feld);
+    return e.impulse[f.impuls].*wert_von(f.art);
+}
+Extended& feldwert(Einstellungen& e, Eingabefeld feld) {
+    const Feld& f = feld_von(feld);
+    return e.impulse[f.impuls].*wert_von(f.art);
+}
+
+std::string eingabe_anzeige(Eingabefeld feld, Extended x, char trenner) {
     const bool plus_vorn = feld == Eingabefeld::E_Shift1 && x >= 0;
     std::string text(1, plus_vorn ? '+' : ' ');
-    text += format_exp4(x);
+    text += format_exp4(x, trenner);
     return text;
 }
 
@@ -100,10 +126,11 @@ std::string beide_null_text(Sprache sprache) {
     return std::string(text(Text::eingabe_beide_null, sprache)) + ZEILENUMBRUCH + EINRUECKUNG;
 }
 
-std::string wertebereich_text(Eingabefeld feld, Sprache sprache) { return grenzen_text(feld_von(feld).art, sprache); }
+std::string wertebereich_text(Eingabefeld feld, const Schreibweise& sw) { return grenzen_text(feld_von(feld).art, sw); }
 
-Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text, Sprache sprache) {
-    const Feld f = feld_von(feld);
+Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text, const Schreibweise& sw) {
+    const Sprache sprache = sw.sprache;
+    const Feld& f = feld_von(feld);
     Eingabewert w;
 
     // Work on a copy: after a refusal the edit keeps what the user typed.
@@ -129,7 +156,7 @@ Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text, Sprache spr
     if (ausserhalb(f.art, x)) {
         w.fehler = Eingabewert::Fehler::ausserhalb;
         w.fehlertext = eingabe_text(s, sprache) + std::string(::text(Text::eingabe_ausserhalb, sprache)) +
-                       ZEILENUMBRUCH + EINRUECKUNG + grenzen_text(f.art, sprache);
+                       ZEILENUMBRUCH + EINRUECKUNG + grenzen_text(f.art, sw);
         return w;
     }
 
@@ -137,27 +164,24 @@ Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text, Sprache spr
     if (f.art == Art::scheitelwert) x = ext::betrag(x);
     if (x == 0) x = 0.0;
     w.wert = x;
-    w.text_zurueck = eingabe_anzeige(feld, x);
+    w.text_zurueck = eingabe_anzeige(feld, x, sw.trenner);
     return w;
 }
 
-Eingabeergebnis eingabe_bewerten(Einstellungen& e, Eingabefeld feld, const std::string& text, Sprache sprache) {
-    const Feld f = feld_von(feld);
-    if (!f.wert) return {};
-
-    Eingabewert w = eingabe_lesen(feld, text, sprache);
+Eingabeergebnis eingabe_bewerten(Einstellungen& e, Eingabefeld feld, const std::string& text, const Schreibweise& sw) {
+    Eingabewert w = eingabe_lesen(feld, text, sw);
     if (w.fehler != Eingabewert::Fehler::keiner) return abgelehnt(std::move(w.fehlertext));
-    e.*f.wert = w.wert;
+    feldwert(e, feld) = w.wert;
 
     Eingabeergebnis r;
     r.gespeichert = true;
     r.neuer_text = std::move(w.text_zurueck);
 
-    if (e.U1abs != 0 || e.U2abs != 0) {
+    if (!e.ohne_impuls()) {
         r.neu_zeichnen = true;
     } else {
         // The zero just stored stays; the redraw is skipped so that no picture is drawn without a pulse.
-        r.fehlertext = beide_null_text(sprache);
+        r.fehlertext = beide_null_text(sw.sprache);
     }
     return r;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,14 +11,21 @@
 // The six numeric edits.
 enum class Eingabefeld { E_U1abs, E_U2abs, E_Breite1, E_Breite2, E_Shift1, E_Shift2 };
 
+// What an edit holds of its pulse.
+enum class Groesse { scheitelwert, breite, verschiebung };
+
 const char* feldname(Eingabefeld feld);  // "E_U1abs", ...
 std::optional<Eingabefeld> eingabefeld(std::string_view name);  // the edit of that name, if it is one
-Extended feldwert(const Einstellungen& e, Eingabefeld feld);  // the value of e the edit stands for
-void feldwert_setzen(Einstellungen& e, Eingabefeld feld, Extended wert);  // that value set, unchecked
+Eingabefeld eingabefeld(std::size_t impuls, Groesse groesse);   // the edit of pulse 0 or 1 for that value
+std::size_t impuls_von(Eingabefeld feld);                        // 0 or 1
+Groesse groesse_von(Eingabefeld feld);
+// The value of e the edit stands for.
+Extended feldwert(const Einstellungen& e, Eingabefeld feld);
+Extended& feldwert(Einstellungen& e, Eingabefeld feld);
 
 // The text an edit shows for an accepted value: one character (a blank; "+" in E_Shift1 for x >= 0)
-// in front of the number text.
-std::string eingabe_anzeige(Eingabefeld feld, Extended x);
+// in front of the number text, written with the separator `trenner`.
+std::string eingabe_anzeige(Eingabefeld feld, Extended x, char trenner = '.');
 
 // What the check of one entry decided. The window carries it out: it shows the error box, writes the
 // text back, puts the focus back into the edit after a refusal, and runs the redraw.
@@ -29,9 +37,9 @@ struct Eingabeergebnis {
 };
 
 // Converts, tests and stores the text of an edit into e (changes e only when the value is stored).
-// `sprache`: of the error boxes.
+// `sw`: of the texts written back and of the error boxes.
 Eingabeergebnis eingabe_bewerten(Einstellungen& e, Eingabefeld feld, const std::string& text,
-                                 Sprache sprache = Sprache::de);
+                                 const Schreibweise& sw = {});
 
 // The conversion and range test of one edit, without storing anything: what the edit would accept.
 // Also used for the values of an example file, so both take exactly the same numbers.
@@ -43,7 +51,7 @@ struct Eingabewert {
     std::string geprueft;        // the text after the edit's preparation (one leading blank off, comma -> point)
     std::string fehlertext;      // the edit's error box when refused
 };
-Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text, Sprache sprache = Sprache::de);
+Eingabewert eingabe_lesen(Eingabefeld feld, const std::string& text, const Schreibweise& sw = {});
 
 // The permitted range of an edit, both limits included.
 struct Wertebereich {
@@ -52,7 +60,7 @@ struct Wertebereich {
 Wertebereich wertebereich(Eingabefeld feld);
 
 // The permitted range of an edit as its error box words it: "1.00E-010 <= Zahl <= 10.00000".
-std::string wertebereich_text(Eingabefeld feld, Sprache sprache = Sprache::de);
+std::string wertebereich_text(Eingabefeld feld, const Schreibweise& sw = {});
 
 // The box shown when both peak values would be 0.
 std::string beide_null_text(Sprache sprache = Sprache::de);

@@ -8,30 +8,14 @@
 #include "zahlformat.h"
 
 namespace {
-using Formel = void (*)(Canvas&, int, int, int, const std::string&, Extended, Extended, Extended, int);
-using Zeitformel = void (*)(Canvas&, int, int, int, const std::string&, Extended, Extended, Extended, int,
-                            Sprache);
-
-struct Formelpaar {
-    Zeitformel zeit;
-    Formel spektrum;
-};
-
-Formelpaar formeln_fuer(const std::string& impulsform) {
-    if (impulsform == FORM_RECHTECK) return {formel_zeit_rechteck, formel_spektrum_rechteck};
-    if (impulsform == FORM_DREIECK) return {formel_zeit_dreieck, formel_spektrum_dreieck};
-    if (impulsform == FORM_COS2) return {formel_zeit_cos2, formel_spektrum_cos2};
-    return {nullptr, nullptr};
-}
-
-// The u(t) line at y_zeit and the U(j w) line 260 pixels below it, for one shown pulse.
-void formeln_schreiben(Canvas& c, const std::string& impulsform, int y_zeit, const std::string& titel_zeit,
-                       const std::string& titel_spektrum, int polung, Extended U, Extended T, Extended dT,
-                       int form, Sprache sprache) {
-    const Formelpaar f = formeln_fuer(impulsform);
-    if (!f.zeit) return;
-    f.zeit(c, 260, y_zeit, polung, titel_zeit, U, T, dT, form, sprache);
-    f.spektrum(c, 260, y_zeit + 260, polung, titel_spektrum, U, T, dT, form);
+// The u(t) line at y_zeit and the U(j w) line 260 pixels below it, for one shown pulse; both lines are
+// kept for the picture's text.
+void formeln_schreiben(Canvas& c, const Impuls& p, int y_zeit, const std::string& titel_zeit,
+                       const std::string& titel_spektrum, const Schreibweise& sw, std::vector<std::string>& formeln) {
+    formeln.push_back(text_zeit(p, titel_zeit, sw));
+    c.text_out(260, y_zeit, formeln.back());
+    formeln.push_back(text_spektrum(p, titel_spektrum, sw.trenner));
+    c.text_out(260, y_zeit + 260, formeln.back());
 }
 
 const Text SPEKTRUM_UNTERSCHRIFT[3] = {Text::spektrum_unterschrift_u1, Text::spektrum_unterschrift_u2,
@@ -43,21 +27,22 @@ const Text ZEIT_UNTERSCHRIFT[3] = {Text::zeit_unterschrift_u1, Text::zeit_unters
 constexpr int VERGLEICH_X = 760, VERGLEICH_Y = 35;
 }  // namespace
 
-std::vector<Textaenderung> begleittexte(const Einstellungen& e, Sprache sprache) {
-    return {{"E_U1abs", std::string(1, ' ').append(format_exp4(e.U1abs))},
-            {"E_U2abs", std::string(1, ' ').append(format_exp4(e.U2abs))},
-            {"l_wo", wo_text(nullstelle(e), sprache)}};
+std::vector<Textaenderung> begleittexte(const Einstellungen& e, const Schreibweise& sw) {
+    return {{"E_U1abs", std::string(1, ' ').append(format_exp4(e.impulse[0].Uabs, sw.trenner))},
+            {"E_U2abs", std::string(1, ' ').append(format_exp4(e.impulse[1].Uabs, sw.trenner))},
+            {"l_wo", wo_text(nullstelle(e), sw)}};
 }
 
 Bild neu_zeichnen(const Einstellungen& e, Canvas& c, const Einstellungen* vergleich, const Zeitachsen* fest,
-                  Sprache sprache) {
+                  const Schreibweise& sw) {
     Bild bild;
-    neu_zeichnen(e, c, bild, vergleich, fest, sprache);
+    neu_zeichnen(e, c, bild, vergleich, fest, sw);
     return bild;
 }
 
 void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellungen* vergleich,
-                  const Zeitachsen* fest, Sprache sprache) {
+                  const Zeitachsen* fest, const Schreibweise& sw) {
+    const Sprache sprache = sw.sprache;
     // Only the storage of the samples stays; all the rest starts as a fresh Bild's.
     Zeitdiagramm zeit;
     for (int k = 0; k < 3; ++k) zeit.u_werte[k] = std::move(bild.zeit.u_werte[k]);
@@ -65,7 +50,7 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellu
     bild.spektrum.wo1 = bild.spektrum.wo2 = bild.spektrum.wo = 0;  // the diagrams' places are set anew
 
     const Farbschema farben = farbschema(z);
-    const int i = (z.zeitfunktion >= 0 && z.zeitfunktion <= 2) ? z.zeitfunktion : 0;
+    const int i = static_cast<int>(z.zeitfunktion);
 
     // Clear the client area (child controls are not part of the picture).
     c.set_brush_solid(farben.fenster);
@@ -82,33 +67,32 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellu
         bild.zeit.t_min = fest->t_min;
         bild.zeit.t_max = fest->t_max;
     }
-    zeitbereich_beschriften(c, z, bild.zeit);
+    zeitbereich_beschriften(c, z, bild.zeit, sw.trenner);
 
     // Formula lines of the shown pulses; a pulse with peak value 0 gets none.
-    Textmitschrift formeln(c);  // the formula lines, quoted in the picture's text
-    if ((i == 0 || i == 2) && z.U1abs != 0)
-        formeln_schreiben(formeln, z.impulsform1, 0, text(Text::formel_titel_zeit, sprache, 1),
-                          text(Text::formel_titel_spektrum, sprache, 1), z.polung1, z.U1abs,
-                          z.T1, z.dT1, z.einfluss1, sprache);
-    if ((i == 1 || i == 2) && z.U2abs != 0)
-        formeln_schreiben(formeln, z.impulsform2, 15, text(Text::formel_titel_zeit, sprache, 2),
-                          text(Text::formel_titel_spektrum, sprache, 2), z.polung2, z.U2abs,
-                          z.T2, z.dT2, z.einfluss2, sprache);
+    std::vector<std::string> formeln;  // the formula lines, quoted in the picture's text
+    for (std::size_t k = 0; k < 2; ++k) {
+        const Impuls& p = z.impulse[k];
+        if (!z.zaehlt(k) || p.Uabs == 0) continue;
+        const int nr = static_cast<int>(k) + 1;
+        formeln_schreiben(c, p, 15 * static_cast<int>(k), text(Text::formel_titel_zeit, sprache, nr),
+                          text(Text::formel_titel_spektrum, sprache, nr), sw, formeln);
+    }
 
-    c.text_out(i == 2 ? 410 : 460, 295, std::string(text(SPEKTRUM_UNTERSCHRIFT[i], sprache)));
+    c.text_out(z.zeitfunktion == Zeitfunktion::uges ? 410 : 460, 295, std::string(text(SPEKTRUM_UNTERSCHRIFT[i], sprache)));
 
-    zeitfunktion_zeichnen(c, z, bild.zeit, i + 1, vergleich, fest);
+    zeitfunktion_zeichnen(c, z, bild.zeit, vergleich, fest);
 
     const std::string zeit_unterschrift(text(ZEIT_UNTERSCHRIFT[i], sprache));
     c.text_out(260, 35, zeit_unterschrift);
     zeitachsen_zeichnen(c, z, bild.zeit);
 
-    amplituden_beschriften(c, bild.zeit);
-    spektrum_zeichnen(c, z, bild.spektrum, vergleich, sprache);
+    amplituden_beschriften(c, bild.zeit, sw.trenner);
+    spektrum_zeichnen(c, z, bild.spektrum, vergleich, sw);
     if (vergleich) {
         c.set_font_color(farben.vergleich);
         c.text_out(VERGLEICH_X, VERGLEICH_Y, std::string(text(Text::vergleich_unterschrift, sprache)));
         c.set_font_color(farben.text);
     }
-    bild.text = bild_beschreiben(z, bild.zeit, bild.spektrum, zeit_unterschrift, formeln.texte, sprache);
+    bild.text = bild_beschreiben(z, bild.zeit, bild.spektrum, zeit_unterschrift, formeln, sw);
 }

@@ -17,19 +17,20 @@ struct Bild {
 };
 
 // The texts the controls beside the picture of e show, in this order: the two peak-value edits (a
-// blank, then the number) and the caption of l_wo (the reference frequency wo of the w axis).
-std::vector<Textaenderung> begleittexte(const Einstellungen& e, Sprache sprache = Sprache::de);
+// blank, then the number) and the caption of l_wo (the reference frequency wo of the w axis), in the
+// language and with the separator of `sw`.
+std::vector<Textaenderung> begleittexte(const Einstellungen& e, const Schreibweise& sw = {});
 
 // The redraw: computes and draws the whole picture of the settings e on c. The only way anything is
 // drawn; a face shows the picture's text to screen readers. With
 // a held reference `vergleich`, its time function and spectrum curves are drawn thin behind the current
 // ones, in ranges that cover both, and a caption names their colour; without one the picture is the
 // settings' alone. With `fest` (while a pulse is dragged) the time diagram keeps those scales.
-// `sprache`: the language of the picture's captions and titles and of its text.
+// `sw`: the language of the picture's captions, titles and text, and the separator of its numbers.
 Bild neu_zeichnen(const Einstellungen& e, Canvas& c, const Einstellungen* vergleich = nullptr,
-                  const Zeitachsen* fest = nullptr, Sprache sprache = Sprache::de);
+                  const Zeitachsen* fest = nullptr, const Schreibweise& sw = {});
 // The same into `bild`, whose sample storage is reused (a face redraws into the same Bild every time,
 // which spares clearing half a megabyte per redraw). Nothing of the previous picture is read: every
 // value the redraw uses is computed anew.
 void neu_zeichnen(const Einstellungen& e, Canvas& c, Bild& bild, const Einstellungen* vergleich = nullptr,
-                  const Zeitachsen* fest = nullptr, Sprache sprache = Sprache::de);
+                  const Zeitachsen* fest = nullptr, const Schreibweise& sw = {});

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "steuerung.h"
 #include "texte.h"
 
 namespace {
@@ -46,71 +45,101 @@ Steuerelement knopf(const char* name, int x, int y, int b, int h, const char* te
     return s;
 }
 
+// A choice of pulse k whose items are the values of its enumeration, in order.
+template <typename Wahl>
+Auswahlbindung impulswahl(std::size_t k, Wahl Impuls::*feld) {
+    return {[k, feld](const Einstellungen& e) { return static_cast<int>(e.impulse[k].*feld); },
+            [k, feld](Einstellungen& e, int item) { e.impulse[k].*feld = static_cast<Wahl>(item); }};
+}
+template <typename Wahl>
+Auswahlbindung wahl(Wahl Einstellungen::*feld) {
+    return {[feld](const Einstellungen& e) { return static_cast<int>(e.*feld); },
+            [feld](Einstellungen& e, int item) { e.*feld = static_cast<Wahl>(item); }};
+}
+// The w lists: item i stands for the factor versatz + richtung · i.
+Auswahlbindung faktor(int Einstellungen::*feld, int versatz, int richtung) {
+    return {[=](const Einstellungen& e) { return (e.*feld - versatz) * richtung; },
+            [=](Einstellungen& e, int item) { e.*feld = versatz + richtung * item; }};
+}
+
 // A radio group shows the default setting before the start-up sets it again.
 Steuerelement radiogruppe(const char* name, const char* eltern, int x, int y, int b, int h, const char* titel,
-                          std::vector<std::string> items, int spalten, int tab) {
+                          std::vector<std::string> items, int spalten, int tab, Auswahlbindung bindung) {
     Steuerelement s = grund(name, A::radiogruppe, eltern, x, y, b, h, titel);
     s.items = std::move(items);
     s.spalten = spalten;
-    s.start_item = gezeigtes_item(Einstellungen{}, name);
+    s.start_item = bindung.item(Einstellungen{});
     s.tab_index = tab;
     s.zugang = gefaltet(titel);
+    s.bindung = std::move(bindung);
     return s;
 }
 
 Steuerelement liste(const char* name, int x, int y, int b, int h, std::vector<std::string> items, int zeilen,
-                    int tab) {
+                    int tab, Auswahlbindung bindung) {
     Steuerelement s = grund(name, A::liste, "", x, y, b, h);
     s.items = std::move(items);
     s.zeilen = zeilen;
     s.tab_index = tab;
+    s.bindung = std::move(bindung);
     return s;
 }
 
-Steuerelement eingabe(const char* name, const char* eltern, int x, int y, int tab) {
-    Steuerelement s = grund(name, A::eingabe, eltern, x, y, 80, 22);
+Steuerelement eingabe(std::size_t k, Groesse g, const char* eltern, int x, int y, int tab) {
+    const Eingabefeld f = eingabefeld(k, g);
+    Steuerelement s = grund(feldname(f), A::eingabe, eltern, x, y, 80, 22);
     s.tab_index = tab;
+    s.feld = f;
     return s;
 }
 
-// The controls of one pulse: pulse 2 repeats pulse 1's layout with its own names and a few texts.
-// Each edit is named by the label beside it.
-void impuls_anlegen(std::vector<Steuerelement>& t, int k, Sprache sp) {
-    const bool erster = k == 1;
-    const char* p = erster ? "P_impuls1" : "P_Impuls2";
-    const char* innen = erster ? "Panel1" : "Panel2";
-    const std::string titel = text(Text::impuls_titel, sp, k);
-    const std::string polung_titel = text(Text::polung_titel, sp, k);
-    const std::string scheitel = text(Text::scheitelwert, sp, k);
-    const std::string breite(text(erster ? Text::breite1 : Text::breite2, sp));
-    const std::string verschiebung(text(erster ? Text::verschiebung1 : Text::verschiebung2, sp));
+// What differs between the two pulses' controls: their names, two label widths, texts and colour.
+struct Impulsseite {
+    const char *panel, *innen, *titel, *polung, *scheitel, *breite, *verschiebung, *form, *einfluss;
+    int breite_b, verschiebung_b;  // widths of the labels of T and dT
+    Text breite_text, verschiebung_text;
+    Farbe farbe;
+};
+const Impulsseite IMPULSSEITEN[2] = {
+    {"P_impuls1", "Panel1", "Label14", "RG_polung1", "Label15", "Label16", "Label17", "RG_form1", "RG_einfluss1", 110,
+     120, Text::breite1, Text::verschiebung1, farben::himmelblau},
+    {"P_Impuls2", "Panel2", "Label18", "RG_polung2", "Label19", "Label20", "Label21", "RG_form2", "RG_einfluss2", 113,
+     117, Text::breite2, Text::verschiebung2, farben::geldgruen},
+};
+
+// The controls of pulse k (0 or 1): pulse 2 repeats pulse 1's layout with its own names and a few
+// texts. Each edit is named by the label beside it.
+void impuls_anlegen(std::vector<Steuerelement>& t, std::size_t k, Sprache sp) {
+    const Impulsseite& n = IMPULSSEITEN[k];
+    const int nr = static_cast<int>(k) + 1;
+    const char* p = n.panel;
+    const std::string titel = text(Text::impuls_titel, sp, nr);
+    const std::string polung_titel = text(Text::polung_titel, sp, nr);
+    const std::string scheitel = text(Text::scheitelwert, sp, nr);
+    const std::string breite(text(n.breite_text, sp));
+    const std::string verschiebung(text(n.verschiebung_text, sp));
     auto tx = [sp](Text x) { return std::string(text(x, sp)); };
     auto benannt = [](Steuerelement s, const std::string& name) {
         s.zugang = gefaltet(name);
         return s;
     };
 
-    t.push_back(label(erster ? "Label14" : "Label18", p, 8, 8, 212, 16, titel.c_str(), Schrift{13, true}));
-    t.push_back(radiogruppe(erster ? "RG_polung1" : "RG_polung2", p, 4, 205, 225, 40, polung_titel.c_str(),
-                            {tx(Text::positiv), tx(Text::negativ)}, 2, 0));
-    t.push_back(label(erster ? "Label15" : "Label19", p, 37, 260, 82, 14, scheitel.c_str()));
-    t.push_back(benannt(eingabe(erster ? "E_U1abs" : "E_U2abs", p, 129, 257, 1), scheitel));
-    if (erster)
-        t.push_back(label("Label16", p, 10, 288, 110, 14, breite.c_str()));
-    else
-        t.push_back(label("Label20", p, 10, 288, 113, 14, breite.c_str()));
-    t.push_back(benannt(eingabe(erster ? "E_Breite1" : "E_Breite2", p, 129, 285, 2), breite));
-    if (erster)
-        t.push_back(label("Label17", p, 5, 316, 120, 14, verschiebung.c_str()));
-    else
-        t.push_back(label("Label21", p, 5, 316, 117, 14, verschiebung.c_str()));
-    t.push_back(benannt(eingabe(erster ? "E_Shift1" : "E_Shift2", p, 129, 313, 3), verschiebung));
-    t.push_back(panel(innen, p, 1, 28, 230, 180, erster ? farben::himmelblau : farben::geldgruen, false, 4));
-    t.push_back(radiogruppe(erster ? "RG_form1" : "RG_form2", innen, 4, 10, 225, 80, tx(Text::form_titel).c_str(),
-                            {tx(Text::form_rechteck), tx(Text::form_dreieck), tx(Text::form_cos2)}, 1, 0));
-    t.push_back(radiogruppe(erster ? "RG_einfluss1" : "RG_einfluss2", innen, 4, 105, 225, 60,
-                            tx(Text::einfluss_titel).c_str(),
-                            {tx(Text::einfluss_unveraendert), tx(Text::einfluss_ableiten)}, 1, 1));
+    t.push_back(label(n.titel, p, 8, 8, 212, 16, titel.c_str(), Schrift{13, true}));
+    t.push_back(radiogruppe(n.polung, p, 4, 205, 225, 40, polung_titel.c_str(), {tx(Text::positiv), tx(Text::negativ)},
+                            2, 0, impulswahl(k, &Impuls::polung)));
+    t.push_back(label(n.scheitel, p, 37, 260, 82, 14, scheitel.c_str()));
+    t.push_back(benannt(eingabe(k, Groesse::scheitelwert, p, 129, 257, 1), scheitel));
+    t.push_back(label(n.breite, p, 10, 288, n.breite_b, 14, breite.c_str()));
+    t.push_back(benannt(eingabe(k, Groesse::breite, p, 129, 285, 2), breite));
+    t.push_back(label(n.verschiebung, p, 5, 316, n.verschiebung_b, 14, verschiebung.c_str()));
+    t.push_back(benannt(eingabe(k, Groesse::verschiebung, p, 129, 313, 3), verschiebung));
+    t.push_back(panel(n.innen, p, 1, 28, 230, 180, n.farbe, false, 4));
+    t.push_back(radiogruppe(n.form, n.innen, 4, 10, 225, 80, tx(Text::form_titel).c_str(),
+                            {tx(Text::form_rechteck), tx(Text::form_dreieck), tx(Text::form_cos2)}, 1, 0,
+                            impulswahl(k, &Impuls::impulsform)));
+    t.push_back(radiogruppe(n.einfluss, n.innen, 4, 105, 225, 60, tx(Text::einfluss_titel).c_str(),
+                            {tx(Text::einfluss_unveraendert), tx(Text::einfluss_ableiten)}, 1, 1,
+                            impulswahl(k, &Impuls::einfluss)));
 }
 
 std::vector<Steuerelement> tabelle_anlegen(Sprache sp) {
@@ -122,25 +151,26 @@ std::vector<Steuerelement> tabelle_anlegen(Sprache sp) {
     t.push_back(knopf("B_hinter", 150, 688, 65, 24, tx(Text::invertieren).c_str(), 3));
     t.push_back(radiogruppe("RG_spektrum", "", 240, 676, 500, 35, tx(Text::darstellung_titel).c_str(),
                             {tx(Text::darstellung_linear), tx(Text::darstellung_db), tx(Text::darstellung_real)},
-                            3, 4));
+                            3, 4, wahl(&Einstellungen::darstellung)));
     t.push_back(knopf("B_info", 75, 688, 65, 24, tx(Text::infos).c_str(), 5));
     t.push_back(knopf("B_mono", 221, 688, 10, 24, "", 6));
     t.back().zugang = tx(Text::name_farbknopf);
     t.push_back(radiogruppe("RG_zeitfunktion", "", 240, 220, 770, 35, tx(Text::zeitfunktion_titel).c_str(),
-                            {" u1 ( t ) ", " u2 ( t )", " u ges ( t ) = u1 ( t ) + u2 ( t )"}, 3, 7));
+                            {" u1 ( t ) ", " u2 ( t )", " u ges ( t ) = u1 ( t ) + u2 ( t )"}, 3, 7,
+                            wahl(&Einstellungen::zeitfunktion)));
     t.push_back(liste("CB_wmin", 810, 690, 65, 22, {"  0", " -1 · wo", " -2 · wo ", " -3 · wo", " -4 · wo", " -5 · wo"},
-                      6, 8));
+                      6, 8, faktor(&Einstellungen::wmin_faktor, 0, -1)));
     t.back().zugang = "w min =";
     t.push_back(liste("CB_wmax", 940, 690, 65, 22,
                       {" 1 · wo", " 2 · wo ", " 3 · wo", " 4 · wo", " 5 · wo", " 6 · wo", " 7 · wo", " 8 · wo",
                        " 9 · wo", "10 · wo"},
-                      10, 9));
+                      10, 9, faktor(&Einstellungen::wmax_faktor, 1, +1)));
     t.back().zugang = "w max =";
     t.push_back(label("l_wo", "", 768, 672, 28, 14, "wo = "));
     t.push_back(label("L_wmin", "", 768, 692, 41, 14, "w min = "));
     t.push_back(label("L_wmax", "", 895, 692, 42, 14, "w max ="));
+    impuls_anlegen(t, 0, sp);
     impuls_anlegen(t, 1, sp);
-    impuls_anlegen(t, 2, sp);
     return t;
 }
 
@@ -170,6 +200,11 @@ const Steuerelement* steuerelement(const std::string& name) {
     for (const Steuerelement& s : steuerelemente())
         if (s.name == name) return &s;
     return nullptr;
+}
+
+int gezeigtes_item(const Einstellungen& e, const std::string& control) {
+    const Steuerelement* s = steuerelement(control);
+    return s && s->bindung ? s->bindung.item(e) : -1;
 }
 
 std::vector<std::string> tab_reihenfolge() {

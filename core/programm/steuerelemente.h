@@ -1,8 +1,11 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "eingabe.h"
+#include "einstellungen.h"
 #include "farbe.h"
 #include "sprache.h"
 
@@ -17,6 +20,14 @@ enum class Steuerart { panel, label, knopf, radiogruppe, liste, eingabe };
 struct Schrift {
     int pixel = 11;     // character height in pixels ("Arial")
     bool fett = false;
+};
+
+// The setting a radio group or list stands for: the item the settings show, and the settings with an
+// item chosen (that setting alone changes).
+struct Auswahlbindung {
+    std::function<int(const Einstellungen&)> item;
+    std::function<void(Einstellungen&, int)> waehlen;
+    explicit operator bool() const { return static_cast<bool>(item); }
 };
 
 struct Steuerelement {
@@ -35,12 +46,17 @@ struct Steuerelement {
     int tab_index = -1;           // place among the parent's children in the tab order; -1: no tab stop
     std::string zugang;           // the name a screen reader says (edits and lists: their label's text,
                                   // radio groups: their title, folded); empty: the control has none
+    Auswahlbindung bindung;       // radio groups and lists: the setting they choose
+    std::optional<Eingabefeld> feld;  // edits: the value they stand for
 };
 
 // All 35, parents before their children, with the texts of language `sprache` (places, names and
 // everything else are the same in every language).
 const std::vector<Steuerelement>& steuerelemente(Sprache sprache = Sprache::de);
 const Steuerelement* steuerelement(const std::string& name);  // nullptr for an unknown name
+
+// The item a radio group or list shows for the settings e; -1: not a selection control.
+int gezeigtes_item(const Einstellungen& e, const std::string& control);
 
 // The tab order of the whole window, control names in order. A radio group appears once (the face
 // makes its checked button the stop); panels do not appear, their children do in their place.

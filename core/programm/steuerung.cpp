@@ -7,7 +7,9 @@
 #include <cmath>
 
 #include "beispiel.h"
+#include "dezimaltrenner_wahl.h"
 #include "farben.h"
+#include "sichtbarkeit.h"
 #include "steuerelemente.h"
 #include "zahlformat.h"
 
@@ -18,36 +20,32 @@ const char* const FENSTER = "Form1";
 // The controls whose captions follow the text colour, so that they stay readable on a black window.
 const char* const TEXT_FARBE_STEUERELEMENTE[] = {"RG_spektrum", "RG_zeitfunktion", "l_wo", "L_wmin", "L_wmax"};
 
-const Eingabefeld ALLE_EINGABEN[] = {Eingabefeld::E_U1abs, Eingabefeld::E_Breite1, Eingabefeld::E_Shift1,
-                                     Eingabefeld::E_U2abs, Eingabefeld::E_Breite2, Eingabefeld::E_Shift2};
-
-const std::string* const FORMEN[] = {&FORM_RECHTECK, &FORM_DREIECK, &FORM_COS2};
-
-int form_item(const std::string& impulsform) {
-    for (int i = 0; i < 3; ++i)
-        if (impulsform == *FORMEN[i]) return i;
-    return -1;
-}
-
 // What the face must colour for the scheme of the two flags.
 void farben_setzen(const Einstellungen& e, Antwort& a) {
     const Farbschema s = farbschema(e);
     a.farben.push_back({FENSTER, Farbaenderung::Rolle::hintergrund, s.fenster});
     for (const char* name : TEXT_FARBE_STEUERELEMENTE) a.farben.push_back({name, Farbaenderung::Rolle::text, s.text});
-    a.sichtbar.push_back({"B_mono", s.mono_knopf_sichtbar});
+    for (Sichtbarkeit& v : sichtbarkeiten(e)) a.sichtbar.push_back(std::move(v));
 }
 
-const char* const AUSWAHL_STEUERELEMENTE[] = {"RG_polung1", "RG_form1",        "RG_einfluss1", "RG_polung2",
-                                             "RG_form2",   "RG_einfluss2",    "RG_spektrum",  "RG_zeitfunktion",
-                                             "CB_wmin",    "CB_wmax"};
-
+// Every selection control showing e, in the table's order.
 void alle_auswahlen(const Einstellungen& e, Antwort& a) {
-    for (const char* name : AUSWAHL_STEUERELEMENTE) a.auswahlen.push_back({name, gezeigtes_item(e, name)});
+    for (const Steuerelement& s : steuerelemente())
+        if (s.bindung) a.auswahlen.push_back({s.name, s.bindung.item(e)});
 }
 
-void alle_eingaben(const Einstellungen& e, Antwort& a) {
-    for (Eingabefeld f : ALLE_EINGABEN) {
-        a.texte.push_back({feldname(f), eingabe_anzeige(f, feldwert(e, f))});
+// Every edit's text for e, in the table's order.
+void alle_eingaben(const Einstellungen& e, char trenner, Antwort& a) {
+    for (const Steuerelement& s : steuerelemente())
+        if (s.feld) a.texte.push_back({s.name, eingabe_anzeige(*s.feld, feldwert(e, *s.feld), trenner)});
+}
+
+// The rectangle takes back the differentiation of its pulse when it is chosen.
+void rechteck_regel(const Einstellungen& vorher, Einstellungen& e) {
+    for (std::size_t k = 0; k < e.impulse.size(); ++k) {
+        Impuls& p = e.impulse[k];
+        if (p.impulsform == Impulsform::rechteck && vorher.impulse[k].impulsform != Impulsform::rechteck)
+            p.einfluss = Einfluss::unveraendert;
     }
 }
 
@@ -59,8 +57,8 @@ const std::string* letzter_text(const Antwort& a, const std::string& control) {
 }
 
 // Every text beside the picture of e that the answer does not already end with.
-void alle_begleittexte(const Einstellungen& e, Sprache sprache, Antwort& a) {
-    for (Textaenderung& t : begleittexte(e, sprache)) {
+void alle_begleittexte(const Einstellungen& e, const Schreibweise& sw, Antwort& a) {
+    for (Textaenderung& t : begleittexte(e, sw)) {
         const std::string* zuletzt = letzter_text(a, t.control);
         if (!zuletzt || *zuletzt != t.text) a.texte.push_back(std::move(t));
     }
@@ -82,19 +80,8 @@ public:
 };
 }  // namespace
 
-int gezeigtes_item(const Einstellungen& z, const std::string& control) {
-    if (control == "RG_form1") return form_item(z.impulsform1);
-    if (control == "RG_form2") return form_item(z.impulsform2);
-    if (control == "RG_einfluss1") return z.einfluss1;
-    if (control == "RG_einfluss2") return z.einfluss2;
-    if (control == "RG_polung1") return z.polung1 == +1 ? 0 : 1;
-    if (control == "RG_polung2") return z.polung2 == +1 ? 0 : 1;
-    if (control == "RG_zeitfunktion") return z.zeitfunktion;
-    if (control == "RG_spektrum") return z.darstellung;
-    if (control == "CB_wmin") return -z.wmin_faktor;
-    if (control == "CB_wmax") return z.wmax_faktor - 1;
-    return -1;
-}
+Steuerung::Steuerung(Sprache sprache, std::string_view trenner_der_umgebung)
+    : schreibweise_(sprache, dezimaltrenner_aus(trenner_der_umgebung, sprache)) {}
 
 Bildschirmangaben bildschirmangaben(const ScreenFacts& s) {
     Bildschirmangaben b;
@@ -111,18 +98,15 @@ Antwort Steuerung::start(const Bildschirmangaben& bildschirm, int& position_x, i
     // The display checks only inform; at most one box. The screen's size matters only at 96 dpi.
     const bool ist_96_dpi = bildschirm.dpi == 96;
     if (ist_96_dpi && (bildschirm.breite < 1024 || bildschirm.hoehe < 768))
-        a.boxen.push_back({BoxKind::information, std::string(text(Text::warnung_bildschirm, sprache_))});
-    if (!ist_96_dpi) a.boxen.push_back({BoxKind::information, std::string(text(Text::warnung_aufloesung, sprache_))});
+        a.boxen.push_back({BoxKind::information, std::string(text(Text::warnung_bildschirm, sprache()))});
+    if (!ist_96_dpi) a.boxen.push_back({BoxKind::information, std::string(text(Text::warnung_aufloesung, sprache()))});
 
     // The defaults. The edits show a blank in front of every number at start, E_Shift1 included.
     einstellungen_ = Einstellungen{};
-    a.texte.push_back({FENSTER, std::string(text(Text::fenster_titel, sprache_))});
-    for (Eingabefeld f : ALLE_EINGABEN) {
-        std::string text(1, ' ');
-        text += format_exp4(feldwert(einstellungen_, f));
-        a.texte.push_back({feldname(f), std::move(text)});
-    }
-    alle_begleittexte(einstellungen_, sprache_, a);
+    a.texte.push_back({FENSTER, std::string(text(Text::fenster_titel, sprache()))});
+    for (const Steuerelement& s : steuerelemente())
+        if (s.feld) a.texte.push_back({s.name, std::string(1, ' ') + format_exp4(feldwert(einstellungen_, *s.feld), schreibweise_.trenner)});
+    alle_begleittexte(einstellungen_, schreibweise_, a);
     alle_auswahlen(einstellungen_, a);
     farben_setzen(einstellungen_, a);
     offen_.reset();
@@ -152,35 +136,18 @@ Antwort Steuerung::auswahl_ausfuehren(const std::string& control, int item) {
     if (!auswahl_element || item < 0 || item >= static_cast<int>(s->items.size()) ||
         item == gezeigtes_item(einstellungen_, control))
         return a;
-    Einstellungen& z = einstellungen_;
+    const Einstellungen vorher = einstellungen_;
+    s->bindung.waehlen(einstellungen_, item);
+    rechteck_regel(vorher, einstellungen_);
     a.redraws = 1;
-    if (control == "RG_form1" || control == "RG_form2") {
-        const bool erster = control == "RG_form1";
-        (erster ? z.impulsform1 : z.impulsform2) = *FORMEN[item];
-        // The rectangle takes back the differentiation of the same pulse; when that group showed
-        // item 1, its own handling redraws at once, and the shape's handling a second time.
-        int& einfluss = erster ? z.einfluss1 : z.einfluss2;
-        if (item == 0 && einfluss != 0) {
-            einfluss = 0;
-            a.auswahlen.push_back({erster ? "RG_einfluss1" : "RG_einfluss2", 0});
-            a.redraws = 2;
-        }
-    } else if (control == "RG_einfluss1") {
-        z.einfluss1 = item;
-    } else if (control == "RG_einfluss2") {
-        z.einfluss2 = item;
-    } else if (control == "RG_polung1") {
-        z.polung1 = item == 0 ? +1 : -1;
-    } else if (control == "RG_polung2") {
-        z.polung2 = item == 0 ? +1 : -1;
-    } else if (control == "RG_zeitfunktion") {
-        z.zeitfunktion = item;
-    } else if (control == "RG_spektrum") {
-        z.darstellung = item;
-    } else if (control == "CB_wmin") {
-        z.wmin_faktor = -item;
-    } else if (control == "CB_wmax") {
-        z.wmax_faktor = item + 1;
+    // A group the rule changed shows its new item, set silently; its own handling would have redrawn
+    // at once, and this control's a second time.
+    for (const Steuerelement& andere : steuerelemente()) {
+        if (!andere.bindung || andere.name == control) continue;
+        const int neu = andere.bindung.item(einstellungen_);
+        if (neu == andere.bindung.item(vorher)) continue;
+        a.auswahlen.push_back({andere.name, neu});
+        ++a.redraws;
     }
     return a;
 }
@@ -195,7 +162,7 @@ Antwort Steuerung::knopf_ausfuehren(const std::string& control) {
     if (control == "Bende") {
         a.beenden = true;
     } else if (control == "B_info") {
-        a.boxen.push_back({BoxKind::information, std::string(text(Text::infos_tabelle, sprache_))});
+        a.boxen.push_back({BoxKind::information, std::string(text(Text::infos_tabelle, sprache()))});
     } else if (control == "B_hinter" || control == "B_mono") {
         bool& flag = control == "B_hinter" ? z.weiss_hintergrund : z.farbig;
         flag = !flag;
@@ -212,7 +179,7 @@ void Steuerung::eingabe_getippt(Eingabefeld feld, std::string_view text) {
 
 Antwort Steuerung::uebernehmen(Eingabefeld feld, std::string_view text) {
     Antwort a;
-    const Eingabeergebnis r = eingabe_bewerten(einstellungen_, feld, std::string(text), sprache_);
+    const Eingabeergebnis r = eingabe_bewerten(einstellungen_, feld, std::string(text), schreibweise_);
     if (r.gespeichert) a.texte.push_back({feldname(feld), r.neuer_text});
     if (r.fehlertext) {
         a.boxen.push_back({BoxKind::error, *r.fehlertext});
@@ -227,8 +194,8 @@ Antwort Steuerung::uebernehmen(Eingabefeld feld, std::string_view text) {
 // them; an edit the answer writes holds no pending entry any more.
 void Steuerung::abschliessen(Antwort& a, const Einstellungen& vorher) {
     if (vorher != einstellungen_) {
-        const std::vector<Textaenderung> alt = begleittexte(vorher, sprache_);
-        std::vector<Textaenderung> neu = begleittexte(einstellungen_, sprache_);
+        const std::vector<Textaenderung> alt = begleittexte(vorher, schreibweise_);
+        std::vector<Textaenderung> neu = begleittexte(einstellungen_, schreibweise_);
         for (std::size_t i = 0; i < neu.size(); ++i) {
             const std::string* zuletzt = letzter_text(a, neu[i].control);
             if (zuletzt ? *zuletzt != neu[i].text : alt[i].text != neu[i].text) a.texte.push_back(std::move(neu[i]));
@@ -286,8 +253,8 @@ Antwort Steuerung::eingabe_geklickt(Eingabefeld feld) {
 
 Antwort Steuerung::alles_anzeigen() const {
     Antwort a;
-    alle_eingaben(einstellungen_, a);
-    alle_begleittexte(einstellungen_, sprache_, a);
+    alle_eingaben(einstellungen_, schreibweise_.trenner, a);
+    alle_begleittexte(einstellungen_, schreibweise_, a);
     alle_auswahlen(einstellungen_, a);
     farben_setzen(einstellungen_, a);
     a.redraws = 1;
@@ -296,7 +263,7 @@ Antwort Steuerung::alles_anzeigen() const {
 
 Antwort Steuerung::beispiel_oeffnen(std::string_view dateiname, std::string_view inhalt) {
     return handeln([&] {
-        const Beispiel_gelesen gelesen = beispiel_lesen(dateiname, inhalt, sprache_);
+        const Beispiel_gelesen gelesen = beispiel_lesen(dateiname, inhalt, schreibweise_);
         if (!gelesen.beispiel) {
             Antwort a;
             a.boxen.push_back({BoxKind::error, gelesen.fehlertext});
@@ -329,14 +296,14 @@ Antwort Steuerung::vergleich_entfernen() {
 
 const Bild& Steuerung::zeichnen(Canvas& c) {
     neu_zeichnen(einstellungen_, c, bild_, vergleich_ ? &*vergleich_ : nullptr, ziehen_ ? &ziehen_->achsen : nullptr,
-                 sprache_);
+                 schreibweise_);
     gezeichnet_ = einstellungen_;
     return bild_;
 }
 
 Zeigeranzeige Steuerung::zeiger(int x, int y) const {
     if (!gezeichnet_) return {};
-    return zeiger_lesen(*gezeichnet_, bild_, x, y, sprache_);
+    return zeiger_lesen(*gezeichnet_, bild_, x, y, schreibweise_);
 }
 
 Griff Steuerung::griff(int x, int y) const {
@@ -355,7 +322,7 @@ Antwort Steuerung::ziehen_beginnen(int x, int y) {
         if (a.redraws > 0) {
             const Zeitachsen achsen{bild_.zeit.t_min, bild_.zeit.t_max, bild_.zeit.u_min, bild_.zeit.u_max};
             OhneBild c;
-            neu_zeichnen(einstellungen_, c, bild_, vergleich_ ? &*vergleich_ : nullptr, &achsen, sprache_);
+            neu_zeichnen(einstellungen_, c, bild_, vergleich_ ? &*vergleich_ : nullptr, &achsen, schreibweise_);
             gezeichnet_ = einstellungen_;
         }
         const Griff g = griff(x, y);
@@ -376,11 +343,11 @@ Antwort Steuerung::ziehen(int x, int y) {
     if (!ziehen_) return a;
     const Eingabefeld f = gezogenes_feld(ziehen_->griff);
     Einstellungen neu = einstellungen_;
-    feldwert_setzen(neu, f, feldwert(gezogen(*ziehen_, x, y), f));
+    feldwert(neu, f) = feldwert(gezogen(*ziehen_, x, y), f);
     if (neu == einstellungen_) return a;
     const Einstellungen vorher = einstellungen_;
     einstellungen_ = neu;
-    a.texte.push_back({feldname(f), eingabe_anzeige(f, feldwert(einstellungen_, f))});
+    a.texte.push_back({feldname(f), eingabe_anzeige(f, feldwert(einstellungen_, f), schreibweise_.trenner)});
     a.redraws = 1;
     abschliessen(a, vorher);
     return a;
@@ -401,9 +368,9 @@ Antwort Steuerung::ziehen_abbrechen() {
     if (!ziehen_) return a;
     const Eingabefeld f = gezogenes_feld(ziehen_->griff);
     const Einstellungen vorher = einstellungen_;
-    feldwert_setzen(einstellungen_, f, feldwert(ziehen_->anfang, f));
+    feldwert(einstellungen_, f) = feldwert(ziehen_->anfang, f);
     ziehen_.reset();
-    a.texte.push_back({feldname(f), eingabe_anzeige(f, feldwert(einstellungen_, f))});
+    a.texte.push_back({feldname(f), eingabe_anzeige(f, feldwert(einstellungen_, f), schreibweise_.trenner)});
     a.redraws = 1;
     abschliessen(a, vorher);
     return a;

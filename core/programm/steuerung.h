@@ -49,9 +49,12 @@ struct OffeneEingabe {
 // beside the picture (begleittexte), after the texts it writes itself.
 class Steuerung {
 public:
-    // `sprache`: the language of every text this program's face shows.
-    explicit Steuerung(Sprache sprache = Sprache::de) : sprache_(sprache) {}
-    Sprache sprache() const { return sprache_; }
+    // `sprache`: the language of every text this program's face shows; `trenner_der_umgebung`: the
+    // decimal separator the face's locale shows (the system's, the browser's language), from which the
+    // core chooses the one its numbers are written with.
+    explicit Steuerung(Sprache sprache = Sprache::de, std::string_view trenner_der_umgebung = ".");
+    Sprache sprache() const { return schreibweise_.sprache; }
+    const Schreibweise& schreibweise() const { return schreibweise_; }
 
     const Einstellungen& einstellungen() const { return einstellungen_; }
 
@@ -141,7 +144,7 @@ private:
     Antwort knopf_ausfuehren(const std::string& control);
 
     Einstellungen einstellungen_;
-    Sprache sprache_;
+    Schreibweise schreibweise_;
     std::optional<Einstellungen> vergleich_;  // the held reference, drawn behind the current picture
     Bild bild_;
     std::optional<Einstellungen> gezeichnet_;  // the settings bild_ was drawn for (none before the first)
@@ -149,6 +152,3 @@ private:
     std::optional<OffeneEingabe> offen_;       // the entry typed and not yet committed
     std::optional<OffeneEingabe> mit_enter_;   // committed by Enter: the focus change that follows has nothing to do
 };
-
-// The item a radio group or list shows for the settings e; -1: not a selection control.
-int gezeigtes_item(const Einstellungen& e, const std::string& control);

@@ -20,44 +20,45 @@ void platzieren(Zeigeranzeige& z, int x, int y) {
     z.y = y + ABSTAND;
 }
 
-Zeigeranzeige zeit_lesen(const Einstellungen& e, const Zeitdiagramm& d, int x) {
+Zeigeranzeige zeit_lesen(const Einstellungen& e, const Zeitdiagramm& d, int x, char trenner) {
     Zeigeranzeige z;
     z.sichtbar = true;
     z.striche.push_back({x, ZEIT_OBEN, ZEIT_UNTEN});
-    const int i = (e.zeitfunktion >= 0 && e.zeitfunktion <= 2) ? e.zeitfunktion : 0;
     const Extended t = zeit_der_spalte(d, x);
-    z.zeilen.push_back("t = " + format_exp4(t));
-    z.zeilen.push_back(std::string(ZEIT_NAME[i]) + " = " + format_exp4(zeitwert(e, d, static_cast<unsigned>(i + 1), t)));
+    z.zeilen.push_back("t = " + format_exp4(t, trenner));
+    z.zeilen.push_back(std::string(ZEIT_NAME[static_cast<int>(e.zeitfunktion)]) + " = " +
+                       format_exp4(zeitwert(e, d, e.zeitfunktion, t), trenner));
     return z;
 }
 
-Zeigeranzeige spektrum_lesen(const Einstellungen& e, const Spektrumdiagramme& d, int X, int x, Sprache sp) {
+Zeigeranzeige spektrum_lesen(const Einstellungen& e, const Spektrumdiagramme& d, int X, int x, const Schreibweise& sw) {
+    const Sprache sp = sw.sprache;
+    const auto N = [&sw](Extended v) { return format_exp4(v, sw.trenner); };
     Zeigeranzeige z;
     z.sichtbar = true;
     const int spalte = x - X;
     for (int links : {d.x_links, d.x_rechts}) z.striche.push_back({links + spalte, d.y_oben, d.y_oben + SPEKTRUM_HOEHE});
-    const int i = (e.zeitfunktion >= 0 && e.zeitfunktion <= 2) ? e.zeitfunktion : 0;
     const Extended q = frequenz_der_spalte(e, X, x);
     const Spektralwert v = spektralwert(e, q * d.wo);
-    const std::string name = SPEKTRUM_NAME[i];
+    const std::string name = SPEKTRUM_NAME[static_cast<int>(e.zeitfunktion)];
     const std::string betrag(text(Text::zeiger_betrag, sp)), winkel(text(Text::zeiger_winkel, sp));
-    z.zeilen.push_back("w / wo = " + format_exp4(q));
+    z.zeilen.push_back("w / wo = " + N(q));
     switch (e.darstellung) {
-    case 0:
-        z.zeilen.push_back(betrag + " | " + name + " | = " + format_exp4(v.betrag));
-        z.zeilen.push_back(winkel + " = " + format_exp4(v.grad) + " \u00B0");
+    case Darstellung::betrag_linear:
+        z.zeilen.push_back(betrag + " | " + name + " | = " + N(v.betrag));
+        z.zeilen.push_back(winkel + " = " + N(v.grad) + " \u00B0");
         break;
-    case 1: {
+    case Darstellung::betrag_db: {
         // As the diagram shows it: related to the largest sampled magnitude, floored at its bottom.
         Extended db = v.db - d.spektrum.db_bezug;
         if (db < d.spektrum.db_min) db = d.spektrum.db_min;
-        z.zeilen.push_back(betrag + " | " + name + " | = " + format_exp4(db) + " dB");
-        z.zeilen.push_back(winkel + " = " + format_exp4(v.grad) + " \u00B0");
+        z.zeilen.push_back(betrag + " | " + name + " | = " + N(db) + " dB");
+        z.zeilen.push_back(winkel + " = " + N(v.grad) + " \u00B0");
         break;
     }
-    default:
-        z.zeilen.push_back(std::string(text(Text::zeiger_realteil, sp)) + " = " + format_exp4(v.re));
-        z.zeilen.push_back(std::string(text(Text::zeiger_imagteil, sp)) + " = " + format_exp4(v.im));
+    case Darstellung::real_imag:
+        z.zeilen.push_back(std::string(text(Text::zeiger_realteil, sp)) + " = " + N(v.re));
+        z.zeilen.push_back(std::string(text(Text::zeiger_imagteil, sp)) + " = " + N(v.im));
         break;
     }
     return z;
@@ -72,20 +73,20 @@ Extended frequenz_der_spalte(const Einstellungen& e, int X, int x) {
     return e.wmin_faktor + static_cast<Extended>(x - X) * (e.wmax_faktor - e.wmin_faktor) / SPEKTRUM_BREITE;
 }
 
-Zeigeranzeige zeiger_lesen(const Einstellungen& e, const Bild& b, int x, int y, Sprache sprache) {
+Zeigeranzeige zeiger_lesen(const Einstellungen& e, const Bild& b, int x, int y, const Schreibweise& sw) {
     Zeigeranzeige z;
     if (x >= ZEIT_LINKS && x <= ZEIT_RECHTS && y >= ZEIT_OBEN && y <= ZEIT_UNTEN)
-        z = zeit_lesen(e, b.zeit, x);
+        z = zeit_lesen(e, b.zeit, x, sw.trenner);
     else if (y >= b.spektrum.y_oben && y <= b.spektrum.y_oben + SPEKTRUM_HOEHE) {
         for (int X : {b.spektrum.x_links, b.spektrum.x_rechts})
-            if (x >= X && x <= X + SPEKTRUM_BREITE) z = spektrum_lesen(e, b.spektrum, X, x, sprache);
+            if (x >= X && x <= X + SPEKTRUM_BREITE) z = spektrum_lesen(e, b.spektrum, X, x, sw);
     }
     if (z.sichtbar) {
         platzieren(z, x, y);
         const Farbschema f = farbschema(e);
         z.farbe = f.text;
         z.hintergrund = f.fenster;
-        z.ansage = text(Text::zeiger_ansage, sprache);
+        z.ansage = text(Text::zeiger_ansage, sw.sprache);
         for (std::size_t i = 0; i < z.zeilen.size(); ++i) z.ansage += (i ? "; " : "") + z.zeilen[i];
     }
     return z;

@@ -36,5 +36,5 @@ Extended zeit_der_spalte(const Zeitdiagramm& d, int x);
 // The spectrum diagrams' inverse mapping: w / wo of column x in the diagram with left edge X.
 Extended frequenz_der_spalte(const Einstellungen& e, int X, int x);
 
-// The readout at picture point (x, y) for the settings e drawn as b, in the words of `sprache`.
-Zeigeranzeige zeiger_lesen(const Einstellungen& e, const Bild& b, int x, int y, Sprache sprache = Sprache::de);
+// The readout at picture point (x, y) for the settings e drawn as b, in the words and numbers of `sw`.
+Zeigeranzeige zeiger_lesen(const Einstellungen& e, const Bild& b, int x, int y, const Schreibweise& sw = {});

@@ -10,28 +10,16 @@ namespace {
 constexpr int FANG = 4;  // pixels around an edge or a peak that still grip it
 constexpr int ZEIT_LINKS = 400, ZEIT_BREITE = 500, ZEIT_HOEHE = 120;
 
-struct Impulsdaten {
-    Extended U, T, dT;
-    int polung;
-};
-
-Impulsdaten impuls(const Einstellungen& e, int k) {
-    return k == 1 ? Impulsdaten{e.U1abs, e.T1, e.dT1, e.polung1} : Impulsdaten{e.U2abs, e.T2, e.dT2, e.polung2};
-}
-
-bool gezeigt(const Einstellungen& e, int k) {
-    if (impuls(e, k).U == 0) return false;
-    return e.zeitfunktion == 2 || e.zeitfunktion == k - 1;
-}
+bool gezeigt(const Einstellungen& e, std::size_t k) { return e.impulse[k].Uabs != 0 && e.zaehlt(k); }
 
 // The pulse's peak: its sample of largest magnitude (the first of equal ones).
 struct Spitze {
     Extended wert = 0;
 };
 
-Spitze spitze_von(const Zeitdiagramm& d, int k) {
+Spitze spitze_von(const Zeitdiagramm& d, std::size_t k) {
     Spitze s;
-    const std::vector<Extended>& zeile = d.u_werte[k - 1];
+    const std::vector<Extended>& zeile = d.zeile(nur_impuls(k));
     for (std::size_t j = 0; j < zeile.size(); ++j)
         if (ext::betrag(zeile[j]) > ext::betrag(s.wert)) s.wert = zeile[j];
     return s;
@@ -42,15 +30,15 @@ struct Kandidat {
     int abstand;  // from the pulse's centre column
 };
 
-Kandidat pruefen(const Einstellungen& e, const Zeitdiagramm& d, int k, int x, int y) {
+Kandidat pruefen(const Einstellungen& e, const Zeitdiagramm& d, std::size_t k, int x, int y) {
     Kandidat c{{Griffart::keiner, k, 0}, 0};
-    const Impulsdaten p = impuls(e, k);
+    const Impuls& p = e.impulse[k];
     const int xa = zeit_zu_x(p.dT - p.T / 2, d.t_min, d.t_max), xb = zeit_zu_x(p.dT + p.T / 2, d.t_min, d.t_max);
     c.abstand = std::abs(x - zeit_zu_x(p.dT, d.t_min, d.t_max));
     if (x < xa - FANG || x > xb + FANG) return c;
     const Spitze s = spitze_von(d, k);
     const int y0 = d.y_null, ys = wert_zu_y(s.wert, d.u_min, d.u_max);
-    const int y_kurve = wert_zu_y(zeitwert(e, d, static_cast<unsigned>(k), zeit_der_spalte(d, x)), d.u_min, d.u_max);
+    const int y_kurve = wert_zu_y(zeitwert(e, d, nur_impuls(k), zeit_der_spalte(d, x)), d.u_min, d.u_max);
     if (std::abs(y - ys) <= FANG && std::abs(y_kurve - ys) <= FANG && x >= xa && x <= xb) {
         c.griff.art = Griffart::spitze;
     } else if (y >= std::min(y0, ys) - FANG && y <= std::max(y0, ys) + FANG &&
@@ -69,7 +57,7 @@ Griff griff_finden(const Einstellungen& e, const Zeitdiagramm& d, int x, int y) 
     if (d.u_werte[0].empty()) return {};  // not drawn yet
     Kandidat beste{};
     bool gefunden = false;
-    for (int k : {1, 2}) {
+    for (std::size_t k = 0; k < e.impulse.size(); ++k) {
         if (!gezeigt(e, k)) continue;
         const Kandidat c = pruefen(e, d, k, x, y);
         if (c.griff.art == Griffart::keiner) continue;
@@ -83,11 +71,10 @@ Griff griff_finden(const Einstellungen& e, const Zeitdiagramm& d, int x, int y) 
 }
 
 Eingabefeld gezogenes_feld(const Griff& g) {
-    const bool eins = g.impuls == 1;
     switch (g.art) {
-    case Griffart::spitze: return eins ? Eingabefeld::E_U1abs : Eingabefeld::E_U2abs;
-    case Griffart::kante: return eins ? Eingabefeld::E_Breite1 : Eingabefeld::E_Breite2;
-    default: return eins ? Eingabefeld::E_Shift1 : Eingabefeld::E_Shift2;
+    case Griffart::spitze: return eingabefeld(g.impuls, Groesse::scheitelwert);
+    case Griffart::kante: return eingabefeld(g.impuls, Groesse::breite);
+    default: return eingabefeld(g.impuls, Groesse::verschiebung);
     }
 }
 
@@ -106,7 +93,7 @@ Ziehen ziehen_anfangen(const Einstellungen& e, const Zeitdiagramm& d, Griff g, i
     z.griff = g;
     z.anfang = e;
     z.achsen = {d.t_min, d.t_max, d.u_min, d.u_max};
-    if (g.impuls == 1 || g.impuls == 2) z.spitze = spitze_von(d, g.impuls).wert;
+    if (g.art != Griffart::keiner) z.spitze = spitze_von(d, g.impuls).wert;
     z.x0 = x;
     z.y0 = y;
     return z;
@@ -115,23 +102,22 @@ Ziehen ziehen_anfangen(const Einstellungen& e, const Zeitdiagramm& d, Griff g, i
 Einstellungen gezogen(const Ziehen& z, int x, int y) {
     Einstellungen e = z.anfang;
     if (z.griff.art == Griffart::keiner) return e;
-    const bool eins = z.griff.impuls == 1;
     const Extended pro_x = (z.achsen.t_max - z.achsen.t_min) / ZEIT_BREITE;
     const Extended pro_y = (z.achsen.u_max - z.achsen.u_min) / ZEIT_HOEHE;
     const Eingabefeld f = gezogenes_feld(z.griff);
     switch (z.griff.art) {
     case Griffart::koerper: {
-        Extended& dT = eins ? e.dT1 : e.dT2;
+        Extended& dT = e.impulse[z.griff.impuls].dT;
         dT = eingabe_runden(f, dT + (x - z.x0) * pro_x);
         break;
     }
     case Griffart::kante: {
-        Extended& T = eins ? e.T1 : e.T2;
+        Extended& T = e.impulse[z.griff.impuls].T;
         T = eingabe_runden(f, T + 2 * z.griff.seite * (x - z.x0) * pro_x);
         break;
     }
     case Griffart::spitze: {
-        Extended& U = eins ? e.U1abs : e.U2abs;
+        Extended& U = e.impulse[z.griff.impuls].Uabs;
         if (z.spitze == 0) break;
         // The peak follows the pointer; its value scales with U, the sign (polarity) stays. U stays
         // above 0 and at least four pixels high at the press's scale, so the pulse can be gripped again.

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "eingabe.h"
 #include "einstellungen.h"
 #include "zeitdiagramm.h"
@@ -13,7 +15,7 @@ enum class Griffart { keiner, spitze, kante, koerper };
 
 struct Griff {
     Griffart art = Griffart::keiner;
-    int impuls = 0;  // 1 or 2
+    std::size_t impuls = 0;  // 0 or 1
     int seite = 0;   // an edge: -1 the left one, +1 the right one
     bool operator==(const Griff&) const = default;
 };

@@ -5,7 +5,6 @@
 #include "spektrum.h"
 #include "spektrum_konstanten.h"
 #include "sinus_kosinus.h"
-#include "einstellungen.h"
 
 Extended si(Extended x) {
     if (ext::betrag(x) < spektral::SI_SCHWELLE) return 1;
@@ -14,13 +13,6 @@ Extended si(Extended x) {
 
 namespace spektral {
 
-Gestalt gestalt_aus(const std::string& impulsform) {
-    if (impulsform == FORM_RECHTECK) return Gestalt::rechteck;
-    if (impulsform == FORM_DREIECK) return Gestalt::dreieck;
-    if (impulsform == FORM_COS2) return Gestalt::cos2;
-    return Gestalt::keine;
-}
-
 namespace {
 
 // Halving and quartering as products: exactly the quotients' bits, and in the software format a product
@@ -28,17 +20,17 @@ namespace {
 constexpr Extended HALB = 0.5, VIERTEL = 0.25;
 
 // F (unchanged) or G (differentiated) of the unshifted pulse.
-Extended amplitude(Gestalt gestalt, bool abgeleitet, Extended U, Extended T, Extended w) {
+Extended amplitude(Impulsform form, bool abgeleitet, Extended U, Extended T, Extended w) {
     const Extended wT = w * T;
-    switch (gestalt) {
-    case Gestalt::rechteck:
+    switch (form) {
+    case Impulsform::rechteck:
         return abgeleitet ? 2 * U * sinus(wT * HALB) : U * T * si(wT * HALB);
-    case Gestalt::dreieck: {
+    case Impulsform::dreieck: {
         const Extended s = si(wT * VIERTEL);
         const Extended F = (U * T * HALB) * (s * s);
         return abgeleitet ? w * F : F;
     }
-    case Gestalt::cos2: {
+    case Impulsform::cos2: {
         const Extended q = wT / ZWEI_PI;
         const Extended D = 1 - q * q;
         // At w T = ±2π the zero of the numerator cancels the pole. Next to it the quotient of two tiny
@@ -51,20 +43,17 @@ Extended amplitude(Gestalt gestalt, bool abgeleitet, Extended U, Extended T, Ext
         }
         return abgeleitet ? U * sinus(wT * HALB) / D : (U * T * HALB) * si(wT * HALB) / D;
     }
-    case Gestalt::keine:
-        break;
     }
     return 0;
 }
 
 }  // namespace
 
-Dichte impulsdichte(Gestalt gestalt, bool abgeleitet, Extended U, Extended T, Extended dT, Extended w) {
-    if (gestalt == Gestalt::keine) return {};
-    const Extended a = amplitude(gestalt, abgeleitet, U, T, w);
+Dichte impulsdichte(const Impuls& p, Extended w) {
+    const Extended a = amplitude(p.impulsform, p.abgeleitet(), p.U(), p.T, w);
     Extended s, c;
-    sinus_kosinus(w * dT, s, c);
-    if (abgeleitet) return {a * s, a * c};
+    sinus_kosinus(w * p.dT, s, c);
+    if (p.abgeleitet()) return {a * s, a * c};
     return {a * c, -a * s};
 }
 

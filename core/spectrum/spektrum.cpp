@@ -36,10 +36,8 @@ Extended Abtastwerte::operator[](int n) const {
 
 Spektralwert spektralwert(const Einstellungen& z, Extended w) {
     Dichte d1, d2;  // a pulse that does not count adds 0
-    if (z.zeitfunktion == 0 || z.zeitfunktion == 2)
-        d1 = impulsdichte(gestalt_aus(z.impulsform1), z.einfluss1 == 1, z.U1(), z.T1, z.dT1, w);
-    if (z.zeitfunktion == 1 || z.zeitfunktion == 2)
-        d2 = impulsdichte(gestalt_aus(z.impulsform2), z.einfluss2 == 1, z.U2(), z.T2, z.dT2, w);
+    if (z.zaehlt(0)) d1 = impulsdichte(z.impulse[0], w);
+    if (z.zaehlt(1)) d2 = impulsdichte(z.impulse[1], w);
 
     Spektralwert v;
     v.re = d1.re + d2.re;

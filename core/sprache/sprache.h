@@ -6,6 +6,16 @@
 enum class Sprache { de, en };
 inline constexpr Sprache ALLE_SPRACHEN[] = {Sprache::de, Sprache::en};  // in the order a choice offers them
 
+// How the program writes for its user: the words of its language and the decimal separator of its
+// numbers (a point or the one the user's locale shows). A value handed to whoever writes texts; a
+// language alone writes its numbers with a point.
+struct Schreibweise {
+    Sprache sprache = Sprache::de;
+    char trenner = '.';
+    Schreibweise() = default;
+    Schreibweise(Sprache s, char t = '.') : sprache(s), trenner(t) {}
+};
+
 // From a language tag or locale name ("en", "en_GB.UTF-8", "en-US", "de_DE", "C"): English for an
 // English tag, German for everything else, an empty or unknown tag included.
 Sprache sprache_aus(std::string_view tag);

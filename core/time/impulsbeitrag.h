@@ -1,7 +1,7 @@
 #pragma once
 #include <cmath>
-#include <string>
 
+#include "einstellungen.h"
 #include "extended.h"
 #include "kreiszahl.h"
 #include "sinus_kosinus.h"
@@ -11,13 +11,11 @@
 // Internal to time/; the namespace keeps these names apart from the spectrum's own pulse helpers.
 namespace zeit {
 
-enum class Gestalt { rechteck, dreieck, cos2, keine };
-
-// One pulse with its shape text already compared: shape, form, signed amplitude, width, shift, and
-// the terms that do not depend on t, formed once with exactly the operations the formulas name.
-struct Impuls {
-    Gestalt gestalt = Gestalt::keine;
-    bool abgeleitet = false;  // form 1: the derivative with respect to t
+// One pulse ready for sampling: shape, form, signed amplitude, width, shift, and the terms that do
+// not depend on t, formed once with exactly the operations the formulas name.
+struct Impulsterme {
+    Impulsform impulsform = Impulsform::rechteck;
+    bool abgeleitet = false;  // the derivative with respect to t
     Extended U = 0, T = 1, dT = 0;
     Extended halbe_breite = 0.5;  // T / 2
     Extended anfang = -0.5;       // dT - T / 2
@@ -27,16 +25,15 @@ struct Impuls {
     Extended sinus_faktor = 0;     // -(π U / T), the factor of the bell's derivative
 };
 
-// The exact shape text ("RECHTECK", "DREIECK", "1 - cos²"); any other text is no pulse at all.
-Impuls impuls_aus(const std::string& impulsform, int form, Extended U, Extended T, Extended dT);
+Impulsterme impulsterme(const Impuls& p);
 
 // Hands what one pulse adds to the running sum at t to `dazu`: nothing, one summand, or two (the two
 // spikes of a differentiated rectangle, the two slopes of a differentiated triangle), in the order
 // they are added. dt is the sample step of the time diagram; only the differentiated rectangle uses it.
 template <typename Dazu>
-inline void beitraege(const Impuls& p, Extended t, Extended dt, Dazu&& dazu) {
-    switch (p.gestalt) {
-    case Gestalt::rechteck:
+inline void beitraege(const Impulsterme& p, Extended t, Extended dt, Dazu&& dazu) {
+    switch (p.impulsform) {
+    case Impulsform::rechteck:
         if (!p.abgeleitet) {
             if (ext::betrag(t - p.dT) <= p.halbe_breite) dazu(p.U);  // both edges belong to the pulse
         } else {
@@ -45,7 +42,7 @@ inline void beitraege(const Impuls& p, Extended t, Extended dt, Dazu&& dazu) {
             if (ext::betrag(t - p.ende) < dt) dazu(-p.U);
         }
         break;
-    case Gestalt::dreieck:
+    case Impulsform::dreieck:
         if (!p.abgeleitet) {
             const Extended abstand = ext::betrag(t - p.dT);
             if (abstand <= p.halbe_breite) dazu(p.U * (1 - 2 * abstand / p.T));
@@ -54,7 +51,7 @@ inline void beitraege(const Impuls& p, Extended t, Extended dt, Dazu&& dazu) {
             if (p.dT <= t && t < p.ende) dazu(-p.steigung);  // at t = dT the two cancel
         }
         break;
-    case Gestalt::cos2:
+    case Impulsform::cos2:
         if (!p.abgeleitet) {
             const Extended abstand = ext::betrag(t - p.dT);
             if (abstand <= p.halbe_breite) dazu(p.halbe_hoehe * (1 + kosinus(ZWEI_PI * abstand / p.T)));
@@ -62,8 +59,6 @@ inline void beitraege(const Impuls& p, Extended t, Extended dt, Dazu&& dazu) {
             // left edge included, right edge excluded; the sine takes the signed difference
             if (p.anfang <= t && t < p.ende) dazu(p.sinus_faktor * sinus(ZWEI_PI * (t - p.dT) / p.T));
         }
-        break;
-    case Gestalt::keine:
         break;
     }
 }

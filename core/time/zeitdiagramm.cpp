@@ -17,12 +17,13 @@ void zeitrahmen_zeichnen(Canvas& c, const Einstellungen& e) {
 
 // The range covers t = 0 and every pulse whose peak value is not 0, whichever function is shown.
 void zeitbereich_bestimmen(const Einstellungen& z, Zeitdiagramm& d) {
-    const Extended anfang1 = z.dT1 - z.T1 / 2, ende1 = z.dT1 + z.T1 / 2;
-    const Extended anfang2 = z.dT2 - z.T2 / 2, ende2 = z.dT2 + z.T2 / 2;
+    const Impuls &p1 = z.impulse[0], &p2 = z.impulse[1];
+    const Extended anfang1 = p1.dT - p1.T / 2, ende1 = p1.dT + p1.T / 2;
+    const Extended anfang2 = p2.dT - p2.T / 2, ende2 = p2.dT + p2.T / 2;
 
-    Extended t_min = z.U1abs == 0 ? anfang2 : z.U2abs == 0 ? anfang1 : std::min(anfang1, anfang2);
+    Extended t_min = p1.Uabs == 0 ? anfang2 : p2.Uabs == 0 ? anfang1 : std::min(anfang1, anfang2);
     if (t_min >= 0) t_min = 0;
-    Extended t_max = z.U1abs == 0 ? ende2 : z.U2abs == 0 ? ende1 : std::max(ende1, ende2);
+    Extended t_max = p1.Uabs == 0 ? ende2 : p2.Uabs == 0 ? ende1 : std::max(ende1, ende2);
     if (t_max <= 0) t_max = 0;
     d.t_min = t_min;
     d.t_max = t_max;
@@ -35,10 +36,10 @@ void zeitbereich_vereinen(const Einstellungen& v, Zeitdiagramm& d) {
     d.t_max = std::max(d.t_max, r.t_max);
 }
 
-void zeitbereich_beschriften(Canvas& c, const Einstellungen& e, const Zeitdiagramm& d) {
+void zeitbereich_beschriften(Canvas& c, const Einstellungen& e, const Zeitdiagramm& d, char trenner) {
     c.set_font_color(farbschema(e).text);  // stays for every later text of the redraw
-    c.text_out(350, 200, "t min = " + format_exp4(d.t_min));
-    c.text_out(850, 200, "t max = " + format_exp4(d.t_max));
+    c.text_out(350, 200, "t min = " + format_exp4(d.t_min, trenner));
+    c.text_out(850, 200, "t max = " + format_exp4(d.t_max, trenner));
 }
 
 void zeitachsen_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d) {
@@ -54,7 +55,7 @@ void zeitachsen_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d) {
     c.line(x0, 55, x0 + 6, 61);
 }
 
-void amplituden_beschriften(Canvas& c, const Zeitdiagramm& d) {
-    c.text_out(270, 184, "u min = " + format_exp4(d.u_min));
-    c.text_out(270, 64, "u max = " + format_exp4(d.u_max));
+void amplituden_beschriften(Canvas& c, const Zeitdiagramm& d, char trenner) {
+    c.text_out(270, 184, "u min = " + format_exp4(d.u_min, trenner));
+    c.text_out(270, 64, "u max = " + format_exp4(d.u_max, trenner));
 }

@@ -16,6 +16,8 @@ struct Zeitdiagramm {
     Extended u_min = -1.0, u_max = 1.0;
     int x_null = 0, y_null = 0;
     std::vector<Extended> u_werte[3];  // [0] u1, [1] u2, [2] u ges; ZEIT_SCHRITTE + 1 each once sampled
+
+    const std::vector<Extended>& zeile(Zeitfunktion f) const { return u_werte[static_cast<int>(f)]; }
 };
 
 // The scales of both axes, kept while a pulse is dragged so that it follows the pointer.
@@ -26,18 +28,18 @@ struct Zeitachsen {
 void zeitrahmen_zeichnen(Canvas& c, const Einstellungen& e);  // frame and the four ticks, in the frame colour
 // t_min, t_max from the pulses with non-zero peak value.
 void zeitbereich_bestimmen(const Einstellungen& e, Zeitdiagramm& d);
-// Sets the font colour to the text colour; "t min = ", "t max = ".
-void zeitbereich_beschriften(Canvas& c, const Einstellungen& e, const Zeitdiagramm& d);
+// Sets the font colour to the text colour; "t min = ", "t max = ", numbers with the separator `trenner`.
+void zeitbereich_beschriften(Canvas& c, const Einstellungen& e, const Zeitdiagramm& d, char trenner = '.');
 // Widens d's time range so that it also covers the range of the settings v (a held reference).
 void zeitbereich_vereinen(const Einstellungen& v, Zeitdiagramm& d);
-// Samples all three rows, u_min/u_max/y_null, draws row `auswahl`. With a held reference v, its time
-// function is sampled on the same range, the value range covers both, and its curve is drawn thin in
-// the reference colour before (behind) the current one.
+// Samples all three rows, u_min/u_max/y_null, draws the row of the examined time function. With a held
+// reference v, its time function is sampled on the same range, the value range covers both, and its
+// curve is drawn thin in the reference colour before (behind) the current one.
 // With `fest`, the value range is that one instead of the samples' (t_min, t_max are the caller's).
-void zeitfunktion_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d, int auswahl,
+void zeitfunktion_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d,
                            const Einstellungen* vergleich = nullptr, const Zeitachsen* fest = nullptr);
 void zeitachsen_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d);  // x_null, t and u axes, the "t"
-void amplituden_beschriften(Canvas& c, const Zeitdiagramm& d);                // "u min = ", "u max = "
+void amplituden_beschriften(Canvas& c, const Zeitdiagramm& d, char trenner = '.');  // "u min = ", "u max = "
 
 // The sampling and the pixel mappings of the diagram, usable without drawing.
 Extended abtastschritt(Extended t_min, Extended t_max);          // (t_max - t_min) / 7500
@@ -53,5 +55,5 @@ inline int wert_zu_y(Extended u, Extended u_min, Extended u_max) {  // 190 (u_mi
     return wert_zeile(u, u_min, u_max - u_min);
 }
 // Fills all three rows of u_werte on d's time range, sets u_min, u_max (an empty range is widened
-// around its one value) and y_null. Identical to sampling zeitwert(e, d, k, t_j) one by one.
+// around its one value) and y_null. Identical to sampling zeitwert(e, d, f, t_j) one by one.
 void zeitwerte_abtasten(const Einstellungen& e, Zeitdiagramm& d);

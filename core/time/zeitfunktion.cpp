@@ -38,13 +38,13 @@ struct Extreme {
 
 void zeitwerte_abtasten(const Einstellungen& z, Zeitdiagramm& d) {
     // The shapes are told apart here, not per sample.
-    const Impuls p1 = impuls_aus(z.impulsform1, z.einfluss1, z.U1(), z.T1, z.dT1);
-    const Impuls p2 = impuls_aus(z.impulsform2, z.einfluss2, z.U2(), z.T2, z.dT2);
+    const Impulsterme p1 = impulsterme(z.impulse[0]);
+    const Impulsterme p2 = impulsterme(z.impulse[1]);
     const Extended t_min = d.t_min, t_max = d.t_max;
     std::vector<Extended>* const u_werte = d.u_werte;
     for (int k = 0; k < 3; ++k) u_werte[k].resize(ZEIT_SCHRITTE + 1);
     const Extended dt = abtastschritt(t_min, t_max);
-    // u ges adds unchanged pulses before derivatives, exactly as zeitwert(3, t) does.
+    // u ges adds unchanged pulses before derivatives, exactly as zeitwert(u ges, t) does.
     const bool impuls2_zuerst = p1.abgeleitet && !p2.abgeleitet;
 
     // The extremes are kept per row while sampling and joined row after row below, which finds the
@@ -53,7 +53,7 @@ void zeitwerte_abtasten(const Einstellungen& z, Zeitdiagramm& d) {
     for (int j = 0; j <= ZEIT_SCHRITTE; ++j) {
         const Extended t = t_min + j * dt;  // abtastzeit(j, t_min, t_max) with the step formed once
         // Each summand goes into its own row and into u ges at once; u ges takes the pulses in the
-        // order of the additions, so its sums are formed exactly as zeitwert(3, t) forms them.
+        // order of the additions, so its sums are formed exactly as zeitwert(u ges, t) forms them.
         Extended u1 = 0, u2 = 0, uges = 0;
         const auto dazu1 = [&](Extended v) { u1 += v, uges += v; };
         const auto dazu2 = [&](Extended v) { u2 += v, uges += v; };
@@ -103,8 +103,7 @@ void vergleich_zeichnen(Canvas& c, const Einstellungen& v, Farbe farbe, Zeitdiag
     d.u_min = std::min(d.u_min, r.u_min);
     d.u_max = std::max(d.u_max, r.u_max);
     d.y_null = wert_zu_y(0, d.u_min, d.u_max);
-    const int k = (v.zeitfunktion >= 0 && v.zeitfunktion <= 2) ? v.zeitfunktion : 0;
-    const std::vector<Extended>& zeile = r.u_werte[k];
+    const std::vector<Extended>& zeile = r.zeile(v.zeitfunktion);
     c.set_pen_color(farbe);
     c.set_pen_width(1);
     c.move_to(400, wert_zu_y(zeile[0], d.u_min, d.u_max));
@@ -112,15 +111,12 @@ void vergleich_zeichnen(Canvas& c, const Einstellungen& v, Farbe farbe, Zeitdiag
 }
 }  // namespace
 
-void zeitfunktion_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d, int auswahl,
-                           const Einstellungen* vergleich, const Zeitachsen* fest) {
+void zeitfunktion_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d, const Einstellungen* vergleich,
+                           const Zeitachsen* fest) {
     const Farbschema f = farbschema(e);
-    const bool gezeichnet = auswahl >= 1 && auswahl <= 3;
-    if (gezeichnet) {
-        const Farbe farbe[3] = {f.u1, f.u2, f.uges};
-        c.set_pen_color(farbe[auswahl - 1]);
-        c.set_pen_width(3);
-    }
+    const Farbe farbe = f.kurve(e.zeitfunktion);
+    c.set_pen_color(farbe);
+    c.set_pen_width(3);
     zeitwerte_abtasten(e, d);
     if (fest) {
         d.u_min = fest->u_min;
@@ -129,23 +125,18 @@ void zeitfunktion_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d, i
     }
     if (vergleich) {
         vergleich_zeichnen(c, *vergleich, f.vergleich, d);
-        if (gezeichnet) {
-            const Farbe farbe[3] = {f.u1, f.u2, f.uges};
-            c.set_pen_color(farbe[auswahl - 1]);
-            c.set_pen_width(3);
-        }
+        c.set_pen_color(farbe);
+        c.set_pen_width(3);
     }
 
-    if (gezeichnet) {
-        const int y_null = d.y_null;
-        // One polyline: stub on the zero line, all samples, back to the zero line, stub.
-        c.move_to(390, y_null);
-        c.line_to(400, y_null);
-        kurve(c, d.u_werte[auswahl - 1].data(), d);
-        c.line_to(900, y_null);
-        c.move_to(900, y_null);
-        c.line_to(910, y_null);
-    }
+    const int y_null = d.y_null;
+    // One polyline: stub on the zero line, all samples, back to the zero line, stub.
+    c.move_to(390, y_null);
+    c.line_to(400, y_null);
+    kurve(c, d.zeile(e.zeitfunktion).data(), d);
+    c.line_to(900, y_null);
+    c.move_to(900, y_null);
+    c.line_to(910, y_null);
     c.set_pen_width(1);
     c.set_pen_color(f.text);
 }

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "erweitert_ausgabe.h"
+#include "einstellungen_ausgabe.h"
+#include "einstellungen_vergleich.h"
 #include "extended.h"
 #include "beispiel.h"
 #include "eingabe.h"
@@ -19,26 +21,6 @@
 #include "zahlformat.h"
 
 namespace {
-bool bitgleich(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
-
-// Every setting of an example, compared exactly (Extendeds bit for bit).
-testing::AssertionResult gleiche_einstellungen(const Einstellungen& a, const Einstellungen& b) {
-    std::string abweichend;
-#define SPEKTRON_FELD(f) \
-    if (!(a.f == b.f)) abweichend += " " #f;
-#define SPEKTRON_ZAHL(f) \
-    if (!bitgleich(a.f, b.f)) abweichend += " " #f;
-    SPEKTRON_FELD(impulsform1) SPEKTRON_FELD(impulsform2) SPEKTRON_FELD(polung1) SPEKTRON_FELD(polung2)
-    SPEKTRON_ZAHL(U1abs) SPEKTRON_ZAHL(U2abs) SPEKTRON_ZAHL(T1) SPEKTRON_ZAHL(T2) SPEKTRON_ZAHL(dT1)
-    SPEKTRON_ZAHL(dT2) SPEKTRON_FELD(einfluss1) SPEKTRON_FELD(einfluss2) SPEKTRON_FELD(zeitfunktion)
-    SPEKTRON_FELD(darstellung) SPEKTRON_FELD(wmin_faktor) SPEKTRON_FELD(wmax_faktor)
-    SPEKTRON_FELD(weiss_hintergrund) SPEKTRON_FELD(farbig) SPEKTRON_ZAHL(U1()) SPEKTRON_ZAHL(U2())
-#undef SPEKTRON_FELD
-#undef SPEKTRON_ZAHL
-    if (abweichend.empty() && !(a == b)) abweichend = " (a field this comparison does not name)";
-    if (abweichend.empty()) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "settings differ in" << abweichend;
-}
 
 const std::string STANDARD_DATEI =
     "SPEKTRON-Beispiel 1.0\n"
@@ -74,8 +56,6 @@ std::string mit(const std::string& alt, const std::string& neu, std::string text
 
 class BeispielTest : public testing::Test {
 protected:
-    void SetUp() override { set_dezimaltrenner('.'); }
-    void TearDown() override { set_dezimaltrenner('.'); }
     const Einstellungen& e() const { return s.einstellungen(); }
 
     Steuerung s;  // the settings a face shows
@@ -98,34 +78,34 @@ const Fall RUNDREISEN[] = {
     {"standard", [](Einstellungen&) {}},
     {"grenzen_genau",
      [](Einstellungen& z) {
-         z.T1 = 1e-10L, z.T2 = 10, z.dT1 = -50, z.dT2 = 50, z.U1abs = 100, z.U2abs = 0;
+         z.impulse[0].T = 1e-10L, z.impulse[1].T = 10, z.impulse[0].dT = -50, z.impulse[1].dT = 50, z.impulse[0].Uabs = 100, z.impulse[1].Uabs = 0;
      }},
     {"knapp_innen",
      [](Einstellungen& z) {
-         z.T1 = ext::naechste(1e-10L, 1.0L), z.T2 = ext::naechste(10.0L, 0.0L);
-         z.dT1 = ext::naechste(-50.0L, 0.0L), z.dT2 = ext::naechste(50.0L, 0.0L);
-         z.U1abs = ext::naechste(100.0L, 0.0L), z.U2abs = ext::KLEINSTE_NORMALE;
+         z.impulse[0].T = ext::naechste(1e-10L, 1.0L), z.impulse[1].T = ext::naechste(10.0L, 0.0L);
+         z.impulse[0].dT = ext::naechste(-50.0L, 0.0L), z.impulse[1].dT = ext::naechste(50.0L, 0.0L);
+         z.impulse[0].Uabs = ext::naechste(100.0L, 0.0L), z.impulse[1].Uabs = ext::KLEINSTE_NORMALE;
      }},
     {"krumme_zahlen",
      [](Einstellungen& z) {
-         z.T1 = 1.0L / 3, z.T2 = 0.1L, z.dT1 = -1e-10L, z.dT2 = 3.14159265358979323846264L;
-         z.U1abs = 1.23456L, z.U2abs = 1.235L;
+         z.impulse[0].T = 1.0L / 3, z.impulse[1].T = 0.1L, z.impulse[0].dT = -1e-10L, z.impulse[1].dT = 3.14159265358979323846264L;
+         z.impulse[0].Uabs = 1.23456L, z.impulse[1].Uabs = 1.235L;
      }},
     {"kleinste_schritte",
      [](Einstellungen& z) {
-         z.dT1 = ext::KLEINSTE_NORMALE, z.dT2 = -ext::KLEINSTE_NORMALE;  // the smallest normal numbers
-         z.T1 = ext::naechste(1.0L, 2.0L), z.T2 = ext::naechste(1.0L, 0.0L);
+         z.impulse[0].dT = ext::KLEINSTE_NORMALE, z.impulse[1].dT = -ext::KLEINSTE_NORMALE;  // the smallest normal numbers
+         z.impulse[0].T = ext::naechste(1.0L, 2.0L), z.impulse[1].T = ext::naechste(1.0L, 0.0L);
      }},
     {"alle_wahlen_anders",
      [](Einstellungen& z) {
-         z.impulsform1 = FORM_DREIECK, z.impulsform2 = FORM_COS2, z.einfluss1 = 1, z.einfluss2 = 1;
-         z.polung1 = -1, z.polung2 = +1, z.zeitfunktion = 2, z.darstellung = 2;
+         z.impulse[0].impulsform = Impulsform::dreieck, z.impulse[1].impulsform = Impulsform::cos2, z.impulse[0].einfluss = Einfluss::abgeleitet, z.impulse[1].einfluss = Einfluss::abgeleitet;
+         z.impulse[0].polung = Polung::negativ, z.impulse[1].polung = Polung::positiv, z.zeitfunktion = Zeitfunktion::uges, z.darstellung = Darstellung::real_imag;
          z.wmin_faktor = -5, z.wmax_faktor = 10, z.weiss_hintergrund = false, z.farbig = true;
      }},
     {"rechteck_abgeleitet_mono",
      [](Einstellungen& z) {
-         z.impulsform1 = FORM_RECHTECK, z.einfluss1 = 1, z.impulsform2 = FORM_COS2, z.zeitfunktion = 1;
-         z.darstellung = 1, z.wmin_faktor = 0, z.wmax_faktor = 1, z.weiss_hintergrund = false, z.farbig = false;
+         z.impulse[0].impulsform = Impulsform::rechteck, z.impulse[0].einfluss = Einfluss::abgeleitet, z.impulse[1].impulsform = Impulsform::cos2, z.zeitfunktion = Zeitfunktion::u2;
+         z.darstellung = Darstellung::betrag_db, z.wmin_faktor = 0, z.wmax_faktor = 1, z.weiss_hintergrund = false, z.farbig = false;
      }},
 };
 
@@ -134,12 +114,11 @@ class Rundreise : public BeispielTest, public testing::WithParamInterface<Fall> 
 TEST_P(Rundreise, EinstellungenKommenBitgenauZurueck) {
     for (const char trenner : {'.', ','}) {
         SCOPED_TRACE(std::string("separator ") + trenner);
-        set_dezimaltrenner(trenner);
         Einstellungen erwartet;
         GetParam().setzen(erwartet);
         const std::string text = beispiel_schreiben(erwartet);
 
-        Steuerung neu;
+        Steuerung neu(Sprache::de, std::string(1, trenner));
         const Antwort a = neu.beispiel_oeffnen("x.spektron", text);
         EXPECT_TRUE(a.boxen.empty()) << a.boxen.front().text;
         EXPECT_EQ(a.redraws, 1);
@@ -188,8 +167,8 @@ TEST_F(BeispielTest, ZahlenMitPunktAuchUnterKommaLocale) {
 
     // A file written under it reads back to the very same settings.
     Einstellungen erwartet;
-    erwartet.T1 = 2.5L;
-    erwartet.dT1 = -1.0L / 3;
+    erwartet.impulse[0].T = 2.5L;
+    erwartet.impulse[0].dT = -1.0L / 3;
     const std::string text = beispiel_schreiben(erwartet);
     EXPECT_NE(text.find("\nT1 = 2.5\n"), std::string::npos) << text;
     const Antwort a = s.beispiel_oeffnen("komma.spektron", text);
@@ -203,10 +182,10 @@ TEST_F(BeispielTest, EingabenWieImEdit) {
         "a.spektron", mit("U1abs = 1\nT1 = 1\ndT1 = 0\n", "U1abs = -0\nT1 =   2,5\ndT1 = -0\n",
                           mit("dT2 = 2\n", "dT2 = +1.235E+000\n")));
     ASSERT_TRUE(a.boxen.empty()) << a.boxen.front().text;
-    EXPECT_TRUE(bitgleich(e().U1abs, 0.0L));
-    EXPECT_TRUE(bitgleich(e().dT1, 0.0L));
-    EXPECT_EQ(e().T1, 2.5L);
-    EXPECT_EQ(e().dT2, 1.235L);
+    EXPECT_TRUE(bitgleich(e().impulse[0].Uabs, 0.0L));
+    EXPECT_TRUE(bitgleich(e().impulse[0].dT, 0.0L));
+    EXPECT_EQ(e().impulse[0].T, 2.5L);
+    EXPECT_EQ(e().impulse[1].dT, 1.235L);
     auto text = [&](const std::string& control) {
         for (const Textaenderung& t : a.texte)
             if (t.control == control) return t.text;
@@ -228,7 +207,7 @@ TEST_F(BeispielTest, FreieFormDerDatei) {
     text += "farbig = nein\r\n" + mit("farbig = ja\r\n", "", rest);
     const Antwort a = s.beispiel_oeffnen("b.spektron", text);
     ASSERT_TRUE(a.boxen.empty()) << a.boxen.front().text;
-    EXPECT_EQ(e().impulsform1, FORM_DREIECK);
+    EXPECT_EQ(e().impulse[0].impulsform, Impulsform::dreieck);
     EXPECT_FALSE(e().farbig);
     EXPECT_EQ(farbschema(e()).u1, farben::schwarz);
 }
@@ -328,9 +307,9 @@ class KaputteDatei : public BeispielTest, public testing::WithParamInterface<Kap
 TEST_P(KaputteDatei, BoxUndNichtsGeaendert) {
     // Settings other than the defaults, so that a half-applied file would show.
     Einstellungen vorher;
-    vorher.impulsform1 = FORM_COS2;
-    vorher.T1 = 0.25L;
-    vorher.dT2 = -7;
+    vorher.impulse[0].impulsform = Impulsform::cos2;
+    vorher.impulse[0].T = 0.25L;
+    vorher.impulse[1].dT = -7;
     vorher.farbig = false;
     einstellungen_oeffnen(s, vorher);
 
@@ -347,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(Dateien, KaputteDatei, testing::ValuesIn(KAPUTTE),
                          [](const testing::TestParamInfo<Kaputt>& i) { return std::string(i.param.name); });
 
 TEST_F(BeispielTest, GrenzenImFehlertextFolgenDemTrenner) {
-    set_dezimaltrenner(',');
+    Steuerung s(Sprache::de, ",");
     const Antwort a = s.beispiel_oeffnen("k.spektron", mit("dT1 = 0", "dT1 = 51"));
     ASSERT_EQ(a.boxen.size(), 1u);
     EXPECT_NE(a.boxen[0].text.find("„51“ liegt ausserhalb des zulässigen Wertebereiches -50,00000 <= Zahl <= 50,00000."),
@@ -373,9 +352,9 @@ TEST_F(BeispielTest, JedeAbgeschnitteneDateiWirdAbgelehntOderIstVollstaendig) {
 TEST_F(BeispielTest, BeideScheitelwerteNullWirdNichtGespeichert) {
     Einstellungen z;
     EXPECT_EQ(beispiel_nicht_speicherbar(z), std::nullopt);
-    z.U1abs = 0;
+    z.impulse[0].Uabs = 0;
     EXPECT_EQ(beispiel_nicht_speicherbar(z), std::nullopt);
-    z.U2abs = 0;
+    z.impulse[1].Uabs = 0;
     EXPECT_EQ(beispiel_nicht_speicherbar(z), beide_null_text());
 }
 

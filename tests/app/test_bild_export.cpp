@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include "beispiel.h"
+#include "einstellungen_ausgabe.h"
 #include "bild_export.h"
 #include "bildbereich.h"
 #include "datei.h"
@@ -44,12 +45,12 @@ const Einstellungsfall FAELLE[] = {
     {"standard", [](Einstellungen&) {}},
     {"summe_cos2_abgeleitet_schwarz",
      [](Einstellungen& z) {
-         z.impulsform1 = FORM_COS2, z.einfluss1 = 1, z.impulsform2 = FORM_DREIECK, z.zeitfunktion = 2;
-         z.darstellung = 1, z.weiss_hintergrund = false, z.dT2 = -1.5L, z.T1 = 2.5L;
+         z.impulse[0].impulsform = Impulsform::cos2, z.impulse[0].einfluss = Einfluss::abgeleitet, z.impulse[1].impulsform = Impulsform::dreieck, z.zeitfunktion = Zeitfunktion::uges;
+         z.darstellung = Darstellung::betrag_db, z.weiss_hintergrund = false, z.impulse[1].dT = -1.5L, z.impulse[0].T = 2.5L;
      }},
     {"real_imag_mono",
      [](Einstellungen& z) {
-         z.darstellung = 2, z.farbig = false, z.zeitfunktion = 1, z.impulsform2 = FORM_DREIECK, z.einfluss2 = 1;
+         z.darstellung = Darstellung::real_imag, z.farbig = false, z.zeitfunktion = Zeitfunktion::u2, z.impulse[1].impulsform = Impulsform::dreieck, z.impulse[1].einfluss = Einfluss::abgeleitet;
          z.wmin_faktor = 0, z.wmax_faktor = 10;
      }},
 };
@@ -57,13 +58,12 @@ const Einstellungsfall FAELLE[] = {
 class BildExport : public testing::TestWithParam<Einstellungsfall> {
 protected:
     void SetUp() override {
-        set_dezimaltrenner('.');
         GetParam().setzen(e);
     }
 
-    RecordingCanvas aufgezeichnet() const {
+    RecordingCanvas aufgezeichnet(char trenner = '.') const {
         RecordingCanvas c;
-        neu_zeichnen(e, c);
+        neu_zeichnen(e, c, nullptr, nullptr, Schreibweise(Sprache::de, trenner));
         return c;
     }
 
@@ -219,8 +219,7 @@ TEST_P(BildExport, SchriftangabenDesKernsPassenZurSchriftDesFensters) {
     EXPECT_LE(fm.height(), FENSTERSCHRIFT.hoehe);
     EXPECT_EQ(QFontInfo(ImageCanvas::window_font()).pixelSize(), FENSTERSCHRIFT.pixel);
     for (const char dezimal : {'.', ','}) {
-        set_dezimaltrenner(dezimal);
-        for (const auto& op : aufgezeichnet().texts()) {
+        for (const auto& op : aufgezeichnet(dezimal).texts()) {
             const QString t = QString::fromStdString(op.text);
             const QRect tinte = fm.boundingRect(t).translated(0, fm.ascent());
             EXPECT_LE(fm.horizontalAdvance(t), textbreite(op.text)) << op.text;

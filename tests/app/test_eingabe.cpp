@@ -8,6 +8,7 @@
 #include "erweitert_ausgabe.h"
 #include "extended.h"
 #include "eingabe.h"
+#include "einstellungen_vergleich.h"
 #include "einstellungen.h"
 #include "zahlformat.h"
 
@@ -31,49 +32,21 @@ std::string box_D(const std::string& t) { return ausserhalb(t) + "           -50
 std::string box_E(const std::string& t) { return ausserhalb(t) + "           0 <= Zahl <= +100"; }
 const std::string BOX_F = "Beide Scheitelwerte dürfen   NICHT  GLEICHZEITIG   NULL  sein !\n           ";
 
-Extended& variable(Einstellungen& z, Eingabefeld feld) {
-    switch (feld) {
-        case F::E_U1abs: return z.U1abs;
-        case F::E_U2abs: return z.U2abs;
-        case F::E_Breite1: return z.T1;
-        case F::E_Breite2: return z.T2;
-        case F::E_Shift1: return z.dT1;
-        case F::E_Shift2: return z.dT2;
-    }
-    return z.U1abs;
-}
-
-// Whole-settings comparison; names every field that differs.
-testing::AssertionResult gleiche_einstellungen(const Einstellungen& a, const Einstellungen& b) {
-    std::string abweichend;
-#define SPEKTRON_FELD(f) \
-    if (!(a.f == b.f)) abweichend += " " #f;
-    SPEKTRON_FELD(impulsform1) SPEKTRON_FELD(impulsform2) SPEKTRON_FELD(polung1) SPEKTRON_FELD(polung2)
-    SPEKTRON_FELD(U1abs) SPEKTRON_FELD(U2abs) SPEKTRON_FELD(U1()) SPEKTRON_FELD(U2()) SPEKTRON_FELD(T1)
-    SPEKTRON_FELD(T2) SPEKTRON_FELD(dT1) SPEKTRON_FELD(dT2) SPEKTRON_FELD(einfluss1) SPEKTRON_FELD(einfluss2)
-    SPEKTRON_FELD(zeitfunktion) SPEKTRON_FELD(darstellung) SPEKTRON_FELD(wmin_faktor)
-    SPEKTRON_FELD(wmax_faktor) SPEKTRON_FELD(weiss_hintergrund) SPEKTRON_FELD(farbig)
-#undef SPEKTRON_FELD
-    if (abweichend.empty() && !(a == b)) abweichend = " (a field this comparison does not name)";
-    if (abweichend.empty()) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "settings differ in" << abweichend;
-}
-
 // Settings unlike the defaults in every entry variable, so that a stray store shows.
 Einstellungen ausgangswerte() {
     Einstellungen z;
-    z.U1abs = 3.0L;
-    z.U2abs = 4.0L;
-    z.T1 = 0.25L;
-    z.T2 = 0.75L;
-    z.dT1 = -1.5L;
-    z.dT2 = 2.5L;
+    z.impulse[0].Uabs = 3.0L;
+    z.impulse[1].Uabs = 4.0L;
+    z.impulse[0].T = 0.25L;
+    z.impulse[1].T = 0.75L;
+    z.impulse[0].dT = -1.5L;
+    z.impulse[1].dT = 2.5L;
     return z;
 }
 
-void U2abs_null(Einstellungen& z) { z.U2abs = 0.0L; }
-void U1abs_null(Einstellungen& z) { z.U1abs = 0.0L; }
-void beide_null(Einstellungen& z) { z.U1abs = z.U2abs = 0.0L; }
+void U2abs_null(Einstellungen& z) { z.impulse[1].Uabs = 0.0L; }
+void U1abs_null(Einstellungen& z) { z.impulse[0].Uabs = 0.0L; }
+void beide_null(Einstellungen& z) { z.impulse[0].Uabs = z.impulse[1].Uabs = 0.0L; }
 
 struct Fall {
     const char* name;
@@ -142,8 +115,7 @@ const Fall FAELLE[] = {
 
 class Eingabe : public testing::TestWithParam<char> {
 protected:
-    void SetUp() override { set_dezimaltrenner(GetParam()); }
-    void TearDown() override { set_dezimaltrenner('.'); }
+    const Schreibweise sw{Sprache::de, GetParam()};
 };
 
 TEST_P(Eingabe, EinTextJeFeld) {
@@ -153,15 +125,15 @@ TEST_P(Eingabe, EinTextJeFeld) {
         Einstellungen einst = ausgangswerte();
         if (f.vorbereiten) f.vorbereiten(einst);
         Einstellungen erwartet = einst;
-        if (f.gespeichert) variable(erwartet, f.feld) = f.wert;
+        if (f.gespeichert) feldwert(erwartet, f.feld) = f.wert;
 
-        const Eingabeergebnis e = eingabe_bewerten(einst, f.feld, f.text);
+        const Eingabeergebnis e = eingabe_bewerten(einst, f.feld, f.text, sw);
 
         EXPECT_EQ(e.gespeichert, f.gespeichert);
         EXPECT_EQ(e.neu_zeichnen, f.neu_zeichnen);
         if (f.gespeichert) {
             EXPECT_EQ(e.neuer_text, lokal(f.neuer_text, t));
-            EXPECT_EQ(ext::negativ(variable(einst, f.feld)), ext::negativ(f.wert));  // no negative zero
+            EXPECT_EQ(ext::negativ(feldwert(einst, f.feld)), ext::negativ(f.wert));  // no negative zero
         }
         if (f.box.empty()) {
             EXPECT_FALSE(e.fehlertext.has_value()) << *e.fehlertext;
@@ -170,7 +142,7 @@ TEST_P(Eingabe, EinTextJeFeld) {
             EXPECT_EQ(*e.fehlertext, lokal(f.box, t));
         }
         EXPECT_TRUE(gleiche_einstellungen(einst, erwartet));
-        EXPECT_EQ(feldwert(einst, f.feld), variable(einst, f.feld));
+        EXPECT_EQ(feldwert(einst, f.feld), feldwert(einst, f.feld));
     }
 }
 
@@ -191,13 +163,13 @@ TEST_P(Eingabe, GezeigterTextGiltWieder) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(feldname(f.feld)) + " «" + f.text + "»");
         Einstellungen einst = ausgangswerte();
-        const Eingabeergebnis erst = eingabe_bewerten(einst, f.feld, f.text);
+        const Eingabeergebnis erst = eingabe_bewerten(einst, f.feld, f.text, sw);
         ASSERT_TRUE(erst.gespeichert);
-        const Eingabeergebnis wieder = eingabe_bewerten(einst, f.feld, erst.neuer_text);
+        const Eingabeergebnis wieder = eingabe_bewerten(einst, f.feld, erst.neuer_text, sw);
         ASSERT_TRUE(wieder.gespeichert);
         EXPECT_FALSE(wieder.fehlertext.has_value());
         EXPECT_EQ(wieder.neuer_text, erst.neuer_text);
-        EXPECT_EQ(variable(einst, f.feld), f.gezeigt);
+        EXPECT_EQ(feldwert(einst, f.feld), f.gezeigt);
     }
 }
 

@@ -18,8 +18,6 @@ namespace {
 
 class Englisch : public testing::Test {
 protected:
-    void SetUp() override { set_dezimaltrenner('.'); }
-    void TearDown() override { set_dezimaltrenner('.'); }
 };
 
 struct EingabeFall {
@@ -54,7 +52,7 @@ TEST_F(Englisch, BoxenDerEingabepruefung) {
     const Antwort a = s.eingabe_verlassen(Eingabefeld::E_U1abs, "0");
     ASSERT_EQ(a.boxen.size(), 1u);
     EXPECT_EQ(a.boxen[0].text, "The two peak values must   NOT  BOTH   BE  ZERO!\n           ");
-    EXPECT_EQ(s.einstellungen().U1abs, 0);
+    EXPECT_EQ(s.einstellungen().impulse[0].Uabs, 0);
     // ... and the example cannot be saved, for the same reason.
     const Vorab v = vor_beispiel_ausgabe(s);
     EXPECT_FALSE(v.weiter);
@@ -65,8 +63,7 @@ TEST_F(Englisch, BoxenDerEingabepruefung) {
 TEST_F(Englisch, PunktAuchUnterEinemKommaSystem) {
     // The range's numbers are number texts like any other: a German system's comma gives way to the
     // point of English texts.
-    set_dezimaltrenner(dezimaltrenner_aus(",", Sprache::en));
-    Steuerung s(Sprache::en);
+    Steuerung s(Sprache::en, ",");
     EXPECT_EQ(s.eingabe_verlassen(Eingabefeld::E_Shift2, "60").boxen.at(0).text,
               "Your entry   60" + AUSSERHALB + "-50.00000 <= number <= 50.00000");
 }

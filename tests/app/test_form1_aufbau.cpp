@@ -10,6 +10,7 @@
 #include <map>
 
 #include "test_form1_hilfen.h"
+#include "einstellungen_ausgabe.h"
 
 namespace {
 enum class Art { panel, label, knopf, radio, liste, edit };
@@ -123,9 +124,7 @@ TEST_F(Form1Test, AlleSteuerelementeWieEntworfen) {
             EXPECT_EQ(w->height(), s.hoehe);
             auto* l = static_cast<QLabel*>(w);
             EXPECT_GE(l->width(), l->sizeHint().width()) << "caption clipped";
-            if (std::string(s.name) != "l_wo") {
-                EXPECT_GE(l->width(), s.breite);
-            }
+            EXPECT_GE(l->width(), s.breite);
             // The labels of the edits stay clear of them.
             if (w->parentWidget()->objectName().startsWith(QStringLiteral("P_")) && s.y > 250) {
                 EXPECT_LT(l->geometry().right(), 129);

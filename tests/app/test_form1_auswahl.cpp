@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "test_form1_hilfen.h"
+#include "einstellungen_ausgabe.h"
 
 namespace {
 struct AuswahlFall {
@@ -38,15 +39,15 @@ const AuswahlFall AUSWAHL_FAELLE[] = {
     {"Dreieck_laesst_Ableitung_stehen", [](Form1Test& t) { klick(t, "RG_einfluss1", 1); },
      [](Form1Test& t) { klick(t, "RG_form1", 1); }, 1,
      [](Form1Test& t) {
-         EXPECT_EQ(t.einst().impulsform1, FORM_DREIECK);
+         EXPECT_EQ(t.einst().impulse[0].impulsform, Impulsform::dreieck);
          EXPECT_EQ(item(t, "RG_einfluss1"), 1);
-         EXPECT_EQ(t.einst().einfluss1, 1);
-         EXPECT_EQ(t.einst().impulsform2, FORM_RECHTECK);
+         EXPECT_EQ(t.einst().impulse[0].einfluss, Einfluss::abgeleitet);
+         EXPECT_EQ(t.einst().impulse[1].impulsform, Impulsform::rechteck);
      }},
     {"cos2_Impuls_2", nichts, [](Form1Test& t) { klick(t, "RG_form2", 2); }, 1,
      [](Form1Test& t) {
-         EXPECT_EQ(t.einst().impulsform2, FORM_COS2);
-         EXPECT_EQ(t.einst().impulsform1, FORM_RECHTECK);
+         EXPECT_EQ(t.einst().impulse[1].impulsform, Impulsform::cos2);
+         EXPECT_EQ(t.einst().impulse[0].impulsform, Impulsform::rechteck);
      }},
     {"Rechteck_setzt_Ableitung_zurueck_und_zeichnet_zweimal",
      [](Form1Test& t) {
@@ -55,39 +56,39 @@ const AuswahlFall AUSWAHL_FAELLE[] = {
      },
      [](Form1Test& t) { klick(t, "RG_form2", 0); }, 2,
      [](Form1Test& t) {
-         EXPECT_EQ(t.einst().impulsform2, FORM_RECHTECK);
+         EXPECT_EQ(t.einst().impulse[1].impulsform, Impulsform::rechteck);
          EXPECT_EQ(item(t, "RG_einfluss2"), 0);
-         EXPECT_EQ(t.einst().einfluss2, 0);
+         EXPECT_EQ(t.einst().impulse[1].einfluss, Einfluss::unveraendert);
          EXPECT_EQ(item(t, "RG_einfluss1"), 0);
      }},
     {"Rechteck_ohne_Ableitung_zeichnet_einmal", [](Form1Test& t) { klick(t, "RG_form1", 2); },
      [](Form1Test& t) { klick(t, "RG_form1", 0); }, 1,
      [](Form1Test& t) {
-         EXPECT_EQ(t.einst().impulsform1, FORM_RECHTECK);
+         EXPECT_EQ(t.einst().impulse[0].impulsform, Impulsform::rechteck);
          EXPECT_EQ(item(t, "RG_einfluss1"), 0);
      }},
     {"Ableitung_waehlen_auch_beim_Rechteck", nichts, [](Form1Test& t) { klick(t, "RG_einfluss1", 1); }, 1,
      [](Form1Test& t) {
-         EXPECT_EQ(t.einst().einfluss1, 1);
-         EXPECT_EQ(t.einst().impulsform1, FORM_RECHTECK);
+         EXPECT_EQ(t.einst().impulse[0].einfluss, Einfluss::abgeleitet);
+         EXPECT_EQ(t.einst().impulse[0].impulsform, Impulsform::rechteck);
      }},
     {"gewaehltes_Item_nochmals_anklicken", nichts, [](Form1Test& t) { klick(t, "RG_form1", 0); }, 0,
-     [](Form1Test& t) { EXPECT_EQ(t.einst().impulsform1, FORM_RECHTECK); }},
+     [](Form1Test& t) { EXPECT_EQ(t.einst().impulse[0].impulsform, Impulsform::rechteck); }},
     {"Polung_1_negativ", nichts, [](Form1Test& t) { klick(t, "RG_polung1", 1); }, 1,
      [](Form1Test& t) {
-         EXPECT_EQ(t.einst().polung1, -1);
-         EXPECT_EQ(t.einst().U1abs, 1.0L);
-         EXPECT_EQ(t.einst().U1(), -1.0L);
+         EXPECT_EQ(t.einst().impulse[0].polung, Polung::negativ);
+         EXPECT_EQ(t.einst().impulse[0].Uabs, 1.0L);
+         EXPECT_EQ(t.einst().impulse[0].U(), -1.0L);
      }},
     {"Polung_2_positiv", nichts, [](Form1Test& t) { klick(t, "RG_polung2", 0); }, 1,
      [](Form1Test& t) {
-         EXPECT_EQ(t.einst().polung2, +1);
-         EXPECT_EQ(t.einst().U2(), 1.0L);
+         EXPECT_EQ(t.einst().impulse[1].polung, Polung::positiv);
+         EXPECT_EQ(t.einst().impulse[1].U(), 1.0L);
      }},
     {"Zeitfunktion_u_ges", nichts, [](Form1Test& t) { klick(t, "RG_zeitfunktion", 2); }, 1,
-     [](Form1Test& t) { EXPECT_EQ(t.einst().zeitfunktion, 2); }},
+     [](Form1Test& t) { EXPECT_EQ(t.einst().zeitfunktion, Zeitfunktion::uges); }},
     {"Darstellung_dB", nichts, [](Form1Test& t) { klick(t, "RG_spektrum", 1); }, 1,
-     [](Form1Test& t) { EXPECT_EQ(t.einst().darstellung, 1); }},
+     [](Form1Test& t) { EXPECT_EQ(t.einst().darstellung, Darstellung::betrag_db); }},
     {"wmin_Pfeil_runter", nichts, [](Form1Test& t) { taste(t, "CB_wmin", Qt::Key_Down); }, 1,
      [](Form1Test& t) { EXPECT_EQ(t.einst().wmin_faktor, -4); }},
     {"wmin_minus_5", nichts, [](Form1Test& t) { liste(t, "CB_wmin")->setCurrentIndex(5); }, 1,
@@ -146,7 +147,7 @@ TEST_F(Form1Test, StartzeilenUndProgrammWahl) {
     EXPECT_EQ(liste(*this, "CB_wmin")->currentIndex(), 3);
     EXPECT_EQ(liste(*this, "CB_wmax")->currentIndex(), 2);
     radio("RG_zeitfunktion", 1)->setChecked(true);
-    EXPECT_EQ(einst().zeitfunktion, 1);
+    EXPECT_EQ(einst().zeitfunktion, Zeitfunktion::u2);
     EXPECT_EQ(redraws(), 2);
     // The tab stop moves with the selection.
     EXPECT_TRUE(radio("RG_zeitfunktion", 1)->focusPolicy() & Qt::TabFocus);

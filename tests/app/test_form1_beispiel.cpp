@@ -3,15 +3,13 @@
 // the saved PNG equals the window's image pixel for pixel.
 #include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
-#include <QMenu>
 #include <QMimeData>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include "beispiel.h"
+#include "einstellungen_ausgabe.h"
 #include "bildbereich.h"
 #include "test_form1_hilfen.h"
 
@@ -21,6 +19,7 @@ QImage bildteil(TForm1& f) {
     const Bildbereich& b = BILDBEREICH;
     return f.bild().copy(b.x, b.y, b.breite, b.hoehe).convertToFormat(QImage::Format_RGB32);
 }
+
 QByteArray lesen(const QString& pfad) {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -32,37 +31,8 @@ void schreiben(const QString& pfad, const QByteArray& inhalt) {
     f.write(inhalt);
 }
 
-class Form1Beispiel : public Form1Test {
-public:
-    TForm1& starten() {
-        TForm1& f = Form1Test::starten();
-        f.set_dateiwahl(wahl);
-        return f;
-    }
-    QString pfad(const char* name) { return ordner.filePath(QString::fromUtf8(name)); }
-
-    // Right mouse button at a point of the window; the menu that came up, if any.
-    QMenu* rechtsklick(QPoint p) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // menus closed before
-        QWidget* ziel = form_->childAt(p) ? form_->childAt(p) : form_.get();
-        QContextMenuEvent e(QContextMenuEvent::Mouse, ziel->mapFrom(form_.get(), p), form_->mapToGlobal(p));
-        QApplication::sendEvent(ziel, &e);
-        return form_->findChild<QMenu*>(QStringLiteral("Bildmenue"));
-    }
-    void menue_waehlen(QMenu* m, const char* text) {
-        for (QAction* a : m->actions())
-            if (a->text() == QString::fromUtf8(text)) {
-                a->trigger();
-                m->close();
-                QCoreApplication::processEvents();  // the action runs once the menu is gone
-                return;
-            }
-        ADD_FAILURE() << "no menu entry " << text;
-    }
-
-    FakeDateiwahl wahl;
-    QTemporaryDir ordner;
-};
+// Examples and pictures as files, through the fixture's file dialogs and the picture's menu.
+class Form1Beispiel : public Form1Test {};
 }  // namespace
 
 TEST_F(Form1Beispiel, SpeichernUndOeffnenMitDenTasten) {
@@ -76,7 +46,7 @@ TEST_F(Form1Beispiel, SpeichernUndOeffnenMitDenTasten) {
     breite->selectAll();
     QTest::keyClicks(breite, QStringLiteral("1.23456"));
     QTest::keyClick(breite, Qt::Key_Tab);
-    ASSERT_EQ(einst().T1, 1.23456L);
+    ASSERT_EQ(einst().impulse[0].T, 1.23456L);
     const Einstellungen gespeichert = einst();
 
     wahl.antwort = pfad("dreieck.spektron");
@@ -93,8 +63,8 @@ TEST_F(Form1Beispiel, SpeichernUndOeffnenMitDenTasten) {
     QTest::keyClick(&f, Qt::Key_O, Qt::ControlModifier);
     EXPECT_TRUE(boxen.boxen.empty());
     EXPECT_EQ(redraws(), vorher + 1) << "opening redraws once";
-    EXPECT_EQ(einst().impulsform1, FORM_DREIECK);
-    EXPECT_EQ(einst().T1, 1.23456L) << "the exact value, not the shown one";
+    EXPECT_EQ(einst().impulse[0].impulsform, Impulsform::dreieck);
+    EXPECT_EQ(einst().impulse[0].T, 1.23456L) << "the exact value, not the shown one";
     EXPECT_EQ(einst().wmax_faktor, 7);
     EXPECT_FALSE(einst().weiss_hintergrund);
     EXPECT_EQ(farbschema(einst()).fenster, farbschema(gespeichert).fenster);
@@ -106,7 +76,7 @@ TEST_F(Form1Beispiel, SpeichernUndOeffnenMitDenTasten) {
 
     // The selections still work as before: the settings follow the controls.
     QTest::mouseClick(radio("RG_form1", 2), Qt::LeftButton, {}, QPoint(8, 8));
-    EXPECT_EQ(einst().impulsform1, FORM_COS2);
+    EXPECT_EQ(einst().impulse[0].impulsform, Impulsform::cos2);
 }
 
 TEST_F(Form1Beispiel, EinKaputtesBeispielAendertNichts) {
@@ -123,7 +93,7 @@ TEST_F(Form1Beispiel, EinKaputtesBeispielAendertNichts) {
                                        "“ lässt sich nicht öffnen.\nZeile 12: T2 = „0“ liegt ausserhalb des "
                                        "zulässigen Wertebereiches 1.00E-010 <= Zahl <= 10.00000.");
     EXPECT_EQ(redraws(), bilder);
-    EXPECT_EQ(einst().polung1, vorher.polung1);
+    EXPECT_EQ(einst().impulse[0].polung, vorher.impulse[0].polung);
     EXPECT_TRUE(einst() == vorher);
     EXPECT_EQ(ausgewaehlt("RG_polung1"), 1);
     EXPECT_EQ(ctl<QLineEdit>("E_Breite2")->text(), QStringLiteral(" 1.000E+000"));
@@ -158,7 +128,7 @@ TEST_F(Form1Beispiel, GetippterWertZaehltBeimSpeichernDerGezeigteNicht) {
     QTest::keyClick(scheitel, Qt::Key_Tab);
     scheitel->setFocus(Qt::TabFocusReason);
     QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(einst().U1abs, 1.23456L);
+    EXPECT_EQ(einst().impulse[0].Uabs, 1.23456L);
     EXPECT_NE(lesen(wahl.antwort).indexOf("\nU1abs = 1.23456\n"), -1);
 
     // Typed text the edit refuses: its box, and nothing is saved.
@@ -181,7 +151,7 @@ TEST_F(Form1Beispiel, GetippterWertZaehltBeimSpeichernDerGezeigteNicht) {
     QTest::keyClicks(zweiter, QStringLiteral("0"));
     QTest::keyClick(zweiter, Qt::Key_Tab);  // stored, box F, focus held
     ASSERT_EQ(boxen.boxen.size(), 1u);
-    ASSERT_EQ(einst().U2abs, 0.0L);
+    ASSERT_EQ(einst().impulse[1].Uabs, 0.0L);
     QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(boxen.boxen.size(), 2u);
     EXPECT_EQ(boxen.boxen[1].text, boxen.boxen[0].text);
@@ -251,8 +221,8 @@ TEST_F(Form1Beispiel, KontextmenueAufDemBild) {
 TEST_F(Form1Beispiel, FallengelasseneDateiWirdGeoeffnet) {
     TForm1& f = starten();
     Einstellungen z;
-    z.impulsform2 = FORM_COS2;
-    z.zeitfunktion = 1;
+    z.impulse[1].impulsform = Impulsform::cos2;
+    z.zeitfunktion = Zeitfunktion::u2;
     schreiben(pfad("cos.spektron"), QByteArray::fromStdString(beispiel_schreiben(z)));
     schreiben(pfad("notiz.txt"), "x");
 
@@ -272,7 +242,7 @@ TEST_F(Form1Beispiel, FallengelasseneDateiWirdGeoeffnet) {
     };
     EXPECT_FALSE(ziehen(&f, pfad("notiz.txt"))) << "only .spektron files are taken";
     EXPECT_TRUE(ziehen(&f, pfad("cos.spektron")));
-    EXPECT_EQ(einst().impulsform2, FORM_COS2);
+    EXPECT_EQ(einst().impulse[1].impulsform, Impulsform::cos2);
     EXPECT_TRUE(einst() == z);
     EXPECT_EQ(ausgewaehlt("RG_zeitfunktion"), 1);
     EXPECT_EQ(ausgewaehlt("RG_form2"), 2);
@@ -283,6 +253,6 @@ TEST_F(Form1Beispiel, FallengelasseneDateiWirdGeoeffnet) {
     QLineEdit* e = ctl<QLineEdit>("E_Breite2");
     const QString vorher_text = e->text();
     EXPECT_TRUE(ziehen(e, pfad("cos.spektron")));
-    EXPECT_EQ(einst().impulsform2, FORM_COS2);
+    EXPECT_EQ(einst().impulse[1].impulsform, Impulsform::cos2);
     EXPECT_EQ(e->text(), vorher_text);
 }

@@ -110,7 +110,7 @@ TEST_F(Form1Test, LabelWoWaechstMitSeinemText) {
     radio("RG_zeitfunktion", 1)->click();
     EXPECT_EQ(redraws(), vorher + 2);  // the entry's, the selection's
     EXPECT_EQ(scheitel->text(), QStringLiteral(" 5.000E-001"));
-    EXPECT_EQ(einst().U2abs, 0.5L);
+    EXPECT_EQ(einst().impulse[1].Uabs, 0.5L);
     EXPECT_EQ(fokus(), "E_U2abs");
 }
 

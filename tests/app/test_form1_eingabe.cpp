@@ -5,14 +5,17 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "extended.h"
+#include "einstellungen_ausgabe.h"
 #include "naehe.h"
 #include "neu_zeichnen.h"
 #include "qt_message_boxes.h"
 #include "recording_canvas.h"
+#include "tab_folge.h"
 #include "test_form1_hilfen.h"
 
 namespace {
@@ -64,23 +67,22 @@ struct Angenommen {
     const char* edit;
     const char* eingabe;
     Weg weg;
-    Extended Einstellungen::*wert;
     Extended erwartet;
     const char* text;      // written back, with a point for the separator
     const char* fokus;     // where the focus went
 };
 
 const Angenommen ANGENOMMEN[] = {
-    {"Breite_Komma_Enter", "E_Breite1", "2,5", Weg::enter, &Einstellungen::T1, 2.5L, " 2.500E+000", "E_Shift1"},
-    {"Breite_Punkt_Tab", "E_Breite2", "2.5", Weg::tab, &Einstellungen::T2, 2.5L, " 2.500E+000", "E_Shift2"},
-    {"Breite_untere_Grenze", "E_Breite2", "1e-10", Weg::enter, &Einstellungen::T2, 1e-10L, " 1.000E-010", "E_Shift2"},
-    {"Shift1_null_mit_Plus", "E_Shift1", "0", Weg::enter, &Einstellungen::dT1, 0.0L, "+0.000E+000", "RG_form1"},
-    {"Shift2_null_mit_Blank", "E_Shift2", "0", Weg::tab, &Einstellungen::dT2, 0.0L, " 0.000E+000", "RG_form2"},
-    {"Shift1_minus_50", "E_Shift1", "-50", Weg::enter, &Einstellungen::dT1, -50.0L, " -5.000E+001", "RG_form1"},
-    {"Scheitel_minus_null", "E_U1abs", "-0", Weg::enter, &Einstellungen::U1abs, 0.0L, " 0.000E+000", "E_Breite1"},
-    {"Scheitel_gerundet_angezeigt", "E_U1abs", "1.23456", Weg::enter, &Einstellungen::U1abs, 1.23456L, " 1.235E+000",
+    {"Breite_Komma_Enter", "E_Breite1", "2,5", Weg::enter, 2.5L, " 2.500E+000", "E_Shift1"},
+    {"Breite_Punkt_Tab", "E_Breite2", "2.5", Weg::tab, 2.5L, " 2.500E+000", "E_Shift2"},
+    {"Breite_untere_Grenze", "E_Breite2", "1e-10", Weg::enter, 1e-10L, " 1.000E-010", "E_Shift2"},
+    {"Shift1_null_mit_Plus", "E_Shift1", "0", Weg::enter, 0.0L, "+0.000E+000", "RG_form1"},
+    {"Shift2_null_mit_Blank", "E_Shift2", "0", Weg::tab, 0.0L, " 0.000E+000", "RG_form2"},
+    {"Shift1_minus_50", "E_Shift1", "-50", Weg::enter, -50.0L, " -5.000E+001", "RG_form1"},
+    {"Scheitel_minus_null", "E_U1abs", "-0", Weg::enter, 0.0L, " 0.000E+000", "E_Breite1"},
+    {"Scheitel_gerundet_angezeigt", "E_U1abs", "1.23456", Weg::enter, 1.23456L, " 1.235E+000",
      "E_Breite1"},
-    {"Klick_auf_Knopf_uebernimmt", "E_Breite1", "3", Weg::klick_knopf, &Einstellungen::T1, 3.0L, " 3.000E+000", "B_hinter"},
+    {"Klick_auf_Knopf_uebernimmt", "E_Breite1", "3", Weg::klick_knopf, 3.0L, " 3.000E+000", "B_hinter"},
 };
 
 void PrintTo(const Angenommen& f, std::ostream* os) { *os << f.name; }
@@ -92,14 +94,13 @@ TEST_P(AngenommenTest, SpeichertSchreibtZurueckUndZeichnetEinmal) {
     const Angenommen& fall = GetParam();
     for (char trenner : {'.', ','}) {
         SCOPED_TRACE(trenner);
-        set_dezimaltrenner(trenner);
-        starten();
+        starten(boxen, Sprache::de, std::string(1, trenner));
         auto* e = ctl<QLineEdit>(fall.edit);
         eintippen(e, fall.eingabe);
         const int vorher = redraws();
         verlassen(*this, e, fall.weg);
         EXPECT_TRUE(boxen.boxen.empty());
-        EXPECT_TRUE(nahe(einst().*fall.wert, fall.erwartet));
+        EXPECT_TRUE(nahe(feldwert(einst(), *eingabefeld(fall.edit)), fall.erwartet));
         EXPECT_EQ(e->text().toStdString(), mit_trenner(fall.text, trenner));
         EXPECT_EQ(fokus(), fall.fokus);
         // The button under the click acts as well once the entry is taken.
@@ -151,15 +152,15 @@ TEST_P(AbgelehntTest, EineBoxFokusZurueckTextBleibt) {
     EXPECT_EQ(e->text(), QString::fromUtf8(fall.eingabe)) << "the typed text stays";
     EXPECT_EQ(e->selectedText(), e->text()) << "ready to be typed over";
     EXPECT_EQ(redraws(), redraws_vorher);
-    EXPECT_EQ(einst().T1, vorher.T1);
-    EXPECT_EQ(einst().T2, vorher.T2);
-    EXPECT_EQ(einst().dT1, vorher.dT1);
-    EXPECT_EQ(einst().dT2, vorher.dT2);
-    EXPECT_EQ(einst().U1abs, vorher.U1abs);
+    EXPECT_EQ(einst().impulse[0].T, vorher.impulse[0].T);
+    EXPECT_EQ(einst().impulse[1].T, vorher.impulse[1].T);
+    EXPECT_EQ(einst().impulse[0].dT, vorher.impulse[0].dT);
+    EXPECT_EQ(einst().impulse[1].dT, vorher.impulse[1].dT);
+    EXPECT_EQ(einst().impulse[0].Uabs, vorher.impulse[0].Uabs);
     // The click that tried to leave did nothing else.
     EXPECT_TRUE(einst().weiss_hintergrund);
     EXPECT_EQ(ausgewaehlt("RG_form2"), 0);
-    EXPECT_EQ(einst().impulsform2, FORM_RECHTECK);
+    EXPECT_EQ(einst().impulse[1].impulsform, Impulsform::rechteck);
     EXPECT_TRUE(einst() == vorher);
     EXPECT_EQ(ctl<QLineEdit>("E_U2abs")->text(), QStringLiteral(" 1.000E+000"));
 
@@ -189,10 +190,10 @@ TEST_F(Form1Test, KlickInEinAnderesEditUebernimmtZuerstDasVerlassene) {
     const int vorher = redraws();
     QTest::mouseClick(shift, Qt::LeftButton);
     EXPECT_TRUE(boxen.boxen.empty());
-    EXPECT_EQ(einst().T1, 3.0L);
+    EXPECT_EQ(einst().impulse[0].T, 3.0L);
     EXPECT_EQ(breite->text(), QStringLiteral(" 3.000E+000"));
     // Then the clicked edit commits what it shows, and the focus is back in it, all selected.
-    EXPECT_EQ(einst().dT2, 4.0L);
+    EXPECT_EQ(einst().impulse[1].dT, 4.0L);
     EXPECT_EQ(shift->text(), QStringLiteral(" 4.000E+000"));
     EXPECT_EQ(redraws() - vorher, 2);
     EXPECT_EQ(fokus(), "E_Shift2");
@@ -205,13 +206,13 @@ TEST_F(Form1Test, KlickInsGleicheEditUebernimmtDenAngezeigtenText) {
     eintippen(e, "1.23456");
     const int vorher = redraws();
     QTest::mouseClick(e, Qt::LeftButton);
-    EXPECT_TRUE(nahe(einst().dT2, 1.23456L));
+    EXPECT_TRUE(nahe(einst().impulse[1].dT, 1.23456L));
     EXPECT_EQ(e->text(), QStringLiteral(" 1.235E+000"));
     EXPECT_EQ(fokus(), "E_Shift2");
     EXPECT_EQ(e->selectedText(), e->text());
     // A later click commits the shown, rounded text.
     QTest::mouseClick(e, Qt::LeftButton);
-    EXPECT_TRUE(nahe(einst().dT2, 1.235L));
+    EXPECT_TRUE(nahe(einst().impulse[1].dT, 1.235L));
     EXPECT_EQ(redraws() - vorher, 2);
     // Typing now replaces the whole text.
     QTest::keyClicks(e, QStringLiteral("7"));
@@ -225,11 +226,11 @@ TEST_F(Form1Test, KlickHopUebernimmtAuchDasNaechsteEdit) {
     auto* shift = ctl<QLineEdit>("E_Shift1");
     eintippen(shift, "1.23456");
     QTest::keyClick(shift, Qt::Key_Return);
-    ASSERT_TRUE(nahe(einst().dT1, 1.23456L));
+    ASSERT_TRUE(nahe(einst().impulse[0].dT, 1.23456L));
     const int vorher = redraws();
     QTest::mouseClick(ctl("E_Breite1"), Qt::LeftButton);
     EXPECT_EQ(fokus(), "E_Breite1");
-    EXPECT_TRUE(nahe(einst().dT1, 1.235L));
+    EXPECT_TRUE(nahe(einst().impulse[0].dT, 1.235L));
     EXPECT_EQ(shift->text(), QStringLiteral("+1.235E+000"));
     EXPECT_EQ(redraws() - vorher, 2);
     EXPECT_TRUE(boxen.boxen.empty());
@@ -243,7 +244,7 @@ TEST_F(Form1Test, EnterErreichtDasEditNicht) {
     eintippen(e, "2");
     QTest::keyClick(e, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_FALSE(zurueck);
-    EXPECT_EQ(einst().T1, 2.0L);
+    EXPECT_EQ(einst().impulse[0].T, 2.0L);
     EXPECT_EQ(fokus(), "E_Shift1");
 }
 
@@ -260,14 +261,14 @@ TEST_F(Form1Test, EnterMitStrgOderAltIstKeinEnter) {
         {Qt::Key_Return, Qt::ControlModifier, false}, {Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier, false},
         {Qt::Key_Return, Qt::MetaModifier, false},    {Qt::Key_Return, Qt::ShiftModifier, true},
     };
-    Extended wert = einst().T1;
+    Extended wert = einst().impulse[0].T;
     for (const auto& f : faelle) {
         wert += 1;
         eintippen(e, QString::number(static_cast<double>(wert)).toLatin1().constData());
         const int vorher = redraws();
         QTest::keyClick(e, f.taste, f.halten);
         EXPECT_EQ(fokus(), f.zaehlt ? "E_Shift1" : "E_Breite1") << static_cast<int>(f.halten);
-        EXPECT_EQ(einst().T1 == wert, f.zaehlt) << static_cast<int>(f.halten);
+        EXPECT_EQ(einst().impulse[0].T == wert, f.zaehlt) << static_cast<int>(f.halten);
         EXPECT_EQ(redraws() - vorher, f.zaehlt ? 1 : 0) << static_cast<int>(f.halten);
     }
 }
@@ -282,14 +283,14 @@ TEST_F(Form1Test, BeideScheitelwerteNull) {
     eintippen(e2, "0");
     QTest::keyClick(e2, Qt::Key_Return);
     ASSERT_TRUE(boxen.boxen.empty());
-    EXPECT_EQ(einst().U2abs, 0.0L);
+    EXPECT_EQ(einst().impulse[1].Uabs, 0.0L);
 
     eintippen(e1, "0");
     const int vorher = redraws();
     QTest::keyClick(e1, Qt::Key_Return);
     ASSERT_EQ(boxen.boxen.size(), 1u);
     EXPECT_EQ(boxen.boxen[0].text, F);
-    EXPECT_EQ(einst().U1abs, 0.0L) << "the zero stays stored";
+    EXPECT_EQ(einst().impulse[0].Uabs, 0.0L) << "the zero stays stored";
     EXPECT_EQ(e1->text(), QStringLiteral(" 0.000E+000"));
     EXPECT_EQ(fokus(), "E_U1abs");
     EXPECT_EQ(redraws(), vorher);
@@ -311,8 +312,8 @@ TEST_F(Form1Test, BeideScheitelwerteNull) {
     EXPECT_EQ(redraws(), vorher + 2);
     // The redraw is a function of the settings: drawing the window's settings once more gives the
     // time diagram it computed.
-    ASSERT_EQ(einst().U1abs, 0.0L);
-    ASSERT_EQ(einst().U2abs, 0.0L);
+    ASSERT_EQ(einst().impulse[0].Uabs, 0.0L);
+    ASSERT_EQ(einst().impulse[1].Uabs, 0.0L);
     RecordingCanvas aufnahme;
     const Zeitdiagramm d = neu_zeichnen(einst(), aufnahme).zeit;
     EXPECT_TRUE(ext::endlich(static_cast<double>(d.t_min)));
@@ -326,7 +327,7 @@ TEST_F(Form1Test, BeideScheitelwerteNull) {
     eintippen(e1, "2");
     QTest::keyClick(e1, Qt::Key_Return);
     EXPECT_EQ(boxen.boxen.size(), 5u);
-    EXPECT_EQ(einst().U1abs, 2.0L);
+    EXPECT_EQ(einst().impulse[0].Uabs, 2.0L);
     EXPECT_EQ(fokus(), "E_Breite1");
 }
 
@@ -352,6 +353,61 @@ TEST_F(Form1Test, TabLaeuftDurchBeidePanelsUndDasFenster) {
     // Backwards through the start.
     QTest::keyClick(form_->focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(fokus(), "RG_einfluss1");
+}
+
+// Tab and Shift+Tab, pressed in the window, run through exactly the core's stops for the settings
+// shown (a radio group at its checked button, the colour button not on a black window), round and
+// round; the first stop has the focus as the window opens.
+TEST_F(Form1Test, TabUndUmschaltTabLaufenDurchDieStoppsDesKerns) {
+    struct Fall {
+        const char* name;
+        std::function<void()> vorher;
+        std::size_t stopps;
+    } faelle[] = {
+        {"Standard", [] {}, 20},
+        {"SchwarzesFenster", [&] { QTest::mouseClick(ctl("B_hinter"), Qt::LeftButton); }, 19},
+        {"GewaehlteKnoepfe",
+         [&] {
+             radio("RG_form1", 2)->click();
+             radio("RG_einfluss1", 1)->click();
+             radio("RG_spektrum", 1)->click();
+         },
+         20},
+    };
+    // A stop by the element names of the page: the control, a radio button with its item.
+    const auto name = [](const Tabstopp& t) {
+        return t.item < 0 ? t.control : t.control + "_" + std::to_string(t.item);
+    };
+    const auto stopp_jetzt = [&] {
+        QWidget* w = form_->focusWidget();
+        auto* knopf = qobject_cast<QAbstractButton*>(w);
+        QButtonGroup* gruppe = knopf ? knopf->group() : nullptr;
+        return name(Tabstopp{steuerelement(w), gruppe ? gruppe->id(knopf) : -1});
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        starten();
+        EXPECT_EQ(stopp_jetzt(), "RG_polung1_0");
+        f.vorher();
+        std::vector<std::string> soll;
+        for (const Tabstopp& t : tab_folge(einst())) soll.push_back(name(t));
+        ASSERT_EQ(soll.size(), f.stopps);
+        radio("RG_polung1", 0)->setFocus(Qt::TabFocusReason);
+        std::vector<std::string> vor, zurueck;
+        for (std::size_t i = 0; i < soll.size(); ++i) {
+            QTest::keyClick(form_->focusWidget(), Qt::Key_Tab);
+            vor.push_back(stopp_jetzt());
+        }
+        for (std::size_t i = 0; i < soll.size(); ++i) {
+            QTest::keyClick(form_->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            zurueck.insert(zurueck.begin(), stopp_jetzt());
+        }
+        std::rotate(vor.rbegin(), vor.rbegin() + 1, vor.rend());  // the last Tab came round to the first stop
+        EXPECT_EQ(vor, soll);
+        EXPECT_EQ(zurueck, soll);
+        EXPECT_TRUE(boxen.boxen.empty());
+        form_.reset();
+    }
 }
 
 // A few rows with the real modal boxes, answered by a polling timer: one box per refusal, and
@@ -431,7 +487,7 @@ const EchteBoxFall ECHTE_BOXEN[] = {
          QTest::mouseMove(t.form_.get(), QPoint(490, 100));
          QTest::mouseRelease(t.form_.get(), Qt::LeftButton, {}, QPoint(490, 100));
          wieder_aktiv(t);
-         EXPECT_EQ(t.einst().dT1, 0.0L);
+         EXPECT_EQ(t.einst().impulse[0].dT, 0.0L);
      },
      1, "Fehler", QMessageBox::Critical, "E_Shift2", 0},
 };

@@ -1,18 +1,23 @@
 #pragma once
 // Fakes and a fixture for the tests of the main window: the real widgets on the offscreen platform,
-// with message boxes recorded instead of shown and the screen facts chosen by the test.
+// with message boxes recorded instead of shown, file dialogs that answer what the test chose and the
+// screen facts chosen by the test.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "dateiwahl.h"
 #include "einstellungen.h"
 #include "farben.h"
 #include "form1.h"
@@ -41,17 +46,19 @@ public:
     std::vector<AufgezeichneteBox> boxen;
 };
 
-// A file chooser that answers what the test put in; every title it was asked with.
+// The file dialogs: each records its title and filter and answers the path the test put in `antwort`
+// (empty: the user cancelled).
 class FakeDateiwahl : public Dateiwahl {
 public:
-    QString antwort;  // what the "user" chooses; empty = cancel
-    std::vector<QString> titel;
-    QString oeffnen(QWidget*, const QString& t, const QString&, const QString&) override {
+    QString antwort;
+    std::vector<QString> titel, filter;
+    QString oeffnen(QWidget*, const QString& t, const QString&, const QString& f) override { return gefragt(t, f); }
+    QString speichern(QWidget*, const QString& t, const QString&, const QString& f) override { return gefragt(t, f); }
+
+private:
+    QString gefragt(const QString& t, const QString& f) {
         titel.push_back(t);
-        return antwort;
-    }
-    QString speichern(QWidget*, const QString& t, const QString&, const QString&) override {
-        titel.push_back(t);
+        filter.push_back(f);
         return antwort;
     }
 };
@@ -81,17 +88,18 @@ inline std::vector<std::string> zeilen(const std::string& text) {
 // Public so that tables of cases can drive the window through it.
 class Form1Test : public ::testing::Test {
 public:
-    void SetUp() override { set_dezimaltrenner('.'); }
     void TearDown() override {
         form_.reset();
         QCoreApplication::processEvents();
     }
 
-    TForm1& starten(MessageBoxes& boxen, Sprache sprache = Sprache::de) {
-        form_ = std::make_unique<TForm1>(boxen, bildschirm, nullptr, sprache);
+    // `trenner`: the decimal separator the system's locale shows.
+    TForm1& starten(MessageBoxes& boxen, Sprache sprache = Sprache::de, std::string_view trenner = ".") {
+        form_ = std::make_unique<TForm1>(boxen, bildschirm, nullptr, sprache, trenner);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
         form_->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        form_->set_dateiwahl(wahl);
         return *form_;
     }
     TForm1& starten() { return starten(boxen); }
@@ -120,9 +128,47 @@ public:
     }
     std::string fokus() { return steuerelement(form_->focusWidget()); }
     int redraws() { return form_->neuzeichnungen(); }
+
+    // The right mouse button at point p of the window (over a control: that control gets it); the
+    // picture's menu that came up, if any.
+    QMenu* rechtsklick(QPoint p) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // menus closed before
+        QWidget* ziel = form_->childAt(p) ? form_->childAt(p) : form_.get();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, ziel->mapFrom(form_.get(), p), form_->mapToGlobal(p));
+        QApplication::sendEvent(ziel, &e);
+        return form_->findChild<QMenu*>(QStringLiteral("Bildmenue"));
+    }
+    static QStringList eintraege(QMenu* m) {
+        QStringList t;
+        for (QAction* a : m->actions()) t << a->text();
+        return t;
+    }
+    // Picks the entry `text` of the menu m; its action runs once the menu is gone.
+    void menue_waehlen(QMenu* m, const char* text) {
+        for (QAction* a : m->actions())
+            if (a->text() == QString::fromUtf8(text)) {
+                a->trigger();
+                m->close();
+                QCoreApplication::processEvents();
+                return;
+            }
+        ADD_FAILURE() << "no menu entry " << text;
+    }
+    void menue_waehlen(QPoint p, const char* text) {
+        QMenu* m = rechtsklick(p);
+        if (!m) {
+            ADD_FAILURE() << "no menu at " << p.x() << "," << p.y();
+            return;
+        }
+        menue_waehlen(m, text);
+    }
+    // A file in the test's own folder.
+    QString pfad(const char* name) const { return ordner.filePath(QString::fromUtf8(name)); }
     const Einstellungen& einst() const { return form_->einstellungen(); }  // the settings the window shows
 
     FakeBildschirm bildschirm;
     FakeBoxen boxen;
+    FakeDateiwahl wahl;
+    QTemporaryDir ordner;
     std::unique_ptr<TForm1> form_;
 };

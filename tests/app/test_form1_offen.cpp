@@ -57,8 +57,8 @@ public:
     // An example with u2 examined and its peak value 3, as a file.
     QString beispiel() {
         Einstellungen z;
-        z.zeitfunktion = 1;
-        z.U2abs = 3;
+        z.zeitfunktion = Zeitfunktion::u2;
+        z.impulse[1].Uabs = 3;
         const QString pfad = ordner.filePath(QStringLiteral("u2.spektron"));
         QFile f(pfad);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -98,13 +98,13 @@ const Fall FAELLE[] = {
          QTest::mouseRelease(t.form_.get(), Qt::LeftButton, {}, QPoint(490, 100));
          QCoreApplication::processEvents();
      },
-     [](Form1Offen& t) { return t.einst().dT1 == 0.3L; }, 2, "E_U2abs"},
+     [](Form1Offen& t) { return t.einst().impulse[0].dT == 0.3L; }, 2, "E_U2abs"},
     {"Klick_auf_Radio",
      [](Form1Offen& t) {
          QAbstractButton* b = t.radio("RG_zeitfunktion", 2);
          QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
      },
-     [](Form1Offen& t) { return t.einst().zeitfunktion == 2; }, 1, "RG_zeitfunktion"},
+     [](Form1Offen& t) { return t.einst().zeitfunktion == Zeitfunktion::uges; }, 1, "RG_zeitfunktion"},
     {"Liste_ohne_Fokuswechsel", [](Form1Offen& t) { t.ctl<QComboBox>("CB_wmax")->setCurrentIndex(9); },
      [](Form1Offen& t) { return t.einst().wmax_faktor == 10; }, 1, "E_U2abs"},
     {"Klick_auf_Knopf", [](Form1Offen& t) { QTest::mouseClick(t.ctl("B_hinter"), Qt::LeftButton); },
@@ -114,13 +114,13 @@ const Fall FAELLE[] = {
     {"Menue_Vergleich_festhalten", [](Form1Offen& t) { t.menue_waehlen("Als Vergleich festhalten"); },
      [](Form1Offen& t) { return t.vergleich_gehalten(); }, 1, "E_U2abs"},
     {"Beispiel_fallen_lassen", [](Form1Offen& t) { t.fallen_lassen(t.beispiel()); },
-     [](Form1Offen& t) { return t.einst().zeitfunktion == 1; }, 1, "E_U2abs", true},
+     [](Form1Offen& t) { return t.einst().zeitfunktion == Zeitfunktion::u2; }, 1, "E_U2abs", true},
     {"Beispiel_mit_Strg_O",
      [](Form1Offen& t) {
          t.wahl.antwort = t.beispiel();
          QTest::keyClick(t.ctl("E_U2abs"), Qt::Key_O, Qt::ControlModifier);
      },
-     [](Form1Offen& t) { return t.einst().zeitfunktion == 1 && !t.wahl.titel.empty(); }, 1, "E_U2abs", true},
+     [](Form1Offen& t) { return t.einst().zeitfunktion == Zeitfunktion::u2 && !t.wahl.titel.empty(); }, 1, "E_U2abs", true},
 };
 
 void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
@@ -145,7 +145,7 @@ TEST_P(OffeneEingabeTest, AngenommenZuerst) {
     EXPECT_TRUE(boxen.boxen.empty());
     EXPECT_TRUE(fall.geschehen(*this));
     EXPECT_EQ(e->text(), fall.beispiel ? QStringLiteral(" 3.000E+000") : QStringLiteral(" 5.000E+000"));
-    EXPECT_EQ(einst().U2abs, fall.beispiel ? 3.0L : 5.0L);
+    EXPECT_EQ(einst().impulse[1].Uabs, fall.beispiel ? 3.0L : 5.0L);
     EXPECT_EQ(redraws() - vorher, 1 + fall.redraws) << "the entry's redraw, then the action's";
     EXPECT_EQ(fokus(), fall.fokus);
 }
@@ -191,11 +191,11 @@ TEST_F(Form1Offen, EnterUebernimmtEinmalUndDanachIstNichtsOffen) {
     EXPECT_EQ(redraws() - vorher, 1);
     EXPECT_EQ(fokus(), "E_Breite2");
     EXPECT_EQ(e->text(), QStringLiteral(" 1.235E+000"));
-    EXPECT_EQ(einst().U2abs, 1.23456L);
+    EXPECT_EQ(einst().impulse[1].Uabs, 1.23456L);
     // Back into it by program, then a button without the focus moving: the shown, rounded text is
     // not taken for the exact value.
     e->setFocus(Qt::OtherFocusReason);
     ctl<QPushButton>("B_hinter")->click();
-    EXPECT_EQ(einst().U2abs, 1.23456L);
+    EXPECT_EQ(einst().impulse[1].Uabs, 1.23456L);
     EXPECT_TRUE(boxen.boxen.empty());
 }

@@ -1,19 +1,15 @@
 // The window in English: every text from the English table, and each one fits its control in the
 // same fixed layout (nothing cut off, no label running into its edit); its boxes, its picture menu, its
 // dialogs and the pictures it saves in English too.
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTemporaryDir>
 
-#include "dateiwahl.h"
 #include "steuerelemente.h"
 #include "test_form1_hilfen.h"
 #include "texte.h"
@@ -75,46 +71,11 @@ TEST_F(Form1Test, EnglischeTextePassenInIhreSteuerelemente) {
     }
     (void)f;
 }
-class Wahl : public Dateiwahl {
-public:
-    QString antwort;
-    std::vector<QString> titel, filter;
-    QString oeffnen(QWidget*, const QString& t, const QString&, const QString& f) override {
-        titel.push_back(t);
-        filter.push_back(f);
-        return antwort;
-    }
-    QString speichern(QWidget*, const QString& t, const QString&, const QString& f) override {
-        titel.push_back(t);
-        filter.push_back(f);
-        return antwort;
-    }
-};
-
+// The window in English, with the fixture's file dialogs and the picture's menu at one point of the picture.
 class Form1Englisch : public Form1Test {
 public:
-    // Right mouse button on the picture; the menu that came up.
-    QMenu* menue() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const QPoint p(600, 120);
-        QContextMenuEvent e(QContextMenuEvent::Mouse, p, form_->mapToGlobal(p));
-        QApplication::sendEvent(form_.get(), &e);
-        return form_->findChild<QMenu*>(QStringLiteral("Bildmenue"));
-    }
-    void waehlen(const char* text) {
-        QMenu* m = menue();
-        ASSERT_NE(m, nullptr);
-        for (QAction* a : m->actions())
-            if (a->text() == QString::fromUtf8(text)) {
-                a->trigger();
-                m->close();
-                QCoreApplication::processEvents();
-                return;
-            }
-        ADD_FAILURE() << "no menu entry " << text;
-    }
-    Wahl wahl;
-    QTemporaryDir ordner;
+    QMenu* menue() { return rechtsklick(QPoint(600, 120)); }
+    void waehlen(const char* text) { menue_waehlen(QPoint(600, 120), text); }
 };
 
 TEST_F(Form1Englisch, StartwarnungUndInfos) {
@@ -146,8 +107,7 @@ TEST_F(Form1Englisch, FalscheEingabe) {
 }
 
 TEST_F(Form1Englisch, MenueDialogeUndBilder) {
-    TForm1& f = starten(boxen, Sprache::en);
-    f.set_dateiwahl(wahl);
+    starten(boxen, Sprache::en);
     QMenu* m = menue();
     ASSERT_NE(m, nullptr);
     QStringList texte;

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "beispiel.h"
+#include "einstellungen_ausgabe.h"
 #include "test_form1_hilfen.h"
 
 namespace {
@@ -96,9 +97,9 @@ TEST_F(Form1Test, StartwerteMitDemDezimaltrennerDesSystems) {
         // What an earlier window showed must not reach a new one.
         {
             Einstellungen frueher;
-            frueher.T1 = 7;
-            frueher.dT2 = -3;
-            frueher.polung1 = -1;
+            frueher.impulse[0].T = 7;
+            frueher.impulse[1].dT = -3;
+            frueher.impulse[0].polung = Polung::negativ;
             frueher.wmin_faktor = 0;
             QTemporaryDir ordner;
             const QString datei = ordner.filePath(QStringLiteral("frueher.spektron"));
@@ -110,29 +111,28 @@ TEST_F(Form1Test, StartwerteMitDemDezimaltrennerDesSystems) {
             ASSERT_TRUE(einst() == frueher);
             form_.reset();
         }
-        set_dezimaltrenner(fall.trenner);
-        starten();
+        starten(boxen, Sprache::de, std::string(1, fall.trenner));
         for (int i = 0; i < 6; ++i) EXPECT_EQ(ctl<QLineEdit>(edits[i])->text().toStdString(), fall.texte[i]) << edits[i];
 
         const Einstellungen& z = einst();
-        EXPECT_EQ(z.impulsform1, FORM_RECHTECK);
-        EXPECT_EQ(z.impulsform2, FORM_RECHTECK);
-        EXPECT_EQ(z.polung1, +1);
-        EXPECT_EQ(z.polung2, -1);
-        EXPECT_EQ(z.U1abs, 1.0L);
-        EXPECT_EQ(z.U2abs, 1.0L);
-        EXPECT_EQ(z.U1(), 1.0L);
-        EXPECT_EQ(z.U2(), -1.0L);
-        EXPECT_EQ(z.T1, 1.0L);
-        EXPECT_EQ(z.T2, 1.0L);
-        EXPECT_EQ(z.dT1, 0.0L);
-        EXPECT_EQ(z.dT2, 2.0L);
+        EXPECT_EQ(z.impulse[0].impulsform, Impulsform::rechteck);
+        EXPECT_EQ(z.impulse[1].impulsform, Impulsform::rechteck);
+        EXPECT_EQ(z.impulse[0].polung, Polung::positiv);
+        EXPECT_EQ(z.impulse[1].polung, Polung::negativ);
+        EXPECT_EQ(z.impulse[0].Uabs, 1.0L);
+        EXPECT_EQ(z.impulse[1].Uabs, 1.0L);
+        EXPECT_EQ(z.impulse[0].U(), 1.0L);
+        EXPECT_EQ(z.impulse[1].U(), -1.0L);
+        EXPECT_EQ(z.impulse[0].T, 1.0L);
+        EXPECT_EQ(z.impulse[1].T, 1.0L);
+        EXPECT_EQ(z.impulse[0].dT, 0.0L);
+        EXPECT_EQ(z.impulse[1].dT, 2.0L);
         EXPECT_EQ(z.wmin_faktor, -3);
         EXPECT_EQ(z.wmax_faktor, 3);
-        EXPECT_EQ(z.einfluss1, 0);
-        EXPECT_EQ(z.einfluss2, 0);
-        EXPECT_EQ(z.zeitfunktion, 0);
-        EXPECT_EQ(z.darstellung, 0);
+        EXPECT_EQ(z.impulse[0].einfluss, Einfluss::unveraendert);
+        EXPECT_EQ(z.impulse[1].einfluss, Einfluss::unveraendert);
+        EXPECT_EQ(z.zeitfunktion, Zeitfunktion::u1);
+        EXPECT_EQ(z.darstellung, Darstellung::betrag_linear);
         EXPECT_EQ(farbschema(z).fenster, farben::weiss);
         EXPECT_TRUE(z == Einstellungen{});
         EXPECT_EQ(redraws(), 1);
@@ -169,7 +169,7 @@ TEST_F(Form1Test, InfosZeigtDieSiebzehnZeilen) {
     ASSERT_EQ(z.size(), 17u);
     for (size_t i = 0; i < z.size(); ++i) EXPECT_EQ(z[i], erwartet[i]) << "line " << i + 1;
     EXPECT_EQ(redraws(), 1) << "the box changes nothing";
-    EXPECT_EQ(einst().T1, vorher.T1);
+    EXPECT_EQ(einst().impulse[0].T, vorher.impulse[0].T);
     EXPECT_TRUE(einst() == vorher);
 }
 

@@ -2,41 +2,15 @@
 // overlay: the picture's image stays), dragging a pulse with Esc, the held reference through the
 // picture's menu and through a saved example.
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QFile>
 #include <QLineEdit>
-#include <QMenu>
-#include <QTemporaryDir>
 
 #include "test_form1_hilfen.h"
+#include "einstellungen_ausgabe.h"
 
 namespace {
 class Form1Zeiger : public Form1Test {
 public:
-    // Right mouse button at a point of the picture; the menu that came up.
-    QMenu* rechtsklick(QPoint p) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QContextMenuEvent e(QContextMenuEvent::Mouse, p, form_->mapToGlobal(p));
-        QApplication::sendEvent(form_.get(), &e);
-        return form_->findChild<QMenu*>(QStringLiteral("Bildmenue"));
-    }
-    QStringList eintraege(QMenu* m) {
-        QStringList t;
-        for (QAction* a : m->actions()) t << a->text();
-        return t;
-    }
-    void menue_waehlen(QPoint p, const char* text) {
-        QMenu* m = rechtsklick(p);
-        ASSERT_TRUE(m);
-        for (QAction* a : m->actions())
-            if (a->text() == QString::fromUtf8(text)) {
-                a->trigger();
-                m->close();
-                QCoreApplication::processEvents();
-                return;
-            }
-        ADD_FAILURE() << "no menu entry " << text;
-    }
     QImage sichtbar() { return form_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     static int fuchsia(const QImage& b) {
         int n = 0;
@@ -119,11 +93,11 @@ TEST_F(Form1Zeiger, ZiehenAendertFeldUndBildEscStelltHer) {
     QTest::mouseMove(&f, QPoint(490, 100));
     QCoreApplication::processEvents();
     EXPECT_EQ(shift->text(), QStringLiteral("+3.000E-001"));
-    EXPECT_EQ(einst().dT1, 0.3L);
+    EXPECT_EQ(einst().impulse[0].dT, 0.3L);
     EXPECT_NE(f.bild(), bild);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Escape);
     EXPECT_EQ(shift->text(), QStringLiteral("+0.000E+000"));
-    EXPECT_EQ(einst().dT1, 0.0L);
+    EXPECT_EQ(einst().impulse[0].dT, 0.0L);
     EXPECT_EQ(f.bild(), bild);
     QTest::mouseRelease(&f, Qt::LeftButton, {}, QPoint(490, 100));
 
@@ -135,7 +109,7 @@ TEST_F(Form1Zeiger, ZiehenAendertFeldUndBildEscStelltHer) {
     QTest::mouseRelease(&f, Qt::LeftButton, {}, QPoint(617, 100));
     QCoreApplication::processEvents();
     EXPECT_EQ(ctl<QLineEdit>("E_Breite1")->text(), QStringLiteral(" 1.600E+000"));
-    EXPECT_EQ(einst().T1, 1.6L);
+    EXPECT_EQ(einst().impulse[0].T, 1.6L);
 }
 
 TEST_F(Form1Zeiger, VergleichKommtUndGehtUndReistImBeispiel) {
@@ -153,18 +127,17 @@ TEST_F(Form1Zeiger, VergleichKommtUndGehtUndReistImBeispiel) {
     EXPECT_EQ(redraws(), vorher + 1);
     // Pulse 1 a triangle now: the thin old rectangle shows beside it.
     QTest::mouseClick(radio("RG_form1", 1), Qt::LeftButton, {}, QPoint(8, 8));
-    ASSERT_EQ(einst().impulsform1, FORM_DREIECK);
+    ASSERT_EQ(einst().impulse[0].impulsform, Impulsform::dreieck);
     EXPECT_GT(fuchsia(f.bild()), 50);
     const QImage mit = f.bild().copy();
 
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("vergleich.spektron"));
-    ASSERT_TRUE(f.beispiel_datei_speichern(pfad));
-    QFile datei(pfad);
+    const QString beispiel = pfad("vergleich.spektron");
+    ASSERT_TRUE(f.beispiel_datei_speichern(beispiel));
+    QFile datei(beispiel);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_TRUE(datei.readAll().startsWith("SPEKTRON-Beispiel 1.1\n"));
     // A saved vector picture is the picture shown, reference and caption included.
-    const QString svg = ordner.filePath(QStringLiteral("vergleich.svg"));
+    const QString svg = pfad("vergleich.svg");
     ASSERT_TRUE(f.bild_datei_speichern(svg));
     QFile svg_datei(svg);
     ASSERT_TRUE(svg_datei.open(QIODevice::ReadOnly));
@@ -176,6 +149,6 @@ TEST_F(Form1Zeiger, VergleichKommtUndGehtUndReistImBeispiel) {
     menue_waehlen(QPoint(700, 400), "Vergleich entfernen");
     EXPECT_EQ(fuchsia(f.bild()), 0);
 
-    ASSERT_TRUE(f.beispiel_datei_oeffnen(pfad));
+    ASSERT_TRUE(f.beispiel_datei_oeffnen(beispiel));
     EXPECT_EQ(f.bild(), mit);
 }

@@ -12,7 +12,6 @@
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
 #include "steuerung.h"
-#include "zahlformat.h"
 
 namespace {
 using F = Eingabefeld;
@@ -35,7 +34,6 @@ std::vector<std::string> texte_von(const Antwort& a, const std::string& control)
 
 // Started and drawn once, as a face has it before the user acts.
 Steuerung gestartet(const std::function<void(Steuerung&)>& vorbereiten = {}) {
-    set_dezimaltrenner('.');
     Steuerung s;
     int x, y;
     s.start({1280, 1024, 96, 1280, 1024}, x, y);
@@ -47,8 +45,8 @@ Steuerung gestartet(const std::function<void(Steuerung&)>& vorbereiten = {}) {
 
 std::string beispiel_u2() {
     Einstellungen e;
-    e.zeitfunktion = 1;
-    e.U2abs = 3;
+    e.zeitfunktion = Zeitfunktion::u2;
+    e.impulse[1].Uabs = 3;
     return beispiel_schreiben(e);
 }
 
@@ -62,7 +60,7 @@ struct Aktion {
 
 const Aktion AKTIONEN[] = {
     {"Auswahl_Gruppe", {}, [](Steuerung& s) { return s.auswahl("RG_zeitfunktion", 2); },
-     [](const Steuerung& s, const Antwort&) { return s.einstellungen().zeitfunktion == 2; }, {{"RG_zeitfunktion", 0}}},
+     [](const Steuerung& s, const Antwort&) { return s.einstellungen().zeitfunktion == Zeitfunktion::uges; }, {{"RG_zeitfunktion", 0}}},
     {"Auswahl_Liste", {}, [](Steuerung& s) { return s.auswahl("CB_wmax", 9); },
      [](const Steuerung& s, const Antwort&) { return s.einstellungen().wmax_faktor == 10; }, {{"CB_wmax", 2}}},
     {"Knopf_Invertieren", {}, [](Steuerung& s) { return s.knopf("B_hinter"); },
@@ -77,7 +75,7 @@ const Aktion AKTIONEN[] = {
      [](Steuerung& s) { return s.vergleich_entfernen(); },
      [](const Steuerung& s, const Antwort&) { return !s.vergleich().has_value(); }},
     {"Beispiel_oeffnen", {}, [](Steuerung& s) { return s.beispiel_oeffnen("u2.spektron", beispiel_u2()); },
-     [](const Steuerung& s, const Antwort&) { return s.einstellungen().zeitfunktion == 1; }},
+     [](const Steuerung& s, const Antwort&) { return s.einstellungen().zeitfunktion == Zeitfunktion::u2; }},
     {"Ziehen_beginnen", {}, [](Steuerung& s) { return s.ziehen_beginnen(440, 100); },  // pulse 1's body
      [](const Steuerung& s, const Antwort& a) { return a.zieht && s.zieht(); }},
 };
@@ -105,7 +103,7 @@ TEST_P(OffeneEingabeTest, AngenommenZuerstAbgelehntStattDerAktion) {
         EXPECT_EQ(a.redraws, allein.redraws + 1);
         EXPECT_EQ(a.boxen.size(), allein.boxen.size());
         EXPECT_TRUE(aktion.geschehen(s, a));
-        EXPECT_EQ(s.einstellungen().U2abs, std::string(aktion.name) == "Beispiel_oeffnen" ? 3.0L : 5.0L);
+        EXPECT_EQ(s.einstellungen().impulse[1].Uabs, std::string(aktion.name) == "Beispiel_oeffnen" ? 3.0L : 5.0L);
         EXPECT_EQ(s.offene_eingabe(), std::nullopt);
     }
     // Typed and refused: its box, the focus back into the edit, the action does not happen.
@@ -163,8 +161,8 @@ TEST(OffeneEingabe, ZiehenUeberschreibtDieGetippteEingabeNicht) {
     for (const Antwort& a : antworten)
         for (const std::string& t : texte_von(a, "E_U2abs")) geschrieben.push_back(t);
     EXPECT_EQ(geschrieben, std::vector<std::string>{" 5.000E+000"});
-    EXPECT_EQ(s.einstellungen().U2abs, 5.0L);
-    EXPECT_EQ(s.einstellungen().dT1, 0.3L);
+    EXPECT_EQ(s.einstellungen().impulse[1].Uabs, 5.0L);
+    EXPECT_EQ(s.einstellungen().impulse[0].dT, 0.3L);
     EXPECT_EQ(texte(antworten[2]), (std::vector<std::pair<std::string, std::string>>{{"E_Shift1", "+3.000E-001"}}));
 }
 
@@ -179,11 +177,11 @@ TEST(OffeneEingabe, ZiehenBehaeltDieSkalenDesGezeigtenBildes) {
     RecordingCanvas c;
     EXPECT_EQ(s.zeichnen(c).zeit.u_min, -1.0L);
     s.ziehen(490, 100);
-    EXPECT_EQ(s.einstellungen().dT1, 0.3L) << "50 pixels at the press's scale";
+    EXPECT_EQ(s.einstellungen().impulse[0].dT, 0.3L) << "50 pixels at the press's scale";
     EXPECT_EQ(s.zeichnen(c).zeit.u_min, -1.0L);
     s.ziehen_beenden();
     EXPECT_EQ(s.zeichnen(c).zeit.u_min, -5.0L);
-    EXPECT_EQ(s.einstellungen().U2abs, 5.0L);
+    EXPECT_EQ(s.einstellungen().impulse[1].Uabs, 5.0L);
 }
 
 // While the button is held the edit keeps the focus: an entry committed meanwhile (Enter) stays through
@@ -195,16 +193,16 @@ TEST(OffeneEingabe, WaehrendDesZiehensUebernommenesBleibt) {
     s.eingabe_getippt(F::E_U2abs, "7");
     EXPECT_EQ(s.taste(F::E_U2abs, Taste::enter, "7").fokus, Fokus::weiter);
     s.ziehen(490, 100);
-    EXPECT_EQ(s.einstellungen().U2abs, 7.0L);
-    EXPECT_EQ(s.einstellungen().dT1, 0.3L);
+    EXPECT_EQ(s.einstellungen().impulse[1].Uabs, 7.0L);
+    EXPECT_EQ(s.einstellungen().impulse[0].dT, 0.3L);
     s.eingabe_getippt(F::E_Shift1, "9");
     const Antwort schritt = s.ziehen(500, 100);
     EXPECT_EQ(texte_von(schritt, "E_Shift1"), std::vector<std::string>{"+3.600E-001"});
     EXPECT_EQ(s.offene_eingabe(), std::nullopt) << "the program wrote the edit";
     const Antwort esc = s.ziehen_abbrechen();
     EXPECT_EQ(texte(esc), (std::vector<std::pair<std::string, std::string>>{{"E_Shift1", "+0.000E+000"}}));
-    EXPECT_EQ(s.einstellungen().dT1, 0.0L);
-    EXPECT_EQ(s.einstellungen().U2abs, 7.0L);
+    EXPECT_EQ(s.einstellungen().impulse[0].dT, 0.0L);
+    EXPECT_EQ(s.einstellungen().impulse[1].Uabs, 7.0L);
 }
 
 // The texts beside the picture come with the answer that changes them, after its own texts and once;
@@ -221,8 +219,8 @@ TEST(OffeneEingabe, BegleittexteKommenMitDerAntwort) {
     EXPECT_EQ(texte(s.eingabe_verlassen(F::E_U1abs, "2")), (T{{"E_U1abs", " 2.000E+000"}}));
     // An example changing wo: every edit, and the caption after them, once.
     Einstellungen e;
-    e.impulsform2 = FORM_DREIECK;
-    e.T2 = 0.25L;
+    e.impulse[1].impulsform = Impulsform::dreieck;
+    e.impulse[1].T = 0.25L;
     const Antwort b = s.beispiel_oeffnen("d.spektron", beispiel_schreiben(e));
     EXPECT_EQ(texte_von(b, "l_wo"), std::vector<std::string>{WO + "5.027E+001"});
     EXPECT_EQ(texte_von(b, "E_U1abs"), std::vector<std::string>{" 1.000E+000"});

@@ -22,11 +22,9 @@ using F = Eingabefeld;
 class VorDerAusgabe : public testing::Test {
 protected:
     void SetUp() override {
-        set_dezimaltrenner(',');
         int x, y;
         s.start({1280, 1024, 96, 1280, 1024}, x, y);
     }
-    void TearDown() override { set_dezimaltrenner('.'); }
 
     Vorab vor_bild_ausgabe() { return ::vor_bild_ausgabe(s); }
     Vorab vor_beispiel_ausgabe() { return ::vor_beispiel_ausgabe(s); }
@@ -34,7 +32,7 @@ protected:
     // Text typed into an edit and not committed.
     void getippt(F feld, const char* text) { s.eingabe_getippt(feld, text); }
 
-    Steuerung s;
+    Steuerung s{Sprache::de, ","};
 };
 
 TEST_F(VorDerAusgabe, OhneGetippteEingabeGehtEsWeiter) {
@@ -77,7 +75,7 @@ TEST_F(VorDerAusgabe, AbgelehnteEingabeHaeltDieAusgabeAuf) {
         const Vorab v = beispiel ? vor_beispiel_ausgabe() : vor_bild_ausgabe();
         EXPECT_FALSE(v.weiter);
         ASSERT_EQ(v.schritte.size(), 1u);
-        const Antwort erwartet = Steuerung().eingabe_verlassen(F::E_Shift1, "abc");
+        const Antwort erwartet = Steuerung(Sprache::de, ",").eingabe_verlassen(F::E_Shift1, "abc");
         ASSERT_EQ(v.schritte[0].boxen.size(), 1u);
         EXPECT_EQ(v.schritte[0].boxen[0].art, BoxKind::error);
         EXPECT_EQ(v.schritte[0].boxen[0].text, erwartet.boxen.at(0).text);

@@ -2,9 +2,12 @@
 // fonts, colours and the tab order, pinned one by one.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <set>
 
 #include "steuerelemente.h"
+#include "einstellungen_ausgabe.h"
 
 namespace {
 using A = Steuerart;
@@ -165,4 +168,53 @@ TEST(Steuerelemente, TabReihenfolgeDesGanzenFensters) {
         "RG_polung2", "E_U2abs", "E_Breite2", "E_Shift2", "RG_form2", "RG_einfluss2",  // P_Impuls2, Panel2
         "Bende",      "B_hinter", "RG_spektrum", "B_info", "B_mono", "RG_zeitfunktion", "CB_wmin", "CB_wmax"};
     EXPECT_EQ(tab_reihenfolge(), soll);
+}
+
+// Each selection control is bound to the one setting it chooses: every item chosen reads back as that
+// item, and no other setting moves; each edit stands for the value of its own name.
+TEST(Steuerelemente, JedesElementIstAnSeineEinstellungGebunden) {
+    struct Bindung {
+        const char* name;
+        std::function<int(const Einstellungen&)> einstellung;  // the setting the control must change
+    };
+    const Bindung soll[] = {
+        {"RG_polung1", [](const Einstellungen& e) { return static_cast<int>(e.impulse[0].polung); }},
+        {"RG_form1", [](const Einstellungen& e) { return static_cast<int>(e.impulse[0].impulsform); }},
+        {"RG_einfluss1", [](const Einstellungen& e) { return static_cast<int>(e.impulse[0].einfluss); }},
+        {"RG_polung2", [](const Einstellungen& e) { return static_cast<int>(e.impulse[1].polung); }},
+        {"RG_form2", [](const Einstellungen& e) { return static_cast<int>(e.impulse[1].impulsform); }},
+        {"RG_einfluss2", [](const Einstellungen& e) { return static_cast<int>(e.impulse[1].einfluss); }},
+        {"RG_zeitfunktion", [](const Einstellungen& e) { return static_cast<int>(e.zeitfunktion); }},
+        {"RG_spektrum", [](const Einstellungen& e) { return static_cast<int>(e.darstellung); }},
+        {"CB_wmin", [](const Einstellungen& e) { return -e.wmin_faktor; }},
+        {"CB_wmax", [](const Einstellungen& e) { return e.wmax_faktor - 1; }},
+    };
+    std::set<std::string> gebunden;
+    for (const Steuerelement& s : steuerelemente())
+        if (s.bindung) gebunden.insert(s.name);
+    EXPECT_EQ(gebunden.size(), std::size(soll));
+    for (const Bindung& b : soll) {
+        SCOPED_TRACE(b.name);
+        const Steuerelement* s = steuerelement(b.name);
+        ASSERT_TRUE(s && s->bindung);
+        const int standard = b.einstellung(Einstellungen{});
+        if (s->art == Steuerart::radiogruppe) EXPECT_EQ(s->start_item, standard);  // lists show none before start
+        for (int item = 0; item < static_cast<int>(s->items.size()); ++item) {
+            Einstellungen e;
+            s->bindung.waehlen(e, item);
+            EXPECT_EQ(b.einstellung(e), item);
+            EXPECT_EQ(gezeigtes_item(e, b.name), item);
+            // the chosen setting put back, nothing else differs
+            Einstellungen zurueck = e;
+            s->bindung.waehlen(zurueck, standard);
+            EXPECT_TRUE(zurueck == Einstellungen{}) << "item " << item;
+        }
+    }
+    for (const Steuerelement& s : steuerelemente()) {
+        if (s.art != Steuerart::eingabe) continue;
+        SCOPED_TRACE(s.name);
+        ASSERT_TRUE(s.feld);
+        EXPECT_EQ(feldname(*s.feld), s.name);
+        EXPECT_EQ(eingabefeld(impuls_von(*s.feld), groesse_von(*s.feld)), *s.feld);
+    }
 }

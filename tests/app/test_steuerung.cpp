@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "erweitert_ausgabe.h"
+#include "einstellungen_ausgabe.h"
 #include "extended.h"
 #include "einstellungen_oeffnen.h"
 #include "farben.h"
@@ -51,7 +52,6 @@ std::vector<std::string> boxtexte(const Antwort& a, BoxKind art) {
 class SteuerungTest : public testing::Test {
 protected:
     void SetUp() override {
-        set_dezimaltrenner('.');
         int x, y;
         s.start({1280, 1024, 96, 1280, 1024}, x, y);
     }
@@ -79,39 +79,39 @@ const AuswahlFall AUSWAHL_FAELLE[] = {
     {"Rechteck_setzt_Ableitung_zurueck_zweimal_zeichnen", {{"RG_form2", 1}, {"RG_einfluss2", 1}}, "RG_form2", 0, 2,
      {{"RG_einfluss2", 0}},
      [](const Einstellungen& e) {
-         EXPECT_EQ(e.impulsform2, FORM_RECHTECK);
-         EXPECT_EQ(e.einfluss2, 0);
-         EXPECT_EQ(e.einfluss1, 0);
+         EXPECT_EQ(e.impulse[1].impulsform, Impulsform::rechteck);
+         EXPECT_EQ(e.impulse[1].einfluss, Einfluss::unveraendert);
+         EXPECT_EQ(e.impulse[0].einfluss, Einfluss::unveraendert);
      },
      WO + "6.283E+000"},
     {"Rechteck_ohne_Ableitung_einmal", {{"RG_form1", 2}}, "RG_form1", 0, 1, {},
-     [](const Einstellungen& e) { EXPECT_EQ(e.impulsform1, FORM_RECHTECK); }, WO + "6.283E+000"},
+     [](const Einstellungen& e) { EXPECT_EQ(e.impulse[0].impulsform, Impulsform::rechteck); }, WO + "6.283E+000"},
     {"Rechteck_setzt_nur_den_eigenen_Impuls_zurueck", {{"RG_form1", 1}, {"RG_einfluss1", 1}, {"RG_einfluss2", 1}},
-     "RG_form1", 0, 2, {{"RG_einfluss1", 0}}, [](const Einstellungen& e) { EXPECT_EQ(e.einfluss2, 1); },
+     "RG_form1", 0, 2, {{"RG_einfluss1", 0}}, [](const Einstellungen& e) { EXPECT_EQ(e.impulse[1].einfluss, Einfluss::abgeleitet); },
      WO + "6.283E+000"},
     {"Dreieck_laesst_Ableitung_stehen", {{"RG_einfluss1", 1}}, "RG_form1", 1, 1, {},
      [](const Einstellungen& e) {
-         EXPECT_EQ(e.impulsform1, FORM_DREIECK);
-         EXPECT_EQ(e.einfluss1, 1);
+         EXPECT_EQ(e.impulse[0].impulsform, Impulsform::dreieck);
+         EXPECT_EQ(e.impulse[0].einfluss, Einfluss::abgeleitet);
      },
      WO + "1.257E+001"},
-    {"cos2", {}, "RG_form2", 2, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.impulsform2, FORM_COS2); },
+    {"cos2", {}, "RG_form2", 2, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.impulse[1].impulsform, Impulsform::cos2); },
      WO + "1.257E+001"},
     {"Ableitung_auch_beim_Rechteck", {}, "RG_einfluss1", 1, 1, {},
      [](const Einstellungen& e) {
-         EXPECT_EQ(e.einfluss1, 1);
-         EXPECT_EQ(e.impulsform1, FORM_RECHTECK);
+         EXPECT_EQ(e.impulse[0].einfluss, Einfluss::abgeleitet);
+         EXPECT_EQ(e.impulse[0].impulsform, Impulsform::rechteck);
      }},
-    {"gleiches_Item_nochmals", {}, "RG_form1", 0, 0, {}, [](const Einstellungen& e) { EXPECT_EQ(e.impulsform1, FORM_RECHTECK); }},
+    {"gleiches_Item_nochmals", {}, "RG_form1", 0, 0, {}, [](const Einstellungen& e) { EXPECT_EQ(e.impulse[0].impulsform, Impulsform::rechteck); }},
     {"Polung_1_negativ", {}, "RG_polung1", 1, 1, {},
      [](const Einstellungen& e) {
-         EXPECT_EQ(e.polung1, -1);
-         EXPECT_EQ(e.U1abs, 1.0L);
+         EXPECT_EQ(e.impulse[0].polung, Polung::negativ);
+         EXPECT_EQ(e.impulse[0].Uabs, 1.0L);
      }},
-    {"Polung_2_positiv", {}, "RG_polung2", 0, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.polung2, +1); }},
-    {"Polung_2_bleibt_negativ", {}, "RG_polung2", 1, 0, {}, [](const Einstellungen& e) { EXPECT_EQ(e.polung2, -1); }},
-    {"Zeitfunktion_u_ges", {}, "RG_zeitfunktion", 2, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.zeitfunktion, 2); }},
-    {"Darstellung_Real_Imaginaer", {}, "RG_spektrum", 2, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.darstellung, 2); }},
+    {"Polung_2_positiv", {}, "RG_polung2", 0, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.impulse[1].polung, Polung::positiv); }},
+    {"Polung_2_bleibt_negativ", {}, "RG_polung2", 1, 0, {}, [](const Einstellungen& e) { EXPECT_EQ(e.impulse[1].polung, Polung::negativ); }},
+    {"Zeitfunktion_u_ges", {}, "RG_zeitfunktion", 2, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.zeitfunktion, Zeitfunktion::uges); }},
+    {"Darstellung_Real_Imaginaer", {}, "RG_spektrum", 2, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.darstellung, Darstellung::real_imag); }},
     {"wmin_minus_5", {}, "CB_wmin", 5, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.wmin_faktor, -5); }},
     {"wmin_null", {}, "CB_wmin", 0, 1, {},
      [](const Einstellungen& e) {
@@ -120,7 +120,7 @@ const AuswahlFall AUSWAHL_FAELLE[] = {
      }},
     {"wmax_10", {}, "CB_wmax", 9, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.wmax_faktor, 10); }},
     {"wmax_gleiche_Zeile", {}, "CB_wmax", 2, 0, {}, [](const Einstellungen& e) { EXPECT_EQ(e.wmax_faktor, 3); }},
-    {"Item_ausserhalb", {}, "RG_einfluss1", 2, 0, {}, [](const Einstellungen& e) { EXPECT_EQ(e.einfluss1, 0); }},
+    {"Item_ausserhalb", {}, "RG_einfluss1", 2, 0, {}, [](const Einstellungen& e) { EXPECT_EQ(e.impulse[0].einfluss, Einfluss::unveraendert); }},
     {"kein_Auswahlelement", {}, "B_hinter", 1, 0, {}, [](const Einstellungen& e) { EXPECT_TRUE(e.weiss_hintergrund); }},
 };
 
@@ -217,7 +217,7 @@ TEST_F(SteuerungTest, InfosUndBeenden) {
     EXPECT_NE(t.find("Zeitbereich                                      d t \n"), std::string::npos);
     EXPECT_EQ(info.redraws, 0) << "the box changes nothing";
     EXPECT_FALSE(info.beenden);
-    EXPECT_EQ(e().T1, vorher.T1);
+    EXPECT_EQ(e().impulse[0].T, vorher.impulse[0].T);
     EXPECT_EQ(e().weiss_hintergrund, vorher.weiss_hintergrund);
     EXPECT_TRUE(e() == vorher);
 
@@ -250,22 +250,22 @@ const std::string BOX_F = "Beide Scheitelwerte dürfen   NICHT  GLEICHZEITIG   N
 
 const EingabeFall EINGABE_FAELLE[] = {
     {"Komma_angenommen", 1, F::E_Breite1, "2,5", {{"E_Breite1", " 2.500E+000"}}, "", Fokus::bleibt, 1,
-     [](const Einstellungen& e) { EXPECT_EQ(e.T1, 2.5L); }},
+     [](const Einstellungen& e) { EXPECT_EQ(e.impulse[0].T, 2.5L); }},
     {"Shift1_Plus_vor_Null", 1, F::E_Shift1, "0", {{"E_Shift1", "+0.000E+000"}}, "", Fokus::bleibt, 1,
-     [](const Einstellungen& e) { EXPECT_EQ(e.dT1, 0.0L); }},
+     [](const Einstellungen& e) { EXPECT_EQ(e.impulse[0].dT, 0.0L); }},
     {"Shift2_Blank_vor_Null", 1, F::E_Shift2, "0", {{"E_Shift2", " 0.000E+000"}}, "", Fokus::bleibt, 1,
-     [](const Einstellungen& e) { EXPECT_EQ(e.dT2, 0.0L); }},
+     [](const Einstellungen& e) { EXPECT_EQ(e.impulse[1].dT, 0.0L); }},
     {"Scheitelwert_ohne_Vorzeichen", 1, F::E_U2abs, "-0.5", {}, "Ihre Eingabe   -0.5   liegt ausserhalb des zulässigen Wertebereiches!\n           0 <= Zahl <= +100",
-     Fokus::zurueck_ins_feld, 0, [](const Einstellungen& e) { EXPECT_EQ(e.U2abs, 1.0L); }},
+     Fokus::zurueck_ins_feld, 0, [](const Einstellungen& e) { EXPECT_EQ(e.impulse[1].Uabs, 1.0L); }},
     {"unzulaessige_Zeichen", 1, F::E_Breite1, "abc", {}, "Ihre Eingabe   abc\nenthält unzulässige Zeichen !",
-     Fokus::zurueck_ins_feld, 0, [](const Einstellungen& e) { EXPECT_EQ(e.T1, 1.0L); }},
+     Fokus::zurueck_ins_feld, 0, [](const Einstellungen& e) { EXPECT_EQ(e.impulse[0].T, 1.0L); }},
     {"Breite_Null", 1, F::E_Breite2, " 0",  {},
      "Ihre Eingabe   0   liegt ausserhalb des zulässigen Wertebereiches!\n           1.00E-010 <= Zahl <= 10.00000",
-     Fokus::zurueck_ins_feld, 0, [](const Einstellungen& e) { EXPECT_EQ(e.T2, 1.0L); }},
+     Fokus::zurueck_ins_feld, 0, [](const Einstellungen& e) { EXPECT_EQ(e.impulse[1].T, 1.0L); }},
     {"beide_Scheitelwerte_Null", 0, F::E_U1abs, "0", {{"E_U1abs", " 0.000E+000"}}, BOX_F, Fokus::zurueck_ins_feld, 0,
-     [](const Einstellungen& e) { EXPECT_EQ(e.U1abs, 0.0L) << "the zero stays stored"; }},
+     [](const Einstellungen& e) { EXPECT_EQ(e.impulse[0].Uabs, 0.0L) << "the zero stays stored"; }},
     {"Null_neben_anderem_Scheitelwert", 1, F::E_U1abs, "-0", {{"E_U1abs", " 0.000E+000"}}, "", Fokus::bleibt, 1,
-     [](const Einstellungen& e) { EXPECT_EQ(e.U1abs, 0.0L); }},
+     [](const Einstellungen& e) { EXPECT_EQ(e.impulse[0].Uabs, 0.0L); }},
 };
 void PrintTo(const EingabeFall& f, std::ostream* os) { *os << f.name; }
 class EingabeTest : public SteuerungTest, public testing::WithParamInterface<EingabeFall> {};
@@ -274,7 +274,7 @@ class EingabeTest : public SteuerungTest, public testing::WithParamInterface<Ein
 TEST_P(EingabeTest, VerlassenPrueftUndAntwortet) {
     const EingabeFall& f = GetParam();
     Einstellungen vorher;
-    vorher.U2abs = f.U2abs_vorher;
+    vorher.impulse[1].Uabs = f.U2abs_vorher;
     einstellungen_oeffnen(s, vorher);
     const Antwort a = s.eingabe_verlassen(f.feld, f.text);
     EXPECT_EQ(texte(a), f.texte);
@@ -328,7 +328,7 @@ TEST_F(SteuerungTest, EnterUebernimmtKlickUndAndereTastenBewegenNurDenFokus) {
         EXPECT_EQ(danach.redraws, 0);
         EXPECT_EQ(s.eingabe_verlassen(f.feld, f.texte[0].second).redraws, 1);
     }
-    EXPECT_EQ(e().T1, 0.5L);
+    EXPECT_EQ(e().impulse[0].T, 0.5L);
 
     const Einstellungen vorher = e();
     const Antwort k = s.eingabe_geklickt(F::E_U1abs);
@@ -347,13 +347,13 @@ TEST_F(SteuerungTest, NachEnterPrueftDasVerlassenWiederWennEtwasDazwischenkam) {
     EXPECT_EQ(s.eingabe_verlassen(F::E_U2abs, " 0.000E+000").texte.size(), 1u);
     ASSERT_EQ(s.taste(F::E_U2abs, Taste::enter, "3").fokus, Fokus::weiter);
     EXPECT_EQ(s.eingabe_verlassen(F::E_U2abs, "4").redraws, 1);
-    EXPECT_EQ(e().U2abs, 4.0L);
+    EXPECT_EQ(e().impulse[1].Uabs, 4.0L);
     // Enter with both 0 refuses (the zero stays stored): no focus step, and leaving gives the box again.
     s.eingabe_verlassen(F::E_U2abs, "0");
     const Antwort null = s.taste(F::E_U1abs, Taste::enter, "0");
     EXPECT_EQ(boxtexte(null, BoxKind::error), std::vector<std::string>{BOX_F});
     EXPECT_EQ(null.fokus, Fokus::zurueck_ins_feld);
-    EXPECT_EQ(e().U1abs, 0.0L);
+    EXPECT_EQ(e().impulse[0].Uabs, 0.0L);
     EXPECT_EQ(s.eingabe_verlassen(F::E_U1abs, " 0.000E+000").boxen.size(), 1u);
 }
 
@@ -402,18 +402,17 @@ INSTANTIATE_TEST_SUITE_P(Steuerung, StartTest, testing::ValuesIn(START_FAELLE),
 TEST(Start, DefaultsTexteAuswahlenUndFarben) {
     for (char trenner : {'.', ','}) {
         SCOPED_TRACE(trenner);
-        set_dezimaltrenner(trenner);
         // Settings made before the start must not survive it.
         Einstellungen vorher;
-        vorher.T1 = 7;
-        vorher.dT2 = -3;
-        vorher.polung1 = -1;
+        vorher.impulse[0].T = 7;
+        vorher.impulse[1].dT = -3;
+        vorher.impulse[0].polung = Polung::negativ;
         vorher.wmin_faktor = 0;
-        vorher.einfluss2 = 1;
-        vorher.darstellung = 2;
+        vorher.impulse[1].einfluss = Einfluss::abgeleitet;
+        vorher.darstellung = Darstellung::real_imag;
         vorher.weiss_hintergrund = false;
-        vorher.impulsform1 = FORM_COS2;
-        Steuerung st;
+        vorher.impulse[0].impulsform = Impulsform::cos2;
+        Steuerung st(Sprache::de, std::string(1, trenner));
         einstellungen_oeffnen(st, vorher);
         int x, y;
         const Antwort a = st.start({1280, 1024, 96, 1280, 1024}, x, y);
@@ -427,30 +426,30 @@ TEST(Start, DefaultsTexteAuswahlenUndFarben) {
             {"E_U2abs", " " + e}, {"E_Breite2", " " + e}, {"E_Shift2", " " + z},
             {"l_wo", WO + (trenner == ',' ? "6,283E+000" : "6.283E+000")}};
         EXPECT_EQ(texte(a), soll_texte);
+        // in the order of the control table
         const std::vector<std::pair<std::string, int>> soll_wahl = {
-            {"RG_polung1", 0}, {"RG_form1", 0},    {"RG_einfluss1", 0},    {"RG_polung2", 1}, {"RG_form2", 0},
-            {"RG_einfluss2", 0}, {"RG_spektrum", 0}, {"RG_zeitfunktion", 0}, {"CB_wmin", 3},    {"CB_wmax", 2}};
+            {"RG_spektrum", 0}, {"RG_zeitfunktion", 0}, {"CB_wmin", 3}, {"CB_wmax", 2},    {"RG_polung1", 0},
+            {"RG_form1", 0},    {"RG_einfluss1", 0},    {"RG_polung2", 1}, {"RG_form2", 0}, {"RG_einfluss2", 0}};
         EXPECT_EQ(auswahlen(a), soll_wahl);
         farben_pruefen(a, farben::weiss, farben::schwarz, true);
 
         const Einstellungen& s = st.einstellungen();
-        EXPECT_EQ(s.impulsform1, FORM_RECHTECK);
-        EXPECT_EQ(s.impulsform2, FORM_RECHTECK);
-        EXPECT_EQ(s.polung1, +1);
-        EXPECT_EQ(s.polung2, -1);
-        EXPECT_EQ(s.U1(), 1.0L);
-        EXPECT_EQ(s.U2(), -1.0L);
-        EXPECT_EQ(s.T1, 1.0L);
-        EXPECT_EQ(s.dT2, 2.0L);
+        EXPECT_EQ(s.impulse[0].impulsform, Impulsform::rechteck);
+        EXPECT_EQ(s.impulse[1].impulsform, Impulsform::rechteck);
+        EXPECT_EQ(s.impulse[0].polung, Polung::positiv);
+        EXPECT_EQ(s.impulse[1].polung, Polung::negativ);
+        EXPECT_EQ(s.impulse[0].U(), 1.0L);
+        EXPECT_EQ(s.impulse[1].U(), -1.0L);
+        EXPECT_EQ(s.impulse[0].T, 1.0L);
+        EXPECT_EQ(s.impulse[1].dT, 2.0L);
         EXPECT_EQ(s.wmin_faktor, -3);
         EXPECT_EQ(s.wmax_faktor, 3);
-        EXPECT_EQ(s.einfluss2, 0);
-        EXPECT_EQ(s.darstellung, 0);
+        EXPECT_EQ(s.impulse[1].einfluss, Einfluss::unveraendert);
+        EXPECT_EQ(s.darstellung, Darstellung::betrag_linear);
         EXPECT_TRUE(s.weiss_hintergrund);
         EXPECT_EQ(farbschema(s).u1, farben::blau);
         EXPECT_TRUE(s == Einstellungen{});
     }
-    set_dezimaltrenner('.');
 }
 
 // What a toolkit reports on a scaled screen, turned back into the screen as the user set it up.
@@ -488,12 +487,12 @@ TEST(Start, BildschirmangabenAusSkaliertenMeldungen) {
 // After the settings changed at once (an example opened), one answer brings every control up to them.
 TEST_F(SteuerungTest, AllesAnzeigenFolgtDenEinstellungen) {
     Einstellungen neu;
-    neu.dT1 = 0.5L;
-    neu.dT2 = 0.5L;
-    neu.T2 = 1e-10L;
-    neu.impulsform2 = FORM_COS2;
-    neu.einfluss1 = 1;
-    neu.polung1 = -1;
+    neu.impulse[0].dT = 0.5L;
+    neu.impulse[1].dT = 0.5L;
+    neu.impulse[1].T = 1e-10L;
+    neu.impulse[1].impulsform = Impulsform::cos2;
+    neu.impulse[0].einfluss = Einfluss::abgeleitet;
+    neu.impulse[0].polung = Polung::negativ;
     neu.wmin_faktor = -5;
     neu.wmax_faktor = 10;
     neu.farbig = false;
@@ -505,8 +504,8 @@ TEST_F(SteuerungTest, AllesAnzeigenFolgtDenEinstellungen) {
         {"l_wo", WO + "1.257E+011"}};
     EXPECT_EQ(texte(a), soll_texte);
     const std::vector<std::pair<std::string, int>> soll_wahl = {
-        {"RG_polung1", 1}, {"RG_form1", 0},    {"RG_einfluss1", 1},    {"RG_polung2", 1}, {"RG_form2", 2},
-        {"RG_einfluss2", 0}, {"RG_spektrum", 0}, {"RG_zeitfunktion", 0}, {"CB_wmin", 5},    {"CB_wmax", 9}};
+        {"RG_spektrum", 0}, {"RG_zeitfunktion", 0}, {"CB_wmin", 5}, {"CB_wmax", 9},    {"RG_polung1", 1},
+        {"RG_form1", 0},    {"RG_einfluss1", 1},    {"RG_polung2", 1}, {"RG_form2", 2}, {"RG_einfluss2", 0}};
     EXPECT_EQ(auswahlen(a), soll_wahl);
     farben_pruefen(a, farben::weiss, farben::schwarz, true);
     EXPECT_EQ(farbschema(e()).u1, farben::schwarz);

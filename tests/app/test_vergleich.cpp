@@ -40,8 +40,8 @@ Einstellungen schema(int farbschema_nr, int darstellung, int zeitfunktion) {
     Einstellungen e;
     e.farbig = farbschema_nr != 2;
     e.weiss_hintergrund = farbschema_nr != 1;
-    e.darstellung = darstellung;
-    e.zeitfunktion = zeitfunktion;
+    e.darstellung = static_cast<Darstellung>(darstellung);
+    e.zeitfunktion = static_cast<Zeitfunktion>(zeitfunktion);
     return e;
 }
 }  // namespace
@@ -99,11 +99,11 @@ TEST(Vergleich, FarbeIstWederKurvenNochRahmenfarbe) {
 TEST(Vergleich, BereicheDeckenBeideUndGleicheAbsoluteFrequenzen) {
     Einstellungen e;  // rectangle U 1, T 1 at 0: wo = 2 pi
     Einstellungen v = e;
-    v.U1abs = 2;
-    v.T1 = 4;
-    v.dT1 = 3;  // 1 .. 5
+    v.impulse[0].Uabs = 2;
+    v.impulse[0].T = 4;
+    v.impulse[0].dT = 3;  // 1 .. 5
     for (int darstellung = 0; darstellung < 3; ++darstellung) {
-        e.darstellung = darstellung;
+        e.darstellung = static_cast<Darstellung>(darstellung);
         RecordingCanvas c;
         const Bild bild = neu_zeichnen(e, c, &v);
         EXPECT_EQ(bild.zeit.t_min, -0.5L);
@@ -151,9 +151,9 @@ TEST(Vergleich, BereicheDeckenBeideUndGleicheAbsoluteFrequenzen) {
 // In dB each curve is relative to its own maximum; "Maximum = " still names the current one.
 TEST(Vergleich, DezibelBehaeltDasMaximumDesAktuellen) {
     Einstellungen e;
-    e.darstellung = 1;
+    e.darstellung = Darstellung::betrag_db;
     Einstellungen v = e;
-    v.U1abs = 5;
+    v.impulse[0].Uabs = 5;
     RecordingCanvas ohne, mit;
     neu_zeichnen(e, ohne);
     neu_zeichnen(e, mit, &v);
@@ -170,7 +170,7 @@ TEST(Vergleich, MenueFesthaltenUndEntfernen) {
     EXPECT_EQ(*s.vergleich(), s.einstellungen());
     // The held value stays when the settings change.
     s.auswahl("RG_zeitfunktion", 2);
-    EXPECT_EQ(s.vergleich()->zeitfunktion, 0);
+    EXPECT_EQ(s.vergleich()->zeitfunktion, Zeitfunktion::u1);
     EXPECT_EQ(s.vergleich_entfernen().redraws, 1);
     EXPECT_FALSE(s.vergleich());
 

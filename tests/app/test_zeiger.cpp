@@ -59,7 +59,7 @@ TEST(Zeiger, ZeitdiagrammSpalteUndWert) {
 // u ges of two pulses: the label names u ges and adds both (rectangle +1 at 0, rectangle -1 at 2).
 TEST(Zeiger, UGesNenntSichWieImBild) {
     Einstellungen e;
-    e.zeitfunktion = 2;
+    e.zeitfunktion = Zeitfunktion::uges;
     const Bild b = gezeichnet(e);
     EXPECT_EQ(zeiger_lesen(e, b, 500, 100).zeilen[1], "u ges ( t ) = 1.000E+000");   // t = 0.1
     EXPECT_EQ(zeiger_lesen(e, b, 750, 100).zeilen[1], "u ges ( t ) = -1.000E+000");  // t = 1.6
@@ -85,7 +85,7 @@ TEST(Zeiger, SpektrumSpalteUndWerteJeDarstellung) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(f.darstellung) + " at " + std::to_string(f.x));
         Einstellungen e;
-        e.darstellung = f.darstellung;
+        e.darstellung = static_cast<Darstellung>(f.darstellung);
         const Bild b = gezeichnet(e);
         const Zeigeranzeige z = zeiger_lesen(e, b, f.x, 500);
         ASSERT_TRUE(z.sichtbar);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "eingabe.h"
+#include "einstellungen_ausgabe.h"
 #include "erweitert_ausgabe.h"
 #include "extended.h"
 #include "neu_zeichnen.h"
@@ -61,18 +62,18 @@ TEST(Ziehen, GriffeUnterDemZeiger) {
         int zeitfunktion, x, y;
         Griff griff;
     } faelle[] = {
-        {0, 440, 71, {Griffart::spitze, 1, 0}},  {0, 530, 66, {Griffart::spitze, 1, 0}},
-        {0, 440, 100, {Griffart::koerper, 1, 0}}, {0, 483, 129, {Griffart::koerper, 1, 0}},
-        {0, 401, 100, {Griffart::kante, 1, -1}},  {0, 397, 100, {Griffart::kante, 1, -1}},
-        {0, 570, 120, {Griffart::kante, 1, +1}},  {0, 440, 136, {}},
+        {0, 440, 71, {Griffart::spitze, 0, 0}},  {0, 530, 66, {Griffart::spitze, 0, 0}},
+        {0, 440, 100, {Griffart::koerper, 0, 0}}, {0, 483, 129, {Griffart::koerper, 0, 0}},
+        {0, 401, 100, {Griffart::kante, 0, -1}},  {0, 397, 100, {Griffart::kante, 0, -1}},
+        {0, 570, 120, {Griffart::kante, 0, +1}},  {0, 440, 136, {}},
         {0, 690, 160, {}},                        {0, 300, 100, {}},
-        {2, 817, 189, {Griffart::spitze, 2, 0}},  {2, 817, 160, {Griffart::koerper, 2, 0}},
-        {2, 899, 150, {Griffart::kante, 2, +1}},  {2, 440, 100, {Griffart::koerper, 1, 0}},
-        {1, 440, 100, {}},                        {1, 735, 140, {Griffart::kante, 2, -1}},
+        {2, 817, 189, {Griffart::spitze, 1, 0}},  {2, 817, 160, {Griffart::koerper, 1, 0}},
+        {2, 899, 150, {Griffart::kante, 1, +1}},  {2, 440, 100, {Griffart::koerper, 0, 0}},
+        {1, 440, 100, {}},                        {1, 735, 140, {Griffart::kante, 1, -1}},
         {0, 817, 160, {}},
     };
     for (const auto& f : faelle) {
-        e.zeitfunktion = f.zeitfunktion;
+        e.zeitfunktion = static_cast<Zeitfunktion>(f.zeitfunktion);
         const Bild b = gezeichnet(e);
         ASSERT_EQ(b.zeit.y_null, 130);
         EXPECT_EQ(griff_finden(e, b.zeit, f.x, f.y), f.griff) << f.zeitfunktion << " at " << f.x << "," << f.y;
@@ -164,18 +165,18 @@ TEST(Ziehen, EscStelltDenAnfangWiederHer) {
 // gripped where its own curve covers the point, below it pulse 2's.
 TEST(Ziehen, UeberlappendeGlocken) {
     Einstellungen e;
-    e.impulsform1 = e.impulsform2 = FORM_COS2;
-    e.T1 = e.T2 = 10;
-    e.dT1 = -1;
-    e.dT2 = 1;
-    e.zeitfunktion = 2;
+    e.impulse[0].impulsform = e.impulse[1].impulsform = Impulsform::cos2;
+    e.impulse[0].T = e.impulse[1].T = 10;
+    e.impulse[0].dT = -1;
+    e.impulse[1].dT = 1;
+    e.zeitfunktion = Zeitfunktion::uges;
     const Bild b = gezeichnet(e);
     ASSERT_EQ(b.zeit.y_null, 130);
     const auto zeile = [&](int y) {
         std::string gefunden;
         for (int x = 400; x <= 900; x += 20) {
             const Griff g = griff_finden(e, b.zeit, x, y);
-            gefunden += g.art == Griffart::koerper ? std::to_string(g.impuls) : std::string(g.art == Griffart::keiner ? "." : "?");
+            gefunden += g.art == Griffart::koerper ? std::to_string(g.impuls + 1) : std::string(g.art == Griffart::keiner ? "." : "?");
         }
         return gefunden;
     };

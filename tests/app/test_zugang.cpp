@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "farben.h"
+#include "einstellungen_ausgabe.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
 #include "sprache.h"
@@ -120,20 +121,20 @@ TEST(Zugang, BildtextZitiertDasGezeichneteUndNenntBereicheUndExtreme) {
     const Fall faelle[] = {
         {"Grundeinstellung", Einstellungen{}},
         {"Summe, Dreieck und cos2, dB", mit([](Einstellungen& e) {
-             e.zeitfunktion = 2;
-             e.impulsform1 = FORM_DREIECK;
-             e.impulsform2 = FORM_COS2;
-             e.einfluss2 = 1;
-             e.darstellung = 1;
+             e.zeitfunktion = Zeitfunktion::uges;
+             e.impulse[0].impulsform = Impulsform::dreieck;
+             e.impulse[1].impulsform = Impulsform::cos2;
+             e.impulse[1].einfluss = Einfluss::abgeleitet;
+             e.darstellung = Darstellung::betrag_db;
              e.wmin_faktor = 0;
              e.wmax_faktor = 7;
          })},
         {"u2, Real- und Imaginärteil", mit([](Einstellungen& e) {
-             e.zeitfunktion = 1;
-             e.darstellung = 2;
-             e.dT2 = -1.5L;
+             e.zeitfunktion = Zeitfunktion::u2;
+             e.darstellung = Darstellung::real_imag;
+             e.impulse[1].dT = -1.5L;
          })},
-        {"ohne Impuls", mit([](Einstellungen& e) { e.U1abs = 0; })},
+        {"ohne Impuls", mit([](Einstellungen& e) { e.impulse[0].Uabs = 0; })},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -162,26 +163,26 @@ TEST(Zugang, BildtextZitiertDasGezeichneteUndNenntBereicheUndExtreme) {
         };
         EXPECT_EQ(z[i++], gezeichnet("t min = ") + ", " + gezeichnet("t max = "));
         EXPECT_EQ(z[i++], gezeichnet("u min = ") + ", " + gezeichnet("u max = "));
-        EXPECT_EQ(z[i++], gefaltet(begleittexte(f.e).back().text));  // the caption of l_wo
+        EXPECT_EQ(z[i++], gefaltet(wo_text(b.spektrum.wo)));  // the caption of l_wo
         EXPECT_EQ(z[i++], "Frequenzbereich: w min = " +
                               (f.e.wmin_faktor == 0 ? std::string("0") : std::to_string(f.e.wmin_faktor) + " · wo") +
                               ", w max = " + std::to_string(f.e.wmax_faktor) + " · wo");
         const char* modi[] = {"Betrag ( linear ) und Winkel", "Betrag ( in dB ) und Winkel", "Realteil und Imaginärteil"};
-        EXPECT_EQ(z[i++], std::string("Darstellung: ") + modi[f.e.darstellung]);
+        EXPECT_EQ(z[i++], std::string("Darstellung: ") + modi[static_cast<int>(f.e.darstellung)]);
         // each diagram by its drawn title, with its extremes
         ASSERT_EQ(z.size(), i + 2);
         for (int d = 0; d < 2; ++d) {
             const std::string titel = z[i + d].substr(0, z[i + d].find(": Minimum = "));
             EXPECT_GE(c.find_text(titel), 0) << titel << " is not a title drawn";
         }
-        EXPECT_EQ(b.text.kurz, z[0] + ". " + z[i - 1] + ". " + gefaltet(begleittexte(f.e).back().text) + ".");
+        EXPECT_EQ(b.text.kurz, z[0] + ". " + z[i - 1] + ". " + gefaltet(wo_text(b.spektrum.wo)) + ".");
     }
 }
 
 TEST(Zugang, ExtremeDerDiagramme) {
     RecordingCanvas c;
     Einstellungen e;
-    e.darstellung = 2;
+    e.darstellung = Darstellung::real_imag;
     const Bild b = neu_zeichnen(e, c);
     const std::vector<std::string> z = zeilen(b.text.beschreibung);
     const Spektrum& s = b.spektrum.spektrum;
@@ -212,15 +213,15 @@ TEST(Zugang, WoerterDerZeitformelnInBeidenSprachen) {
     const Fall faelle[] = {
         {"Rechteck", Einstellungen{}},
         {"Dreieck, abgeleitet, links", mit([](Einstellungen& e) {
-             e.impulsform1 = FORM_DREIECK;
-             e.einfluss1 = 1;
-             e.dT1 = -0.5L;
+             e.impulse[0].impulsform = Impulsform::dreieck;
+             e.impulse[0].einfluss = Einfluss::abgeleitet;
+             e.impulse[0].dT = -0.5L;
          })},
         {"cos2 und Dreieck, Summe", mit([](Einstellungen& e) {
-             e.zeitfunktion = 2;
-             e.impulsform1 = FORM_COS2;
-             e.impulsform2 = FORM_DREIECK;
-             e.dT1 = -1;
+             e.zeitfunktion = Zeitfunktion::uges;
+             e.impulse[0].impulsform = Impulsform::cos2;
+             e.impulse[1].impulsform = Impulsform::dreieck;
+             e.impulse[0].dT = -1;
          })},
     };
     for (const Fall& f : faelle) {
@@ -281,7 +282,7 @@ TEST(Zugang, ZeigerzeilenInBeidenSprachen) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.darstellung);
         Einstellungen e;
-        e.darstellung = f.darstellung;
+        e.darstellung = static_cast<Darstellung>(f.darstellung);
         RecordingCanvas c;
         const Bild b = neu_zeichnen(e, c);
         const Zeigeranzeige de = zeiger_lesen(e, b, 485, 500, Sprache::de);

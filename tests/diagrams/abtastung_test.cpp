@@ -103,8 +103,8 @@ TEST_F(AbtastungTest, MagnitudeScaleStartsAtZeroBelow1e10) {
     };
     for (const Fall f : {Fall{"u1 abgeleitet", 1, 0}, Fall{"u ges aus gleichen Flaechen", 0, 2}}) {
         SCOPED_TRACE(f.name);
-        e.einfluss1 = f.einfluss1;
-        e.zeitfunktion = f.zeitfunktion;
+        e.impulse[0].einfluss = static_cast<Einfluss>(f.einfluss1);
+        e.zeitfunktion = static_cast<Zeitfunktion>(f.zeitfunktion);
         abtasten();
         EXPECT_EQ(s.betrag_min, 0);
         EXPECT_LT(kleinster_betrag(), 1e-10L);
@@ -113,7 +113,7 @@ TEST_F(AbtastungTest, MagnitudeScaleStartsAtZeroBelow1e10) {
 }
 
 TEST_F(AbtastungTest, ExaminedPulseWithoutPeakValue) {
-    e.U1abs = 0;
+    e.impulse[0].Uabs = 0;
     abtasten();
     EXPECT_EQ(s.betrag_min, 0);
     EXPECT_EQ(s.betrag_max, Extended(1e-100L) + Extended(1e-10L));
@@ -133,9 +133,9 @@ TEST_F(AbtastungTest, ExaminedPulseWithoutPeakValue) {
 TEST_F(AbtastungTest, LargestMagnitudeBeyondWmaxSetsTheScale) {
     e.wmin_faktor = 0;
     e.wmax_faktor = 1;
-    e.einfluss1 = e.einfluss2 = 1;
-    e.dT2 = 1.0L / 3;
-    e.zeitfunktion = 2;
+    e.impulse[0].einfluss = e.impulse[1].einfluss = Einfluss::abgeleitet;
+    e.impulse[1].dT = 1.0L / 3;
+    e.zeitfunktion = Zeitfunktion::uges;
     abtasten();
     EXPECT_TRUE(nahe(s.betrag_max, 4, 1e-6L));
     EXPECT_TRUE(nahe(s.betrag_db[150], 0, 0, 1e-6L));

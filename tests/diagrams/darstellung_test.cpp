@@ -145,7 +145,7 @@ TEST_F(DarstellungTest, MagnitudeLinearAndAngle) {
 }
 
 TEST_F(DarstellungTest, MagnitudeInDecibelsAndAngle) {
-    e.darstellung = 1;
+    e.darstellung = Darstellung::betrag_db;
     zeichnen();
     std::vector<std::string> soll = {
         text(260, 316, "Auf des Maximum bezogener Betrag der gew\u00E4hlten Spektraldichte-Funktion"),
@@ -176,7 +176,7 @@ TEST_F(DarstellungTest, MagnitudeInDecibelsAndAngle) {
 }
 
 TEST_F(DarstellungTest, RealAndImaginaryPart) {
-    e.darstellung = 2;
+    e.darstellung = Darstellung::real_imag;
     zeichnen();
     // The unit rectangle's spectrum is real: from its first side lobe up to 1.
     ASSERT_LT(d.spektrum.real_min, -0.2L);
@@ -209,13 +209,13 @@ TEST_F(DarstellungTest, RealAndImaginaryPart) {
 // A zero spectrum (the examined pulse has peak value 0) lies on the bottom edge as a linear magnitude,
 // on the top edge in dB, and at mid-height as angle, real and imaginary part.
 TEST_F(DarstellungTest, ZeroSpectrumInEveryMode) {
-    e.U1abs = 0;
+    e.impulse[0].Uabs = 0;
     struct Fall {
         int darstellung, y_links, y_rechts;
     };
     for (const Fall f : {Fall{0, UNTEN, 490}, Fall{1, Y_OBEN, 490}, Fall{2, 490, 490}}) {
         SCOPED_TRACE(testing::Message() << "mode " << f.darstellung);
-        e.darstellung = f.darstellung;
+        e.darstellung = static_cast<Darstellung>(f.darstellung);
         zeichnen();
         for (const auto& [X, y] : {std::pair{310, f.y_links}, std::pair{700, f.y_rechts}}) {
             const std::vector<std::pair<int, int>> p = kurvenpunkte(X);
@@ -227,7 +227,7 @@ TEST_F(DarstellungTest, ZeroSpectrumInEveryMode) {
                 }
         }
     }
-    e.darstellung = 0;
+    e.darstellung = Darstellung::betrag_linear;
     zeichnen();
     EXPECT_GE(c.find_text("0.000E+000"), 0) << "the magnitude scale starts at 0";
 }
@@ -238,8 +238,8 @@ TEST_F(DarstellungTest, CurveColourFollowsTheExaminedFunction) {
     for (int darstellung = 0; darstellung <= 2; ++darstellung)
         for (int zf = 0; zf <= 2; ++zf) {
             SCOPED_TRACE(testing::Message() << "mode " << darstellung << ", function " << zf);
-            e.darstellung = darstellung;
-            e.zeitfunktion = zf;
+            e.darstellung = static_cast<Darstellung>(darstellung);
+            e.zeitfunktion = static_cast<Zeitfunktion>(zf);
             zeichnen();
             int kurvenstriche = 0;
             for (const Op& op : c.lines()) {

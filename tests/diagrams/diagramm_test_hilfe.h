@@ -28,7 +28,6 @@ protected:
             ASSERT_FALSE(a == Farbe{}) << "a colour the canvas starts with";
             ASSERT_EQ(std::count(std::begin(farben), std::end(farben), a), 1) << "two steps in one colour";
         }
-        set_dezimaltrenner('.');
     }
 
     Einstellungen e;

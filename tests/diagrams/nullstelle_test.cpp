@@ -3,6 +3,7 @@
 #include <string>
 
 #include "erweitert_ausgabe.h"
+#include "einstellungen_ausgabe.h"
 #include "extended.h"
 #include "diagramm_test_hilfe.h"
 #include "naehe.h"
@@ -13,9 +14,9 @@ const std::string TITEL = "1. Nullstelle im Spektrum bei   wo = ";
 
 struct NullstellenFall {
     const char* name;
-    std::string form1;
+    Impulsform form1;
     Extended T1;
-    std::string form2;
+    Impulsform form2;
     Extended T2;
     int zeitfunktion, einfluss1;
     Extended U2abs;
@@ -24,15 +25,15 @@ struct NullstellenFall {
 };
 
 const NullstellenFall FAELLE[] = {
-    {"ZweiRechtecke", FORM_RECHTECK, 1, FORM_RECHTECK, 1, 0, 0, 1, 2 * PI, 2 * PI, 2 * PI, "6.283E+000"},
+    {"ZweiRechtecke", Impulsform::rechteck, 1, Impulsform::rechteck, 1, 0, 0, 1, 2 * PI, 2 * PI, 2 * PI, "6.283E+000"},
     // The second pulse sets the scale although only u1 is shown.
-    {"ZweiterImpulsBestimmt", FORM_RECHTECK, 1, FORM_DREIECK, 0.5L, 0, 0, 1, 2 * PI, 8 * PI, 8 * PI, "2.513E+001"},
+    {"ZweiterImpulsBestimmt", Impulsform::rechteck, 1, Impulsform::dreieck, 0.5L, 0, 0, 1, 2 * PI, 8 * PI, 8 * PI, "2.513E+001"},
     // ... and even when its peak value is 0.
-    {"ZweiterOhneScheitelwert", FORM_RECHTECK, 1, FORM_DREIECK, 0.5L, 0, 0, 0, 2 * PI, 8 * PI, 8 * PI, "2.513E+001"},
-    {"ErsterBestimmt", FORM_COS2, 0.25L, FORM_RECHTECK, 1, 1, 0, 1, 16 * PI, 2 * PI, 16 * PI, "5.027E+001"},
+    {"ZweiterOhneScheitelwert", Impulsform::rechteck, 1, Impulsform::dreieck, 0.5L, 0, 0, 0, 2 * PI, 8 * PI, 8 * PI, "2.513E+001"},
+    {"ErsterBestimmt", Impulsform::cos2, 0.25L, Impulsform::rechteck, 1, 1, 0, 1, 16 * PI, 2 * PI, 16 * PI, "5.027E+001"},
     // Differentiating does not move the first zero.
-    {"Abgeleitet", FORM_DREIECK, 2, FORM_RECHTECK, 2, 2, 1, 1, 2 * PI, PI, 2 * PI, "6.283E+000"},
-    {"KleinsteBreite", FORM_RECHTECK, 1e-10L, FORM_COS2, 10, 0, 0, 1, 2e10L * PI, 0.4L * PI, 2e10L * PI,
+    {"Abgeleitet", Impulsform::dreieck, 2, Impulsform::rechteck, 2, 2, 1, 1, 2 * PI, PI, 2 * PI, "6.283E+000"},
+    {"KleinsteBreite", Impulsform::rechteck, 1e-10L, Impulsform::cos2, 10, 0, 0, 1, 2e10L * PI, 0.4L * PI, 2e10L * PI,
      "6.283E+010"},
 };
 
@@ -42,13 +43,13 @@ class NullstelleTest : public DiagrammTest, public testing::WithParamInterface<N
 
 TEST_P(NullstelleTest, ReferenceFrequencyAndCaption) {
     const NullstellenFall& f = GetParam();
-    e.impulsform1 = f.form1;
-    e.T1 = f.T1;
-    e.impulsform2 = f.form2;
-    e.T2 = f.T2;
-    e.zeitfunktion = f.zeitfunktion;
-    e.einfluss1 = f.einfluss1;
-    e.U2abs = f.U2abs;
+    e.impulse[0].impulsform = f.form1;
+    e.impulse[0].T = f.T1;
+    e.impulse[1].impulsform = f.form2;
+    e.impulse[1].T = f.T2;
+    e.zeitfunktion = static_cast<Zeitfunktion>(f.zeitfunktion);
+    e.impulse[0].einfluss = static_cast<Einfluss>(f.einfluss1);
+    e.impulse[1].Uabs = f.U2abs;
 
     nullstelle_bestimmen(e, d);
     EXPECT_TRUE(nahe(d.wo1, f.wo1));
@@ -61,31 +62,18 @@ INSTANTIATE_TEST_SUITE_P(Faelle, NullstelleTest, testing::ValuesIn(FAELLE),
                          [](const testing::TestParamInfo<NullstellenFall>& info) { return info.param.name; });
 
 TEST_F(DiagrammTest, CaptionUsesTheLocaleSeparatorAndFollowsEveryChange) {
-    set_dezimaltrenner(',');
+    const Schreibweise komma(Sprache::de, ',');
     nullstelle_bestimmen(e, d);
-    EXPECT_EQ(wo_text(d.wo), TITEL + "6,283E+000");
+    EXPECT_EQ(wo_text(d.wo, komma), TITEL + "6,283E+000");
 
     // Values left in the diagrams' data by an earlier call do not linger: a wider pulse lowers wo again.
-    e.T1 = e.T2 = 0.5L;
+    e.impulse[0].T = e.impulse[1].T = 0.5L;
     nullstelle_bestimmen(e, d);
-    EXPECT_EQ(wo_text(d.wo), TITEL + "1,257E+001");
-    e.T1 = e.T2 = 2;
+    EXPECT_EQ(wo_text(d.wo, komma), TITEL + "1,257E+001");
+    e.impulse[0].T = e.impulse[1].T = 2;
     nullstelle_bestimmen(e, d);
-    EXPECT_EQ(wo_text(d.wo), TITEL + "3,142E+000");
+    EXPECT_EQ(wo_text(d.wo, komma), TITEL + "3,142E+000");
     EXPECT_TRUE(nahe(d.wo, PI));
 }
 
-// No control offers another shape text; should one arrive all the same, its pulse leaves the value in
-// the diagrams' data as it is: nothing in a redraw's fresh data, so the other pulse alone sets wo.
-TEST_F(DiagrammTest, UnknownShapeLeavesItsValueAsItIs) {
-    e.impulsform1 = "Rechteck";  // the shape texts are compared exactly
-    nullstelle_bestimmen(e, d);
-    EXPECT_EQ(d.wo1, 0);
-    EXPECT_TRUE(nahe(d.wo, 2 * PI));
-
-    d.wo1 = 100;
-    nullstelle_bestimmen(e, d);
-    EXPECT_EQ(d.wo1, 100);
-    EXPECT_EQ(d.wo, 100);
-}
 }  // namespace

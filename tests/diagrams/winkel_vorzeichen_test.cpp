@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "erweitert_ausgabe.h"
+#include "einstellungen_ausgabe.h"
 #include "diagramm_test_hilfe.h"
 
 namespace {
@@ -29,9 +30,9 @@ struct WinkelFall {
 void PrintTo(const WinkelFall& f, std::ostream* os) { *os << f.name; }
 
 void zwei_negative_rechtecke(Einstellungen& z) {
-    z.polung1 = z.polung2 = -1;
-    z.dT1 = z.dT2 = 0;
-    z.zeitfunktion = 2;
+    z.impulse[0].polung = z.impulse[1].polung = Polung::negativ;
+    z.impulse[0].dT = z.impulse[1].dT = 0;
+    z.zeitfunktion = Zeitfunktion::uges;
 }
 
 const WinkelFall FAELLE[] = {
@@ -40,22 +41,22 @@ const WinkelFall FAELLE[] = {
     {"u ges of two negative rectangles at the same place", zwei_negative_rechtecke,
      {{-99, -1, UNTEN}, {0, 0, OBEN}, {1, 99, OBEN}, {-100, -100, MITTE}, {-199, -101, MITTE}, {-299, -201, UNTEN}}},
     // With u1 alone the part of pulse 2 is +0, and -0 + +0 is +0.
-    {"u1 alone of a negative rectangle", [](Einstellungen& z) { zwei_negative_rechtecke(z), z.zeitfunktion = 0; },
+    {"u1 alone of a negative rectangle", [](Einstellungen& z) { zwei_negative_rechtecke(z), z.zeitfunktion = Zeitfunktion::u1; },
      {{-99, -1, OBEN}, {0, 99, OBEN}}},
     // At w = 0 both shifts are negative, so sin(0 · dT) is -0 for each bell.
     {"u ges of two negative bells shifted by -0.0006 and -1", [](Einstellungen& z) {
-         z.impulsform1 = z.impulsform2 = FORM_COS2;
-         z.polung1 = z.polung2 = -1;
-         z.dT1 = -0.0006L, z.dT2 = -1;
-         z.zeitfunktion = 2;
+         z.impulse[0].impulsform = z.impulse[1].impulsform = Impulsform::cos2;
+         z.impulse[0].polung = z.impulse[1].polung = Polung::negativ;
+         z.impulse[0].dT = -0.0006L, z.impulse[1].dT = -1;
+         z.zeitfunktion = Zeitfunktion::uges;
      },
      {{0, 0, UNTEN}}},
     // Parts of opposite sign cancel at w = 0: both zero, the angle 0.
-    {"u ges of the defaults at w = 0", [](Einstellungen& z) { z.zeitfunktion = 2; }, {{0, 0, MITTE}}},
+    {"u ges of the defaults at w = 0", [](Einstellungen& z) { z.zeitfunktion = Zeitfunktion::uges; }, {{0, 0, MITTE}}},
     // A negative pulse of peak value 0 has parts -0 and +0 everywhere: a zero density.
-    {"negative pulse of peak value 0", [](Einstellungen& z) { z.polung1 = -1, z.U1abs = 0; }, {{-300, 300, MITTE}}},
+    {"negative pulse of peak value 0", [](Einstellungen& z) { z.impulse[0].polung = Polung::negativ, z.impulse[0].Uabs = 0; }, {{-300, 300, MITTE}}},
     // A differentiated negative rectangle at w = 0: G = 2 U sin(0) = -0, both parts zero.
-    {"differentiated negative rectangle at w = 0", [](Einstellungen& z) { z.polung1 = -1, z.einfluss1 = 1; },
+    {"differentiated negative rectangle at w = 0", [](Einstellungen& z) { z.impulse[0].polung = Polung::negativ, z.impulse[0].einfluss = Einfluss::abgeleitet; },
      {{0, 0, MITTE}}},
 };
 

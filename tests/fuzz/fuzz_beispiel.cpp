@@ -10,11 +10,14 @@
 #include <string>
 
 #include "extended.h"
+#include "einstellungen_pruefen.h"
 #include "beispiel.h"
 #include "einstellungen.h"
 #include "steuerung.h"
 
 namespace {
+using fuzz::gleiche_einstellungen;
+using fuzz::im_bereich;
 [[noreturn]] void fehler(const char* was, const std::string& text) {
     std::fprintf(stderr, "property violated: %s\nfile (%zu bytes): ", was, text.size());
     for (unsigned char c : text) std::fprintf(stderr, c >= 32 && c < 127 ? "%c" : "\\x%02x", c);
@@ -26,24 +29,12 @@ void pruefe(bool ok, const char* was, const std::string& text) {
     if (!ok) fehler(was, text);
 }
 
-bool bitgleich(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
-
-// Every setting, the numbers bit for bit (so that -0 and +0 differ).
-bool gleiche_einstellungen(const Einstellungen& a, const Einstellungen& b) {
-    return a.impulsform1 == b.impulsform1 && a.impulsform2 == b.impulsform2 && a.polung1 == b.polung1 &&
-           a.polung2 == b.polung2 && bitgleich(a.U1abs, b.U1abs) && bitgleich(a.U2abs, b.U2abs) &&
-           bitgleich(a.T1, b.T1) && bitgleich(a.T2, b.T2) && bitgleich(a.dT1, b.dT1) && bitgleich(a.dT2, b.dT2) &&
-           a.einfluss1 == b.einfluss1 && a.einfluss2 == b.einfluss2 && a.zeitfunktion == b.zeitfunktion &&
-           a.darstellung == b.darstellung && a.wmin_faktor == b.wmin_faktor && a.wmax_faktor == b.wmax_faktor &&
-           a.weiss_hintergrund == b.weiss_hintergrund && a.farbig == b.farbig;
-}
-
 // Settings unlike the defaults, so that a half-applied file would show in every setting.
 Einstellungen andere_einstellungen() {
     Einstellungen z;
-    z.impulsform1 = FORM_COS2, z.impulsform2 = FORM_DREIECK, z.einfluss1 = 1, z.polung1 = -1, z.polung2 = +1;
-    z.U1abs = 0.75L, z.U2abs = 3, z.T1 = 0.125L, z.T2 = 7, z.dT1 = -3, z.dT2 = 11, z.zeitfunktion = 2;
-    z.darstellung = 1, z.wmin_faktor = -1, z.wmax_faktor = 7, z.farbig = false;
+    z.impulse[0].impulsform = Impulsform::cos2, z.impulse[1].impulsform = Impulsform::dreieck, z.impulse[0].einfluss = Einfluss::abgeleitet, z.impulse[0].polung = Polung::negativ, z.impulse[1].polung = Polung::positiv;
+    z.impulse[0].Uabs = 0.75L, z.impulse[1].Uabs = 3, z.impulse[0].T = 0.125L, z.impulse[1].T = 7, z.impulse[0].dT = -3, z.impulse[1].dT = 11, z.zeitfunktion = Zeitfunktion::uges;
+    z.darstellung = Darstellung::betrag_db, z.wmin_faktor = -1, z.wmax_faktor = 7, z.farbig = false;
     return z;
 }
 
@@ -56,16 +47,6 @@ void andere_einstellungen_zeigen(Steuerung& s) {
     }
 }
 
-bool im_bereich(const Einstellungen& z) {
-    auto in = [](Extended x, Extended a, Extended b) { return x >= a && x <= b && !(x == 0 && ext::negativ(x)); };
-    return in(z.U1abs, 0, 100) && in(z.U2abs, 0, 100) && in(z.T1, 1e-10L, 10) && in(z.T2, 1e-10L, 10) &&
-           in(z.dT1, -50, 50) && in(z.dT2, -50, 50) && (z.U1abs != 0 || z.U2abs != 0) && z.wmin_faktor >= -5 &&
-           z.wmin_faktor <= 0 && z.wmax_faktor >= 1 && z.wmax_faktor <= 10 && (z.polung1 == 1 || z.polung1 == -1) &&
-           (z.polung2 == 1 || z.polung2 == -1) && z.einfluss1 >= 0 && z.einfluss1 <= 1 && z.einfluss2 >= 0 &&
-           z.einfluss2 <= 1 && z.zeitfunktion >= 0 && z.zeitfunktion <= 2 && z.darstellung >= 0 && z.darstellung <= 2 &&
-           (z.impulsform1 == FORM_RECHTECK || z.impulsform1 == FORM_DREIECK || z.impulsform1 == FORM_COS2) &&
-           (z.impulsform2 == FORM_RECHTECK || z.impulsform2 == FORM_DREIECK || z.impulsform2 == FORM_COS2);
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {

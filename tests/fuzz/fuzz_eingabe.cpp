@@ -13,12 +13,14 @@
 
 
 #include "extended.h"
+#include "einstellungen_pruefen.h"
 #include "eingabe.h"
 #include "zahl_lesen.h"
 #include "einstellungen.h"
 #include "zahlformat.h"
 
 namespace {
+using fuzz::gleiche_einstellungen;
 [[noreturn]] void fehler(const char* was, const std::string& text) {
     std::fprintf(stderr, "property violated: %s\ntext (%zu bytes): ", was, text.size());
     for (unsigned char c : text) std::fprintf(stderr, c >= 32 && c < 127 ? "%c" : "\\x%02x", c);
@@ -28,30 +30,6 @@ namespace {
 
 void pruefe(bool ok, const char* was, const std::string& text) {
     if (!ok) fehler(was, text);
-}
-
-bool bitgleich(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
-
-// Every setting, the numbers bit for bit (so that -0 and +0 differ).
-bool gleiche_einstellungen(const Einstellungen& a, const Einstellungen& b) {
-    return a.impulsform1 == b.impulsform1 && a.impulsform2 == b.impulsform2 && a.polung1 == b.polung1 &&
-           a.polung2 == b.polung2 && bitgleich(a.U1abs, b.U1abs) && bitgleich(a.U2abs, b.U2abs) &&
-           bitgleich(a.T1, b.T1) && bitgleich(a.T2, b.T2) && bitgleich(a.dT1, b.dT1) && bitgleich(a.dT2, b.dT2) &&
-           a.einfluss1 == b.einfluss1 && a.einfluss2 == b.einfluss2 && a.zeitfunktion == b.zeitfunktion &&
-           a.darstellung == b.darstellung && a.wmin_faktor == b.wmin_faktor && a.wmax_faktor == b.wmax_faktor &&
-           a.weiss_hintergrund == b.weiss_hintergrund && a.farbig == b.farbig;
-}
-
-Extended& variable(Einstellungen& z, Eingabefeld feld) {
-    switch (feld) {
-        case Eingabefeld::E_U1abs: return z.U1abs;
-        case Eingabefeld::E_U2abs: return z.U2abs;
-        case Eingabefeld::E_Breite1: return z.T1;
-        case Eingabefeld::E_Breite2: return z.T2;
-        case Eingabefeld::E_Shift1: return z.dT1;
-        case Eingabefeld::E_Shift2: return z.dT2;
-    }
-    std::abort();
 }
 
 bool im_bereich(Eingabefeld feld, Extended x) {
@@ -90,9 +68,9 @@ Einstellungen frische_einstellungen(bool andere_null, Eingabefeld feld) {
     Einstellungen z;
     if (andere_null) {
         if (feld == Eingabefeld::E_U2abs)
-            z.U1abs = 0;
+            z.impulse[0].Uabs = 0;
         else
-            z.U2abs = 0;
+            z.impulse[1].Uabs = 0;
     }
     return z;
 }
@@ -106,11 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const char trenner = (steuer / 12) % 2 ? ',' : '.';
     const std::string text(reinterpret_cast<const char*>(daten) + 1, groesse - 1);
 
-    set_dezimaltrenner(trenner);
     Einstellungen einstellungen = frische_einstellungen(andere_null, feld);
     const Einstellungen vorher = einstellungen;
 
-    const Eingabeergebnis e = eingabe_bewerten(einstellungen, feld, text);
+    const Eingabeergebnis e = eingabe_bewerten(einstellungen, feld, text, Schreibweise(Sprache::de, trenner));
     const std::string s = vorbereitet(text);
     const ParseResult p = parse_number(s);
 
@@ -125,11 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
 
     pruefe(p.status == ParseStatus::number, "stored a text that is no number", text);
-    const Extended x = variable(einstellungen, feld);
+    const Extended x = feldwert(einstellungen, feld);
     pruefe(im_bereich(feld, x), "stored value outside its range", text);
     pruefe(!ext::negativ(x) || x != 0, "negative zero stored", text);
     Einstellungen erwartet = vorher;
-    variable(erwartet, feld) = x;
+    feldwert(erwartet, feld) = x;
     pruefe(gleiche_einstellungen(einstellungen, erwartet), "another variable changed", text);
     const bool scheitel = feld == Eingabefeld::E_U1abs || feld == Eingabefeld::E_U2abs;
     pruefe(x == (scheitel ? ext::betrag(p.value) : p.value), "stored value is not the typed one", text);
@@ -139,13 +116,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                "conversion differs from strtold", text);
     }
 
-    const bool beide_null = einstellungen.U1abs == 0 && einstellungen.U2abs == 0;
+    const bool beide_null = einstellungen.impulse[0].Uabs == 0 && einstellungen.impulse[1].Uabs == 0;
     pruefe(e.neu_zeichnen == !beide_null, "redraw flag wrong", text);
     pruefe(e.fehlertext.has_value() == beide_null, "box F wrong", text);
 
     const char vorn = feld == Eingabefeld::E_Shift1 && x >= 0 ? '+' : ' ';
-    pruefe(e.neuer_text == vorn + format_exp4(x), "written-back form wrong", text);
-    pruefe(format_exp4(x) == n_nach_printf(x, trenner), "N(x) differs from %.3LE", text);
+    pruefe(e.neuer_text == vorn + format_exp4(x, trenner), "written-back form wrong", text);
+    pruefe(format_exp4(x, trenner) == n_nach_printf(x, trenner), "N(x) differs from %.3LE", text);
 
     // The shown text, committed again, stores a value that shows the same text.
     Einstellungen nochmal = frische_einstellungen(andere_null, feld);
@@ -153,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     pruefe(wieder.gespeichert, "the written-back text is refused", text);
     pruefe(wieder.neuer_text == e.neuer_text, "the written-back text does not read back to itself", text);
     const ParseResult q = parse_number(vorbereitet(e.neuer_text));
-    pruefe(q.status == ParseStatus::number && format_exp4(q.value) == e.neuer_text.substr(1),
+    pruefe(q.status == ParseStatus::number && format_exp4(q.value, trenner) == e.neuer_text.substr(1),
            "parse_number of the shown text gives another text", text);
     return 0;
 }

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "einstellungen.h"
+#include "bildzustaende.h"
+#include "einstellungen_ausgabe.h"
 #include "farben.h"
 #include "image_canvas.h"
 #include "neu_zeichnen.h"
@@ -138,43 +140,8 @@ std::string vergleichen(const std::vector<RecordingCanvas::Op>& ops, qreal dpr =
     return unterschiede(schnell.image(), schlicht.bild());
 }
 
-struct Fall {
-    const char* name;
-    void (*setzen)(Einstellungen&);
-};
-
-void zwei_glocken(Einstellungen& z) {
-    z.impulsform1 = z.impulsform2 = FORM_COS2;
-    z.T1 = z.T2 = 10;
-    z.dT1 = -1, z.dT2 = 1;
-    z.zeitfunktion = 2;
-    z.wmin_faktor = -5, z.wmax_faktor = 10;
-}
-
-const Fall FAELLE[] = {
-    {"start-up", [](Einstellungen&) {}},
-    {"two bells, u ges, widest range", zwei_glocken},
-    {"two bells, dB and angle", [](Einstellungen& z) { zwei_glocken(z), z.darstellung = 1; }},
-    {"two bells, real and imaginary part", [](Einstellungen& z) { zwei_glocken(z), z.darstellung = 2; }},
-    {"spikes of a differentiated rectangle", [](Einstellungen& z) { z.einfluss1 = 1, z.zeitfunktion = 2, z.T2 = 0.3L; }},
-    {"differentiated triangle and bell", [](Einstellungen& z) {
-         z.impulsform1 = FORM_DREIECK, z.einfluss1 = 1, z.impulsform2 = FORM_COS2, z.einfluss2 = 1;
-         z.zeitfunktion = 2, z.darstellung = 2, z.dT2 = 0.4L;
-     }},
-    {"narrow pulse far from a wide one", [](Einstellungen& z) {
-         z.impulsform1 = FORM_DREIECK, z.T1 = 1e-5L, z.dT1 = -50, z.T2 = 10, z.dT2 = 50, z.U2abs = 100;
-         z.zeitfunktion = 1, z.wmin_faktor = 0, z.wmax_faktor = 10;
-     }},
-    {"steep triangle, u2 on black", [](Einstellungen& z) {
-         z.impulsform2 = FORM_DREIECK, z.T2 = 0.01L, z.zeitfunktion = 1, z.weiss_hintergrund = false;
-     }},
-    {"bell in black and white", [](Einstellungen& z) {
-         z.impulsform1 = FORM_COS2, z.T1 = 3, z.dT1 = 1.3L, z.farbig = false, z.darstellung = 1;
-     }},
-};
-
 TEST(ImageCanvasPixel, RedrawsPaintWhatThePlainCallsPaint) {
-    for (const Fall& f : FAELLE) {
+    for (const Bildzustand& f : BILDZUSTAENDE) {
         SCOPED_TRACE(f.name);
         Einstellungen e;
         f.setzen(e);
@@ -256,7 +223,7 @@ TEST(ImageCanvasPixel, EveryLineOfThePicturesPaintsItsFirstPointAndNotItsLast) {
     const Farbe weiss{255, 255, 255}, schwarz{0, 0, 0};
     for (const qreal dpr : {1.0, 2.0}) {
         ImageCanvas leinwand(BREITE, HOEHE, dpr);
-        for (const Fall& f : FAELLE) {
+        for (const Bildzustand& f : BILDZUSTAENDE) {
             SCOPED_TRACE(f.name);
             Einstellungen e;
             f.setzen(e);

@@ -61,23 +61,18 @@ const Fall FAELLE[] = {
     {std::numeric_limits<Extended>::denorm_min(), "3.645E-4951", "0.00000", "  0.0"},
 };
 
-class Zahlformat : public testing::TestWithParam<char> {
-protected:
-    void SetUp() override { set_dezimaltrenner(GetParam()); }
-    void TearDown() override { set_dezimaltrenner('.'); }
-};
+class Zahlformat : public testing::TestWithParam<char> {};
 
 TEST_P(Zahlformat, TexteNachTabelle) {
     const char t = GetParam();
-    EXPECT_EQ(dezimaltrenner(), t);
     for (const Fall& f : FAELLE) {
         SCOPED_TRACE(f.exp4);
-        EXPECT_EQ(format_exp4(f.x), mit_trenner(f.exp4, t));
+        EXPECT_EQ(format_exp4(f.x, t), mit_trenner(f.exp4, t));
         if (f.fixed5) {
-            EXPECT_EQ(format_fixed5(f.x), mit_trenner(f.fixed5, t));
+            EXPECT_EQ(format_fixed5(f.x, t), mit_trenner(f.fixed5, t));
         }
         if (f.fixed51) {
-            EXPECT_EQ(format_fixed5_1(f.x), mit_trenner(f.fixed51, t));
+            EXPECT_EQ(format_fixed5_1(f.x, t), mit_trenner(f.fixed51, t));
         }
     }
 }
@@ -85,17 +80,17 @@ TEST_P(Zahlformat, TexteNachTabelle) {
 // The largest values have thousands of integer digits in the fixed forms; they must come out whole.
 TEST_P(Zahlformat, FesteFormDerGroesstenWerte) {
     const char t = GetParam();
-    const std::string groesste = format_fixed5(ext::GROESSTE);
+    const std::string groesste = format_fixed5(ext::GROESSTE, t);
     ASSERT_EQ(groesste.size(), 4933u + 1u + 5u);
     EXPECT_EQ(groesste.substr(0, 12), "118973149535");
     EXPECT_EQ(groesste.substr(4933), std::string(1, t) + "00000");
 
-    const std::string negativ = format_fixed5_1(-ext::GROESSTE);
+    const std::string negativ = format_fixed5_1(-ext::GROESSTE, t);
     ASSERT_EQ(negativ.size(), 1u + 4933u + 2u);
     EXPECT_EQ(negativ.substr(0, 6), "-11897");
     EXPECT_EQ(negativ.substr(negativ.size() - 2), std::string(1, t) + "0");
 
-    EXPECT_EQ(format_fixed5(1e300L).size(), 301u + 6u);
+    EXPECT_EQ(format_fixed5(1e300L, t).size(), 301u + 6u);
 }
 
 TEST_P(Zahlformat, GanzeZahlenOhneTrenner) {

@@ -41,8 +41,6 @@ std::string json_text(const std::string& s) {
 
 int farbe(Farbe f) { return f.r << 16 | f.g << 8 | f.b; }
 
-const std::string* const FORMEN[] = {&FORM_RECHTECK, &FORM_DREIECK, &FORM_COS2};
-
 }  // namespace
 
 int main() {
@@ -59,27 +57,26 @@ int main() {
             return 2;
         }
         Einstellungen z;
-        z.impulsform1 = *FORMEN[f1], z.impulsform2 = *FORMEN[f2];
-        z.einfluss1 = e1, z.einfluss2 = e2, z.polung1 = p1, z.polung2 = p2;
-        z.U1abs = std::strtold(u1.c_str(), nullptr), z.U2abs = std::strtold(u2.c_str(), nullptr);
-        z.T1 = std::strtold(t1.c_str(), nullptr), z.T2 = std::strtold(t2.c_str(), nullptr);
-        z.dT1 = std::strtold(d1.c_str(), nullptr), z.dT2 = std::strtold(d2.c_str(), nullptr);
-        z.zeitfunktion = zf, z.darstellung = ds, z.wmin_faktor = wmin, z.wmax_faktor = wmax;
+        z.impulse[0].impulsform = static_cast<Impulsform>(f1), z.impulse[1].impulsform = static_cast<Impulsform>(f2);
+        z.impulse[0].einfluss = static_cast<Einfluss>(e1), z.impulse[1].einfluss = static_cast<Einfluss>(e2), z.impulse[0].polung = (p1 < 0 ? Polung::negativ : Polung::positiv), z.impulse[1].polung = (p2 < 0 ? Polung::negativ : Polung::positiv);
+        z.impulse[0].Uabs = std::strtold(u1.c_str(), nullptr), z.impulse[1].Uabs = std::strtold(u2.c_str(), nullptr);
+        z.impulse[0].T = std::strtold(t1.c_str(), nullptr), z.impulse[1].T = std::strtold(t2.c_str(), nullptr);
+        z.impulse[0].dT = std::strtold(d1.c_str(), nullptr), z.impulse[1].dT = std::strtold(d2.c_str(), nullptr);
+        z.zeitfunktion = static_cast<Zeitfunktion>(zf), z.darstellung = static_cast<Darstellung>(ds), z.wmin_faktor = wmin, z.wmax_faktor = wmax;
         z.farbig = farbig != 0, z.weiss_hintergrund = weiss != 0;
-        set_dezimaltrenner(trenner[0]);
 
         RecordingCanvas c;
-        const Bild bild = neu_zeichnen(z, c);
+        const Bild bild = neu_zeichnen(z, c, nullptr, nullptr, Schreibweise(Sprache::de, trenner[0]));
         // The last text each control was given, by name.
         std::map<std::string, std::string> texte;
-        for (const Textaenderung& t : begleittexte(z)) texte[t.control] = t.text;
+        for (const Textaenderung& t : begleittexte(z, Schreibweise(Sprache::de, trenner[0]))) texte[t.control] = t.text;
         const Zeitdiagramm& d = bild.zeit;
         const Spektrum& s = bild.spektrum.spektrum;
 
         std::ostringstream o;
         o << "{\"eingabe\":" << json_text(zeile);
-        o << ",\"werte\":{\"U1abs\":" << hex(z.U1abs) << ",\"U2abs\":" << hex(z.U2abs) << ",\"T1\":" << hex(z.T1)
-          << ",\"T2\":" << hex(z.T2) << ",\"dT1\":" << hex(z.dT1) << ",\"dT2\":" << hex(z.dT2)
+        o << ",\"werte\":{\"U1abs\":" << hex(z.impulse[0].Uabs) << ",\"U2abs\":" << hex(z.impulse[1].Uabs) << ",\"T1\":" << hex(z.impulse[0].T)
+          << ",\"T2\":" << hex(z.impulse[1].T) << ",\"dT1\":" << hex(z.impulse[0].dT) << ",\"dT2\":" << hex(z.impulse[1].dT)
           << ",\"t_min\":" << hex(d.t_min) << ",\"t_max\":" << hex(d.t_max) << ",\"u_min\":" << hex(d.u_min)
           << ",\"u_max\":" << hex(d.u_max) << "}";
         o << ",\"controls\":{";

@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "bildbereich.h"
+#include "amplitude.h"
+#include "einstellungen_ausgabe.h"
 #include "farben.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
@@ -48,33 +50,24 @@ struct Rand {
     }
 };
 
-const std::array<std::string, 3> FORMEN = {FORM_RECHTECK, FORM_DREIECK, FORM_COS2};
+const std::array<Impulsform, 3> FORMEN = {Impulsform::rechteck, Impulsform::dreieck, Impulsform::cos2};
 constexpr std::array<long double, 6> BREITEN = {1e-10L, 1e-5L, 0.3L, 1.0L, 3.7L, 10.0L};
 constexpr std::array<long double, 5> SHIFTS = {-50.0L, -1.0L, 0.0L, 0.7L, 50.0L};
 constexpr std::array<long double, 6> SCHEITEL = {0.0L, 1e-300L, 1e-5L, 1.0L, 77.7L, 100.0L};
 
-// One pulse's structure (shape, form, polarity) as a number 0 .. 11.
-void struktur(Einstellungen& z, int pulse, int code) {
-    const int polung = (code / 6) % 2 == 0 ? +1 : -1;
-    if (pulse == 1) z.impulsform1 = FORMEN[code % 3], z.einfluss1 = (code / 3) % 2, z.polung1 = polung;
-    else z.impulsform2 = FORMEN[code % 3], z.einfluss2 = (code / 3) % 2, z.polung2 = polung;
-}
-
 // One pulse's numbers (width, shift, peak value) as a number 0 .. 179.
-void zahlen(Einstellungen& z, int pulse, int code) {
+void zahlen(Impuls& p, int code) {
     const long double T = BREITEN[code % 6], dT = SHIFTS[(code / 6) % 5], U = SCHEITEL[(code / 30) % 6];
-    if (pulse == 1) z.T1 = T, z.dT1 = dT, z.U1abs = U;
-    else z.T2 = T, z.dT2 = dT, z.U2abs = U;
+    p.T = T, p.dT = dT, p.Uabs = U;
 }
 
 class Bildbereichtest : public testing::Test {
 protected:
-    void TearDown() override { set_dezimaltrenner('.'); }
 
     // Redraws the settings z and checks every operation; `rand` collects what the picture reaches.
-    void pruefen(const Einstellungen& z, const std::string& wie) {
+    void pruefen(const Einstellungen& z, char trenner, const std::string& wie) {
         RecordingCanvas c;
-        neu_zeichnen(z, c);
+        neu_zeichnen(z, c, nullptr, nullptr, Schreibweise(Sprache::de, trenner));
         const auto& ops = c.ops();
         const auto erstes = std::find_if(ops.begin(), ops.end(),
                                          [](const auto& op) { return op.kind == RecordingCanvas::Kind::rectangle; });
@@ -107,12 +100,11 @@ TEST_F(Bildbereichtest, JedeStrukturMitExtremenZahlen) {
                     Einstellungen z;
                     const int schema = (s / 2) % 3;
                     z.farbig = schema != 2, z.weiss_hintergrund = schema != 1;
-                    struktur(z, 1, p1), struktur(z, 2, p2);
-                    z.zeitfunktion = zf, z.darstellung = dar;
-                    zahlen(z, 1, (s * 7) % 180), zahlen(z, 2, (s * 31 + 5) % 180);
+                    struktur_setzen(z.impulse[0], p1), struktur_setzen(z.impulse[1], p2);
+                    z.zeitfunktion = static_cast<Zeitfunktion>(zf), z.darstellung = static_cast<Darstellung>(dar);
+                    zahlen(z.impulse[0], (s * 7) % 180), zahlen(z.impulse[1], (s * 31 + 5) % 180);
                     z.wmin_faktor = -(s % 6), z.wmax_faktor = 1 + (s / 6) % 10;
-                    set_dezimaltrenner(s % 2 ? ',' : '.');
-                    pruefen(z, "state " + std::to_string(s));
+                    pruefen(z, s % 2 ? ',' : '.', "state " + std::to_string(s));
                 }
     EXPECT_EQ(gezeichnet, 1296);
 }
@@ -125,12 +117,11 @@ TEST_F(Bildbereichtest, PaareExtremerZahlen) {
     for (int z1 = 0; z1 < 180; ++z1)
         for (int z2 = z1 % 17; z2 < 180; z2 += 17, ++s) {
             Einstellungen z;
-            zahlen(z, 1, z1), zahlen(z, 2, z2);
-            struktur(z, 1, (s * 5) % 12), struktur(z, 2, (s * 7 + 3) % 12);
-            z.zeitfunktion = s % 3, z.darstellung = (s / 3) % 3;
+            zahlen(z.impulse[0], z1), zahlen(z.impulse[1], z2);
+            struktur_setzen(z.impulse[0], (s * 5) % 12), struktur_setzen(z.impulse[1], (s * 7 + 3) % 12);
+            z.zeitfunktion = static_cast<Zeitfunktion>(s % 3), z.darstellung = static_cast<Darstellung>((s / 3) % 3);
             z.wmin_faktor = -((s / 9) % 6), z.wmax_faktor = 1 + (s / 2) % 10;
-            set_dezimaltrenner(s % 2 ? '.' : ',');
-            pruefen(z, "pair " + std::to_string(z1) + " " + std::to_string(z2));
+            pruefen(z, s % 2 ? '.' : ',', "pair " + std::to_string(z1) + " " + std::to_string(z2));
         }
 }
 
@@ -138,10 +129,10 @@ TEST_F(Bildbereichtest, PaareExtremerZahlen) {
 TEST_F(Bildbereichtest, JedeKanteWirdErreicht) {
     for (int s = 0; s < 36; ++s) {
         Einstellungen z;
-        z.zeitfunktion = s % 3, z.darstellung = (s / 3) % 3;
-        zahlen(z, 1, 3 + 30 * (s % 6)), zahlen(z, 2, 100 + s);
+        z.zeitfunktion = static_cast<Zeitfunktion>(s % 3), z.darstellung = static_cast<Darstellung>((s / 3) % 3);
+        zahlen(z.impulse[0], 3 + 30 * (s % 6)), zahlen(z.impulse[1], 100 + s);
         z.wmin_faktor = -(s % 6), z.wmax_faktor = 10;
-        pruefen(z, "state " + std::to_string(s));
+        pruefen(z, '.', "state " + std::to_string(s));
     }
     EXPECT_EQ(rand.f.l, BILDBEREICH.x);
     EXPECT_EQ(rand.f.o, BILDBEREICH.y);

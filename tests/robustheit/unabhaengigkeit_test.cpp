@@ -16,6 +16,7 @@
 #endif
 
 #include "neu_zeichnen.h"
+#include "einstellungen_ausgabe.h"
 #include "recording_canvas.h"
 #include "zahlformat.h"
 
@@ -43,18 +44,18 @@ Aufnahme allein_zeichnen(const Einstellungen& e) {
 // numbers, time function, display mode, w range and colour scheme.
 Einstellungen einstellungen_a() {
     Einstellungen a;
-    a.impulsform1 = FORM_DREIECK, a.einfluss1 = 1, a.polung1 = -1, a.U1abs = 2.5L, a.T1 = 0.7L, a.dT1 = -1.25L;
-    a.impulsform2 = FORM_COS2, a.einfluss2 = 0, a.polung2 = +1, a.U2abs = 0.4L, a.T2 = 3, a.dT2 = 1.5L;
-    a.zeitfunktion = 2, a.darstellung = 1, a.wmin_faktor = -5, a.wmax_faktor = 7;
+    a.impulse[0].impulsform = Impulsform::dreieck, a.impulse[0].einfluss = Einfluss::abgeleitet, a.impulse[0].polung = Polung::negativ, a.impulse[0].Uabs = 2.5L, a.impulse[0].T = 0.7L, a.impulse[0].dT = -1.25L;
+    a.impulse[1].impulsform = Impulsform::cos2, a.impulse[1].einfluss = Einfluss::unveraendert, a.impulse[1].polung = Polung::positiv, a.impulse[1].Uabs = 0.4L, a.impulse[1].T = 3, a.impulse[1].dT = 1.5L;
+    a.zeitfunktion = Zeitfunktion::uges, a.darstellung = Darstellung::betrag_db, a.wmin_faktor = -5, a.wmax_faktor = 7;
     a.farbig = false, a.weiss_hintergrund = true;
     return a;
 }
 
 Einstellungen einstellungen_b() {
     Einstellungen b;
-    b.impulsform1 = FORM_COS2, b.einfluss1 = 0, b.polung1 = -1, b.U1abs = 7, b.T1 = 2, b.dT1 = 0.5L;
-    b.impulsform2 = FORM_DREIECK, b.einfluss2 = 1, b.polung2 = -1, b.U2abs = 3, b.T2 = 0.25L, b.dT2 = -2;
-    b.zeitfunktion = 1, b.darstellung = 2, b.wmin_faktor = -1, b.wmax_faktor = 4;
+    b.impulse[0].impulsform = Impulsform::cos2, b.impulse[0].einfluss = Einfluss::unveraendert, b.impulse[0].polung = Polung::negativ, b.impulse[0].Uabs = 7, b.impulse[0].T = 2, b.impulse[0].dT = 0.5L;
+    b.impulse[1].impulsform = Impulsform::dreieck, b.impulse[1].einfluss = Einfluss::abgeleitet, b.impulse[1].polung = Polung::negativ, b.impulse[1].Uabs = 3, b.impulse[1].T = 0.25L, b.impulse[1].dT = -2;
+    b.zeitfunktion = Zeitfunktion::u2, b.darstellung = Darstellung::real_imag, b.wmin_faktor = -1, b.wmax_faktor = 4;
     b.farbig = true, b.weiss_hintergrund = false;
     return b;
 }
@@ -200,7 +201,6 @@ testing::AssertionResult gleich(const Aufnahme& ist, const Aufnahme& soll, bool 
 }
 
 TEST(Unabhaengigkeit, EachSettingsDrawTheirOwnPictureWhateverWasDrawnBefore) {
-    set_dezimaltrenner('.');
     const Einstellungen A = einstellungen_a(), B = einstellungen_b();
     const Einstellungen vorgabe;
     for (const Einstellungen* x : {&A, &B}) {
@@ -209,13 +209,12 @@ TEST(Unabhaengigkeit, EachSettingsDrawTheirOwnPictureWhateverWasDrawnBefore) {
         SCOPED_TRACE(x == &A ? "A" : "B");
         // Every part differs from the other settings and from the defaults.
         for (const Einstellungen* w : {&y, &vorgabe}) {
-            EXPECT_NE(z.impulsform1, w->impulsform1);
-            EXPECT_NE(z.impulsform2, w->impulsform2);
-            EXPECT_NE(z.einfluss1 + 2 * z.polung1, w->einfluss1 + 2 * w->polung1);
-            EXPECT_NE(z.einfluss2 + 2 * z.polung2, w->einfluss2 + 2 * w->polung2);
-            for (auto feld : {&Einstellungen::U1abs, &Einstellungen::U2abs, &Einstellungen::T1, &Einstellungen::T2,
-                              &Einstellungen::dT1, &Einstellungen::dT2})
-                EXPECT_NE(z.*feld, w->*feld);
+            for (std::size_t k = 0; k < 2; ++k) {
+                const Impuls &p = z.impulse[k], &q = w->impulse[k];
+                EXPECT_NE(p.impulsform, q.impulsform);
+                EXPECT_TRUE(p.einfluss != q.einfluss || p.polung != q.polung);
+                for (auto feld : {&Impuls::Uabs, &Impuls::T, &Impuls::dT}) EXPECT_NE(p.*feld, q.*feld);
+            }
             EXPECT_NE(z.zeitfunktion, w->zeitfunktion);
             EXPECT_NE(z.darstellung, w->darstellung);
             EXPECT_NE(z.wmin_faktor, w->wmin_faktor);

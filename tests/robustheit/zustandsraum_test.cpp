@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "erweitert_ausgabe.h"
+#include "amplitude.h"
+#include "einstellungen_ausgabe.h"
 #include "extended.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
@@ -20,36 +22,26 @@
 
 namespace {
 
-const std::array<std::string, 3> FORMEN = {FORM_RECHTECK, FORM_DREIECK, FORM_COS2};
+const std::array<Impulsform, 3> FORMEN = {Impulsform::rechteck, Impulsform::dreieck, Impulsform::cos2};
 constexpr std::array<Extended, 4> BREITEN = {1e-10L, 1e-5L, 1.0L, 10.0L};
 constexpr std::array<Extended, 3> SHIFTS = {-50.0L, 0.0L, 50.0L};
 constexpr std::array<Extended, 4> SCHEITEL = {0.0L, 1e-300L, 1.0L, 100.0L};
 constexpr std::array<std::pair<int, int>, 4> BEREICHE = {{{0, 1}, {0, 10}, {-5, 1}, {-5, 10}}};
 constexpr int GRENZE = 100000;  // pixels; anything beyond is garbage, not a picture
 
-// One pulse's structure (shape, form, polarity) as a number 0 .. 11.
-void struktur_setzen(Einstellungen& e, int pulse, int code) {
-    const std::string& form = FORMEN[code % 3];
-    const int einfluss = (code / 3) % 2;
-    const int polung = (code / 6) % 2 == 0 ? +1 : -1;
-    if (pulse == 1) e.impulsform1 = form, e.einfluss1 = einfluss, e.polung1 = polung;
-    else e.impulsform2 = form, e.einfluss2 = einfluss, e.polung2 = polung;
-}
-
 // One pulse's numbers (width, shift, peak value) as a number 0 .. 47.
-void zahlen_setzen(Einstellungen& e, int pulse, int code) {
+void zahlen_setzen(Impuls& p, int code) {
     const Extended T = BREITEN[code % 4], dT = SHIFTS[(code / 4) % 3], U = SCHEITEL[(code / 12) % 4];
-    if (pulse == 1) e.T1 = T, e.dT1 = dT, e.U1abs = U;
-    else e.T2 = T, e.dT2 = dT, e.U2abs = U;
+    p.T = T, p.dT = dT, p.Uabs = U;
 }
 
 std::string beschreibung(const Einstellungen& z) {
     std::ostringstream os;
-    os << "pulse 1: " << z.impulsform1 << " form " << z.einfluss1 << " polung " << z.polung1 << " U "
-       << static_cast<double>(z.U1abs) << " T " << static_cast<double>(z.T1) << " dT "
-       << static_cast<double>(z.dT1) << "; pulse 2: " << z.impulsform2 << " form " << z.einfluss2 << " polung "
-       << z.polung2 << " U " << static_cast<double>(z.U2abs) << " T " << static_cast<double>(z.T2) << " dT "
-       << static_cast<double>(z.dT2) << "; zeitfunktion " << z.zeitfunktion << " darstellung " << z.darstellung
+    os << "pulse 1: " << z.impulse[0].impulsform << " form " << z.impulse[0].einfluss << " polung " << z.impulse[0].polung << " U "
+       << static_cast<double>(z.impulse[0].Uabs) << " T " << static_cast<double>(z.impulse[0].T) << " dT "
+       << static_cast<double>(z.impulse[0].dT) << "; pulse 2: " << z.impulse[1].impulsform << " form " << z.impulse[1].einfluss << " polung "
+       << z.impulse[1].polung << " U " << static_cast<double>(z.impulse[1].Uabs) << " T " << static_cast<double>(z.impulse[1].T) << " dT "
+       << static_cast<double>(z.impulse[1].dT) << "; zeitfunktion " << z.zeitfunktion << " darstellung " << z.darstellung
        << " w " << z.wmin_faktor << ".." << z.wmax_faktor;
     return os.str();
 }
@@ -107,7 +99,6 @@ std::string pruefen(const Einstellungen& z, const Bild& bild, const RecordingCan
 
 class Zustandsraum : public testing::Test {
 protected:
-    void SetUp() override { set_dezimaltrenner('.'); }
 
     // Redraws the settings e and reports everything that is wrong with the picture.
     void redraw_und_pruefen(const Einstellungen& e) {
@@ -135,14 +126,14 @@ TEST_F(Zustandsraum, EveryStructureWithExtremeNumbers) {
                 for (int dar = 0; dar < 3; ++dar, ++s) {
                     if (fehlschlaege > 10) return;
                     Einstellungen e;
-                    struktur_setzen(e, 1, p1);
-                    struktur_setzen(e, 2, p2);
-                    e.zeitfunktion = zf;
-                    e.darstellung = dar;
+                    struktur_setzen(e.impulse[0], p1);
+                    struktur_setzen(e.impulse[1], p2);
+                    e.zeitfunktion = static_cast<Zeitfunktion>(zf);
+                    e.darstellung = static_cast<Darstellung>(dar);
                     const int z1 = (s * 7) % 48, z2 = (s * 31 + 5) % 48;
-                    zahlen_setzen(e, 1, z1);
-                    zahlen_setzen(e, 2, z2);
-                    if (e.U1abs == 0 && e.U2abs == 0) e.U2abs = 1;
+                    zahlen_setzen(e.impulse[0], z1);
+                    zahlen_setzen(e.impulse[1], z2);
+                    if (e.impulse[0].Uabs == 0 && e.impulse[1].Uabs == 0) e.impulse[1].Uabs = 1;
                     const auto [wmin, wmax] = BEREICHE[(s / 3) % 4];
                     e.wmin_faktor = wmin, e.wmax_faktor = wmax;
                     redraw_und_pruefen(e);
@@ -157,13 +148,13 @@ TEST_F(Zustandsraum, EveryPairOfExtremeNumbers) {
         for (int z2 = 0; z2 < 48; ++z2, ++s) {
             if (fehlschlaege > 10) return;
             Einstellungen e;
-            zahlen_setzen(e, 1, z1);
-            zahlen_setzen(e, 2, z2);
-            if (e.U1abs == 0 && e.U2abs == 0) continue;
-            struktur_setzen(e, 1, (s * 5) % 12);
-            struktur_setzen(e, 2, (s * 7 + 3) % 12);
-            e.zeitfunktion = s % 3;
-            e.darstellung = (s / 3) % 3;
+            zahlen_setzen(e.impulse[0], z1);
+            zahlen_setzen(e.impulse[1], z2);
+            if (e.impulse[0].Uabs == 0 && e.impulse[1].Uabs == 0) continue;
+            struktur_setzen(e.impulse[0], (s * 5) % 12);
+            struktur_setzen(e.impulse[1], (s * 7 + 3) % 12);
+            e.zeitfunktion = static_cast<Zeitfunktion>(s % 3);
+            e.darstellung = static_cast<Darstellung>((s / 3) % 3);
             const auto [wmin, wmax] = BEREICHE[(s / 9) % 4];
             e.wmin_faktor = wmin, e.wmax_faktor = wmax;
             redraw_und_pruefen(e);
@@ -176,11 +167,11 @@ TEST_F(Zustandsraum, BothPeakValuesZero) {
     for (int p = 0; p < 12; ++p)
         for (int dar = 0; dar < 3; ++dar) {
             Einstellungen e;
-            struktur_setzen(e, 1, p);
-            struktur_setzen(e, 2, 11 - p);
-            e.U1abs = e.U2abs = 0;
-            e.darstellung = dar;
-            e.zeitfunktion = p % 3;
+            struktur_setzen(e.impulse[0], p);
+            struktur_setzen(e.impulse[1], 11 - p);
+            e.impulse[0].Uabs = e.impulse[1].Uabs = 0;
+            e.darstellung = static_cast<Darstellung>(dar);
+            e.zeitfunktion = static_cast<Zeitfunktion>(p % 3);
             redraw_und_pruefen(e);
         }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "erweitert_ausgabe.h"
+#include "einstellungen_ausgabe.h"
 #include "spektrum.h"
 #include "spektrum_test_hilfe.h"
 
@@ -20,7 +21,7 @@ const long double PI_R = ld(spektrum_test::PI_L), ZWEI_PI_R = ld(spektrum_test::
 
 using namespace spektrum_test;
 using Komplex = std::complex<long double>;
-using Zeitfunktion = std::function<long double(long double)>;
+using Verlauf = std::function<long double(long double)>;
 
 // Nodes and weights of the m-point Gauss–Legendre rule on [-1, 1], by Newton's method on P_m.
 struct GaussLegendre {
@@ -47,7 +48,7 @@ struct GaussLegendre {
 };
 
 // ∫_a^b u(t) e^{-j w t} dt over pieces on which u is smooth (the kinks are the piece ends).
-Komplex fourier_integral(const Zeitfunktion& u, const std::vector<long double>& stuecke, long double w) {
+Komplex fourier_integral(const Verlauf& u, const std::vector<long double>& stuecke, long double w) {
     static const GaussLegendre regel(20);
     constexpr int PANELE = 32;
     Komplex summe = 0;
@@ -68,12 +69,12 @@ Komplex fourier_integral(const Zeitfunktion& u, const std::vector<long double>& 
 Komplex referenz(const Puls& p, long double w) {
     const long double U = ld(p.U), T = ld(p.T), dT = ld(p.dT), a = dT - T / 2, b = dT + T / 2;
     const bool abgeleitet = p.einfluss == 1;
-    if (p.form == FORM_RECHTECK) {
+    if (p.form == Impulsform::rechteck) {
         if (!abgeleitet) return fourier_integral([&](long double) { return U; }, {a, b}, w);
         // the derivative is U δ(t - a) - U δ(t - b)
         return U * (Komplex(std::cos(w * a), -std::sin(w * a)) - Komplex(std::cos(w * b), -std::sin(w * b)));
     }
-    if (p.form == FORM_DREIECK) {
+    if (p.form == Impulsform::dreieck) {
         if (!abgeleitet)
             return fourier_integral([&](long double t) { return U * (1 - std::fabs(t - dT) / (T / 2)); }, {a, dT, b},
                                     w);
@@ -118,7 +119,7 @@ protected:
 };
 
 // The other pulse of each check, so that each slot's selection and the sum are tested too.
-const Puls ANDERER = {FORM_DREIECK, 1, 0.8L, 0.6L, -0.4L};
+const Puls ANDERER = {Impulsform::dreieck, 1, 0.8L, 0.6L, -0.4L};
 
 TEST_F(FourierTest, ClosedFormsEqualTheFourierIntegral) {
     const struct {
@@ -128,13 +129,13 @@ TEST_F(FourierTest, ClosedFormsEqualTheFourierIntegral) {
     // neighbours, the bell's removable pole at ±2π/T, high frequencies, both signs.
     const long double faktoren[] = {0,        1e-9L,   0.31L, -0.31L,      1 - 1e-3L, 1,    1 + 1e-5L, -1 + 1e-4L,
                                     -1,       -1 - 1e-5L, 2 - 1e-3L, 2, 2 + 1e-6L, 3.7L, -7.25L};
-    for (const std::string& form : {FORM_RECHTECK, FORM_DREIECK, FORM_COS2}) {
+    for (Impulsform form : {Impulsform::rechteck, Impulsform::dreieck, Impulsform::cos2}) {
         for (const auto& par : parameter) {
             // w = ±2π/T hits the bell's removable pole exactly only when T is a power of two; a few ulps
             // off it the closed form divides two rounding errors, so such points are left out.
             const bool exakt = std::ldexp(1.0L, std::ilogb(ld(par.T))) == ld(par.T);
             for (const long double f : faktoren) {
-                if (form == FORM_COS2 && std::fabs(f) == 1 && !exakt) continue;
+                if (form == Impulsform::cos2 && std::fabs(f) == 1 && !exakt) continue;
                 const long double w = f * ZWEI_PI_R / ld(par.T);
                 const Puls unveraendert = {form, 0, par.U, par.T, par.dT};
                 const Puls abgeleitet = {form, 1, par.U, par.T, par.dT};
@@ -144,9 +145,9 @@ TEST_F(FourierTest, ClosedFormsEqualTheFourierIntegral) {
                 for (const int zeitfunktion : {0, 1, 2}) {
                     SCOPED_TRACE(beschreibung(unveraendert, f, w, zeitfunktion));
                     Einstellungen e;
-                    e.zeitfunktion = zeitfunktion;
-                    setze_impuls(e, zeitfunktion == 1 ? 2 : 1, unveraendert);
-                    setze_impuls(e, zeitfunktion == 1 ? 1 : 2, ANDERER);
+                    e.zeitfunktion = static_cast<::Zeitfunktion>(zeitfunktion);
+                    setze_impuls(e, zeitfunktion == 1 ? 1 : 0, unveraendert);
+                    setze_impuls(e, zeitfunktion == 1 ? 0 : 1, ANDERER);
                     const Komplex dazu = zeitfunktion == 2 ? referenz(ANDERER, w) : Komplex(0);
 
                     const Ergebnis u = berechnet(e, s, w);
@@ -154,7 +155,7 @@ TEST_F(FourierTest, ClosedFormsEqualTheFourierIntegral) {
                     EXPECT_LE(std::abs(u.wert - u_ref), 1e-14L * (skala + 2)) << "got " << u.wert << ", integral " << u_ref;
                     EXPECT_LE(std::fabs(u.betrag_wert - std::fmax(std::abs(u_ref), 1e-100L)), 1e-14L * (skala + 2));
 
-                    setze_impuls(e, zeitfunktion == 1 ? 2 : 1, abgeleitet);
+                    setze_impuls(e, zeitfunktion == 1 ? 1 : 0, abgeleitet);
                     const Ergebnis d = berechnet(e, s, w);
                     const Komplex d_ref = referenz(abgeleitet, w) + dazu;
                     EXPECT_LE(std::abs(d.wert - d_ref), 1e-14L * (skala_ab + 2))

@@ -21,24 +21,18 @@ inline void extreme_zuruecksetzen(Spektrum& s) {
 }
 
 struct Puls {
-    std::string form;
-    int einfluss;
+    Impulsform form;
+    int einfluss;  // 0 unchanged, 1 differentiated
     Extended U, T, dT;  // U signed: the polarity and the peak value together
 };
 
-inline void setze_impuls(Einstellungen& e, int nummer, const Puls& p) {
-    amplitude_setzen(e, nummer, p.U);
-    if (nummer == 1) {
-        e.impulsform1 = p.form;
-        e.einfluss1 = p.einfluss;
-        e.T1 = p.T;
-        e.dT1 = p.dT;
-    } else {
-        e.impulsform2 = p.form;
-        e.einfluss2 = p.einfluss;
-        e.T2 = p.T;
-        e.dT2 = p.dT;
-    }
+// Pulse k (0 or 1) of e.
+inline void setze_impuls(Einstellungen& e, std::size_t k, const Puls& p) {
+    Impuls& i = e.impulse[k];
+    amplitude_setzen(i, p.U);
+    i.impulsform = p.form;
+    i.einfluss = static_cast<Einfluss>(p.einfluss);
+    i.T = p.T;
+    i.dT = p.dT;
 }
-
 }  // namespace spektrum_test

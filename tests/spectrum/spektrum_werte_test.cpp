@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "erweitert_ausgabe.h"
+#include "einstellungen_ausgabe.h"
 #include "extended.h"
 #include "naehe.h"
 #include "spektrum.h"
@@ -48,38 +49,38 @@ struct WertFall {
 TEST_F(SpektrumWerteTest, StoredSampleForKnownDensities) {
     const Extended rt2 = ext::wurzel(2);
     const WertFall faelle[] = {
-        {"rectangle unchanged at pi (pulse 2 set but not examined)", 0, 1, {FORM_RECHTECK, 0, 1, 1, 0}, PI_L,
+        {"rectangle unchanged at pi (pulse 2 set but not examined)", 0, 1, {Impulsform::rechteck, 0, 1, 1, 0}, PI_L,
          2 / PI_L, 0, 0},
-        {"default pulse 2 at pi/4: positive imaginary part", 1, 2, {FORM_RECHTECK, 0, -1, 1, 2}, PI_L / 4, 0,
+        {"default pulse 2 at pi/4: positive imaginary part", 1, 2, {Impulsform::rechteck, 0, -1, 1, 2}, PI_L / 4, 0,
          8 * Extended(std::sin(ext::als_long_double(PI_L / 8))) / PI_L, 90},
-        {"rectangle shifted by 1/4 at pi: sign of the shift factor", 0, 1, {FORM_RECHTECK, 0, 1, 1, 0.25L}, PI_L,
+        {"rectangle shifted by 1/4 at pi: sign of the shift factor", 0, 1, {Impulsform::rechteck, 0, 1, 1, 0.25L}, PI_L,
          rt2 / PI_L, -rt2 / PI_L, -45},
-        {"rectangle shifted by -1/4 at pi", 0, 1, {FORM_RECHTECK, 0, 1, 1, -0.25L}, PI_L, rt2 / PI_L, rt2 / PI_L, 45},
-        {"negative rectangle at pi: angle 180", 0, 1, {FORM_RECHTECK, 0, -1, 1, 0}, PI_L, -2 / PI_L, 0, 180},
-        {"triangle unchanged at 2 pi", 0, 1, {FORM_DREIECK, 0, 1, 1, 0}, ZWEI_PI_L, 2 / (PI_L * PI_L), 0, 0},
-        {"triangle differentiated at 2 pi", 0, 1, {FORM_DREIECK, 1, 1, 1, 0}, ZWEI_PI_L, 0, 4 / PI_L, 90},
-        {"bell unchanged at pi", 0, 1, {FORM_COS2, 0, 1, 1, 0}, PI_L, 4 / (3 * PI_L), 0, 0},
-        {"bell unchanged at exactly 2 pi: limit U T / 4", 0, 1, {FORM_COS2, 0, 1, 1, 0}, ZWEI_PI_L, 0.25L, 0, 0},
-        {"bell unchanged at exactly -2 pi", 0, 1, {FORM_COS2, 0, 1, 1, 0}, -ZWEI_PI_L, 0.25L, 0, 0},
-        {"bell differentiated at exactly 2 pi: limit U pi / 2", 0, 1, {FORM_COS2, 1, 1, 1, 0}, ZWEI_PI_L, 0,
+        {"rectangle shifted by -1/4 at pi", 0, 1, {Impulsform::rechteck, 0, 1, 1, -0.25L}, PI_L, rt2 / PI_L, rt2 / PI_L, 45},
+        {"negative rectangle at pi: angle 180", 0, 1, {Impulsform::rechteck, 0, -1, 1, 0}, PI_L, -2 / PI_L, 0, 180},
+        {"triangle unchanged at 2 pi", 0, 1, {Impulsform::dreieck, 0, 1, 1, 0}, ZWEI_PI_L, 2 / (PI_L * PI_L), 0, 0},
+        {"triangle differentiated at 2 pi", 0, 1, {Impulsform::dreieck, 1, 1, 1, 0}, ZWEI_PI_L, 0, 4 / PI_L, 90},
+        {"bell unchanged at pi", 0, 1, {Impulsform::cos2, 0, 1, 1, 0}, PI_L, 4 / (3 * PI_L), 0, 0},
+        {"bell unchanged at exactly 2 pi: limit U T / 4", 0, 1, {Impulsform::cos2, 0, 1, 1, 0}, ZWEI_PI_L, 0.25L, 0, 0},
+        {"bell unchanged at exactly -2 pi", 0, 1, {Impulsform::cos2, 0, 1, 1, 0}, -ZWEI_PI_L, 0.25L, 0, 0},
+        {"bell differentiated at exactly 2 pi: limit U pi / 2", 0, 1, {Impulsform::cos2, 1, 1, 1, 0}, ZWEI_PI_L, 0,
          PI_L / 2, 90},
-        {"bell differentiated at exactly -2 pi: limit -U pi / 2", 0, 1, {FORM_COS2, 1, 1, 1, 0}, -ZWEI_PI_L, 0,
+        {"bell differentiated at exactly -2 pi: limit -U pi / 2", 0, 1, {Impulsform::cos2, 1, 1, 1, 0}, -ZWEI_PI_L, 0,
          -PI_L / 2, -90},
-        {"bell, T = 2, at exactly pi: limit U T / 4", 0, 1, {FORM_COS2, 0, 3, 2, 0}, PI_L, 1.5L, 0, 0},
-        {"bell, T = 1/2, differentiated at exactly -4 pi, pulse 2", 1, 2, {FORM_COS2, 1, -2, 0.5L, 0},
+        {"bell, T = 2, at exactly pi: limit U T / 4", 0, 1, {Impulsform::cos2, 0, 3, 2, 0}, PI_L, 1.5L, 0, 0},
+        {"bell, T = 1/2, differentiated at exactly -4 pi, pulse 2", 1, 2, {Impulsform::cos2, 1, -2, 0.5L, 0},
          -2 * ZWEI_PI_L, 0, PI_L, 90},
-        {"bell at exactly 2 pi shifted by 1/4", 0, 1, {FORM_COS2, 0, 1, 1, 0.25L}, ZWEI_PI_L, 0, -0.25L, -90},
-        {"bell differentiated at exactly 2 pi shifted by 1/4", 0, 1, {FORM_COS2, 1, 1, 1, 0.25L}, ZWEI_PI_L,
+        {"bell at exactly 2 pi shifted by 1/4", 0, 1, {Impulsform::cos2, 0, 1, 1, 0.25L}, ZWEI_PI_L, 0, -0.25L, -90},
+        {"bell differentiated at exactly 2 pi shifted by 1/4", 0, 1, {Impulsform::cos2, 1, 1, 1, 0.25L}, ZWEI_PI_L,
          PI_L / 2, 0, 0},
-        {"rectangle differentiated, T = 2, at pi/2", 0, 1, {FORM_RECHTECK, 1, 1, 2, 0}, PI_L / 2, 0, 2, 90},
-        {"negative rectangle differentiated, shifted by 1/2, at pi/2", 0, 1, {FORM_RECHTECK, 1, -1, 1, 0.5L},
+        {"rectangle differentiated, T = 2, at pi/2", 0, 1, {Impulsform::rechteck, 1, 1, 2, 0}, PI_L / 2, 0, 2, 90},
+        {"negative rectangle differentiated, shifted by 1/2, at pi/2", 0, 1, {Impulsform::rechteck, 1, -1, 1, 0.5L},
          PI_L / 2, -1, -1, -135},
     };
     for (const WertFall& f : faelle) {
         SCOPED_TRACE(f.name);
         Einstellungen e;
-        e.zeitfunktion = f.zeitfunktion;
-        setze_impuls(e, f.impuls, f.puls);
+        e.zeitfunktion = static_cast<Zeitfunktion>(f.zeitfunktion);
+        setze_impuls(e, f.impuls - 1, f.puls);  // the table counts pulses from 1
         spektrum_berechnen(e, s, 7, f.w);
         const Extended a = Extended(std::hypot(ext::als_long_double(f.re), ext::als_long_double(f.im)));
         EXPECT_TRUE(nahe(s.realteil[7], f.re, 1e-15L, 1e-18L));
@@ -97,14 +98,14 @@ TEST_F(SpektrumWerteTest, AngleIsInDegreesAtExtendedPrecision) {
         Puls puls1;
         Extended grad;
     } faelle[] = {
-        {"differentiated rectangle: +90", {FORM_RECHTECK, 1, 1, 1, 0}, 90},
-        {"negative differentiated rectangle: -90", {FORM_RECHTECK, 1, -1, 1, 0}, -90},
-        {"negative rectangle: 180", {FORM_RECHTECK, 0, -1, 1, 0}, 180},
+        {"differentiated rectangle: +90", {Impulsform::rechteck, 1, 1, 1, 0}, 90},
+        {"negative differentiated rectangle: -90", {Impulsform::rechteck, 1, -1, 1, 0}, -90},
+        {"negative rectangle: 180", {Impulsform::rechteck, 0, -1, 1, 0}, 180},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         Einstellungen e;
-        setze_impuls(e, 1, f.puls1);
+        setze_impuls(e, 0, f.puls1);
         spektrum_berechnen(e, s, 0, 1.25L);
         EXPECT_TRUE(nahe(s.winkel[0], f.grad, 1e-18L, 0));
     }
@@ -118,18 +119,18 @@ TEST_F(SpektrumWerteTest, WorkedNumbersAsPrinted) {
     EXPECT_TRUE(nahe(s.betrag_db[0], -3.9224L, 1e-5L));
     EXPECT_EQ(s.winkel[0], 0);
 
-    e.zeitfunktion = 1;  // default pulse 2 at pi/4
+    e.zeitfunktion = Zeitfunktion::u2;  // default pulse 2 at pi/4
     spektrum_berechnen(e, s, 1, PI_L / 4);
     EXPECT_TRUE(nahe(s.imagteil[1], 0.97450L, 1e-5L));
     EXPECT_TRUE(nahe(s.winkel[1], 90, 1e-15L));
 
     Einstellungen anders;
-    anders.impulsform1 = FORM_DREIECK;
-    anders.einfluss1 = 1;
+    anders.impulse[0].impulsform = Impulsform::dreieck;
+    anders.impulse[0].einfluss = Einfluss::abgeleitet;
     spektrum_berechnen(anders, s, 2, ZWEI_PI_L);
     EXPECT_TRUE(nahe(s.imagteil[2], 1.27324L, 1e-5L));
-    anders.impulsform1 = FORM_COS2;
-    anders.einfluss1 = 0;
+    anders.impulse[0].impulsform = Impulsform::cos2;
+    anders.impulse[0].einfluss = Einfluss::unveraendert;
     spektrum_berechnen(anders, s, 3, PI_L);
     EXPECT_TRUE(nahe(s.realteil[3], 0.42441L, 1e-5L));
 }
@@ -143,19 +144,19 @@ TEST_F(SpektrumWerteTest, ZeroDensityIsStoredAtTheFloor) {
         Puls puls1;
         Extended w;
     } faelle[] = {
-        {"u ges of the defaults at w = 0: equal areas cancel", 2, {FORM_RECHTECK, 0, 1, 1, 0}, 0},
-        {"differentiated rectangle at w = 0", 0, {FORM_RECHTECK, 1, 1, 1, 0.3L}, 0},
-        {"differentiated triangle at w = 0", 0, {FORM_DREIECK, 1, 1, 1, -2}, 0},
-        {"differentiated bell at w = 0", 0, {FORM_COS2, 1, 5, 1, 1}, 0},
-        {"peak value 0", 0, {FORM_DREIECK, 0, 0, 1, 1}, 3.3L},
-        {"peak value 0 at w = 0", 0, {FORM_COS2, 0, 0, 1, 0}, 0},
-        {"negative pulse of peak value 0", 0, {FORM_RECHTECK, 0, -0.0L, 1, 0.5L}, 1.5L},
+        {"u ges of the defaults at w = 0: equal areas cancel", 2, {Impulsform::rechteck, 0, 1, 1, 0}, 0},
+        {"differentiated rectangle at w = 0", 0, {Impulsform::rechteck, 1, 1, 1, 0.3L}, 0},
+        {"differentiated triangle at w = 0", 0, {Impulsform::dreieck, 1, 1, 1, -2}, 0},
+        {"differentiated bell at w = 0", 0, {Impulsform::cos2, 1, 5, 1, 1}, 0},
+        {"peak value 0", 0, {Impulsform::dreieck, 0, 0, 1, 1}, 3.3L},
+        {"peak value 0 at w = 0", 0, {Impulsform::cos2, 0, 0, 1, 0}, 0},
+        {"negative pulse of peak value 0", 0, {Impulsform::rechteck, 0, -0.0L, 1, 0.5L}, 1.5L},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         Einstellungen e;
-        e.zeitfunktion = f.zeitfunktion;
-        setze_impuls(e, 1, f.puls1);
+        e.zeitfunktion = static_cast<Zeitfunktion>(f.zeitfunktion);
+        setze_impuls(e, 0, f.puls1);
         s.betrag[5] = s.betrag_db[5] = 1;
         spektrum_berechnen(e, s, 5, f.w);
         EXPECT_EQ(s.realteil[5], 0);
@@ -170,10 +171,10 @@ TEST_F(SpektrumWerteTest, ZeroDensityIsStoredAtTheFloor) {
     // Both pulses negative with peak value 0 (reachable after the "both zero" refusal): the two
     // negative zeros must not make the angle 180.
     Einstellungen beide;
-    beide.zeitfunktion = 2;
-    setze_impuls(beide, 1, {FORM_RECHTECK, 0, -0.0L, 1, 0.5L});
-    setze_impuls(beide, 2, {FORM_DREIECK, 0, -0.0L, 2, -1});
-    ASSERT_TRUE(ext::negativ(beide.U1()) && ext::negativ(beide.U2()));
+    beide.zeitfunktion = Zeitfunktion::uges;
+    setze_impuls(beide, 0, {Impulsform::rechteck, 0, -0.0L, 1, 0.5L});
+    setze_impuls(beide, 1, {Impulsform::dreieck, 0, -0.0L, 2, -1});
+    ASSERT_TRUE(ext::negativ(beide.impulse[0].U()) && ext::negativ(beide.impulse[1].U()));
     spektrum_berechnen(beide, s, 5, 0);
     EXPECT_EQ(s.winkel[5], 0);
 }
@@ -188,10 +189,10 @@ TEST_F(SpektrumWerteTest, BellNextToThePoleStaysAtTheLimit) {
         for (Extended wert : {w, w_unten}) {
             SCOPED_TRACE(testing::Message() << "steps from 2 pi: " << schritt);
             Einstellungen e;
-            setze_impuls(e, 1, {FORM_COS2, 0, 1, 1, 0});
+            setze_impuls(e, 0, {Impulsform::cos2, 0, 1, 1, 0});
             spektrum_berechnen(e, s, 0, wert);
             EXPECT_TRUE(nahe(s.realteil[0], 0.25L, 1e-8L));
-            setze_impuls(e, 1, {FORM_COS2, 1, 1, 1, 0});
+            setze_impuls(e, 0, {Impulsform::cos2, 1, 1, 1, 0});
             spektrum_berechnen(e, s, 0, wert);
             EXPECT_TRUE(nahe(s.imagteil[0], PI_L / 2, 1e-8L));
         }
@@ -200,20 +201,20 @@ TEST_F(SpektrumWerteTest, BellNextToThePoleStaysAtTheLimit) {
 
 TEST_F(SpektrumWerteTest, SumOfBothPulses) {
     Einstellungen e;
-    e.impulsform1 = FORM_DREIECK;
-    e.dT1 = -0.7L;
-    amplitude_setzen(e, 1, 2);
-    e.impulsform2 = FORM_COS2;
-    e.einfluss2 = 1;
+    e.impulse[0].impulsform = Impulsform::dreieck;
+    e.impulse[0].dT = -0.7L;
+    amplitude_setzen(e.impulse[0], 2);
+    e.impulse[1].impulsform = Impulsform::cos2;
+    e.impulse[1].einfluss = Einfluss::abgeleitet;
     const Extended w = 2.9L;
     Extended re[2], im[2];
     for (int z = 0; z < 2; ++z) {
-        e.zeitfunktion = z;
+        e.zeitfunktion = static_cast<Zeitfunktion>(z);
         spektrum_berechnen(e, s, z, w);
         re[z] = s.realteil[z];
         im[z] = s.imagteil[z];
     }
-    e.zeitfunktion = 2;
+    e.zeitfunktion = Zeitfunktion::uges;
     spektrum_berechnen(e, s, 2, w);
     EXPECT_EQ(s.realteil[2], re[0] + re[1]);
     EXPECT_EQ(s.imagteil[2], im[0] + im[1]);
@@ -223,8 +224,8 @@ TEST_F(SpektrumWerteTest, SumOfBothPulses) {
 // The ten extremes follow every sample, also one whose index is refused.
 TEST_F(SpektrumWerteTest, ExtremesAreWidenedBySweepAndRefusedIndex) {
     Einstellungen e;
-    e.zeitfunktion = 2;
-    e.impulsform2 = FORM_DREIECK;
+    e.zeitfunktion = Zeitfunktion::uges;
+    e.impulse[1].impulsform = Impulsform::dreieck;
     for (int n = -300; n < 400; ++n) spektrum_berechnen(e, s, n, n * 0.01L * ZWEI_PI_L * 1.0001L);
     const struct {
         const char* name;
@@ -248,9 +249,9 @@ TEST_F(SpektrumWerteTest, ExtremesAreWidenedBySweepAndRefusedIndex) {
     }
 
     // A refused sample still widens the extremes: a large triangle outgrows every stored sample.
-    e.zeitfunktion = 0;
-    e.impulsform1 = FORM_DREIECK;
-    amplitude_setzen(e, 1, 50);
+    e.zeitfunktion = Zeitfunktion::u1;
+    e.impulse[0].impulsform = Impulsform::dreieck;
+    amplitude_setzen(e.impulse[0], 50);
     EXPECT_THROW(spektrum_berechnen(e, s, 1101, 0), std::out_of_range);
     EXPECT_EQ(s.real_max, 25);
     EXPECT_EQ(s.betrag_max, 25);

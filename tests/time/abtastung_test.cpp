@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "erweitert_ausgabe.h"
+#include "einstellungen_ausgabe.h"
 #include "extended.h"
 #include "amplitude.h"
 #include "recording_canvas.h"
@@ -16,7 +17,6 @@
 namespace {
 class AbtastungTest : public testing::Test {
 protected:
-    void SetUp() override { set_dezimaltrenner('.'); }
 
     // Every stored sample must be exactly what zeitwert gives at that instant.
     void expect_rows_equal_zeitwert(const Einstellungen& e, Zeitdiagramm& d) {
@@ -26,7 +26,7 @@ protected:
         int abweichungen = 0;
         for (unsigned k = 1; k <= 3; ++k)
             for (int j = 0; j <= ZEIT_SCHRITTE; ++j) {
-                const Extended v = zeitwert(e, d, k, abtastzeit(j, d.t_min, d.t_max));
+                const Extended v = zeitwert(e, d, static_cast<Zeitfunktion>(k - 1), abtastzeit(j, d.t_min, d.t_max));
                 if (d.u_werte[k - 1][j] != v && ++abweichungen <= 3)
                     ADD_FAILURE() << "row " << k << " sample " << j << ": "
                                   << static_cast<double>(d.u_werte[k - 1][j]) << " != " << static_cast<double>(v);
@@ -41,18 +41,17 @@ protected:
 
 TEST_F(AbtastungTest, SamplesEqualZeitwertForEveryShapeAndForm) {
     // Overlapping pulses, so that u ges adds non-zero values of both.
-    const std::string formen[] = {FORM_RECHTECK, FORM_DREIECK, FORM_COS2};
-    for (const std::string& form1 : formen)
+    const Impulsform formen[] = {Impulsform::rechteck, Impulsform::dreieck, Impulsform::cos2};
+    for (Impulsform form1 : formen)
         for (int einfluss1 : {0, 1})
-            for (const std::string& form2 : formen)
+            for (Impulsform form2 : formen)
                 for (int einfluss2 : {0, 1}) {
-                    SCOPED_TRACE(form1 + "/" + std::to_string(einfluss1) + " + " + form2 + "/" +
-                                 std::to_string(einfluss2));
+                    SCOPED_TRACE(testing::Message() << form1 << "/" << einfluss1 << " + " << form2 << "/" << einfluss2);
                     Einstellungen e;
-                    e.impulsform1 = form1, e.einfluss1 = einfluss1;
-                    e.impulsform2 = form2, e.einfluss2 = einfluss2;
-                    amplitude_setzen(e, 1, 1.5L), e.T1 = 1, e.dT1 = 0;
-                    amplitude_setzen(e, 2, -0.8L), e.T2 = 0.7L, e.dT2 = 0.3L;
+                    e.impulse[0].impulsform = form1, e.impulse[0].einfluss = static_cast<Einfluss>(einfluss1);
+                    e.impulse[1].impulsform = form2, e.impulse[1].einfluss = static_cast<Einfluss>(einfluss2);
+                    amplitude_setzen(e.impulse[0], 1.5L), e.impulse[0].T = 1, e.impulse[0].dT = 0;
+                    amplitude_setzen(e.impulse[1], -0.8L), e.impulse[1].T = 0.7L, e.impulse[1].dT = 0.3L;
                     Zeitdiagramm d;
                     zeitbereich_bestimmen(e, d);
                     expect_rows_equal_zeitwert(e, d);
@@ -62,9 +61,9 @@ TEST_F(AbtastungTest, SamplesEqualZeitwertForEveryShapeAndForm) {
 // A slope of 2e12 cancels at the centre only after it has swallowed the unchanged pulse 2.
 TEST_F(AbtastungTest, SamplesKeepTheOrderOfAdditions) {
     Einstellungen e;
-    e.impulsform1 = FORM_DREIECK, e.einfluss1 = 1;
-    amplitude_setzen(e, 1, 100), e.T1 = 1e-10L, e.dT1 = 0;
-    amplitude_setzen(e, 2, 1e-10L), e.T2 = 1, e.dT2 = 0;
+    e.impulse[0].impulsform = Impulsform::dreieck, e.impulse[0].einfluss = Einfluss::abgeleitet;
+    amplitude_setzen(e.impulse[0], 100), e.impulse[0].T = 1e-10L, e.impulse[0].dT = 0;
+    amplitude_setzen(e.impulse[1], 1e-10L), e.impulse[1].T = 1, e.impulse[1].dT = 0;
     Zeitdiagramm d;
     d.t_min = -1e-10L, d.t_max = 1e-10L;
     expect_rows_equal_zeitwert(e, d);
@@ -91,31 +90,22 @@ const Zahlen ZAHLEN[] = {
     {"narrow and far", 1e-5L, -50, 1, 1, 50, 1},
 };
 
-// One pulse's structure as a number 0 .. 11: shape, form and polarity.
-void struktur_setzen(Einstellungen& e, int impuls, int code) {
-    const std::string formen[] = {FORM_RECHTECK, FORM_DREIECK, FORM_COS2};
-    const std::string& form = formen[code % 3];
-    const int einfluss = (code / 3) % 2, polung = code < 6 ? +1 : -1;
-    if (impuls == 1) e.impulsform1 = form, e.einfluss1 = einfluss, e.polung1 = polung;
-    else e.impulsform2 = form, e.einfluss2 = einfluss, e.polung2 = polung;
-}
-
 // The time diagram's curve, scales and labels against zeitwert evaluated sample by sample, the way the
 // diagram is defined: every row sampled, the extremes of all 22 503 samples in the order row 1, row 2,
 // row 3, the selected row mapped to pixels.
-void expect_curve_from_zeitwert(const Einstellungen& e, Zeitdiagramm& z, int auswahl) {
+void expect_curve_from_zeitwert(const Einstellungen& e, Zeitdiagramm& z) {
     std::vector<std::array<Extended, ZEIT_SCHRITTE + 1>> zeilen(3);
-    Extended u_min = zeitwert(e, z, 1, abtastzeit(0, z.t_min, z.t_max)), u_max = u_min;
+    Extended u_min = zeitwert(e, z, Zeitfunktion::u1, abtastzeit(0, z.t_min, z.t_max)), u_max = u_min;
     for (unsigned k = 1; k <= 3; ++k)
         for (int j = 0; j <= ZEIT_SCHRITTE; ++j) {
-            const Extended v = zeitwert(e, z, k, abtastzeit(j, z.t_min, z.t_max));
+            const Extended v = zeitwert(e, z, static_cast<Zeitfunktion>(k - 1), abtastzeit(j, z.t_min, z.t_max));
             zeilen[k - 1][j] = v;
             if (v > u_max) u_max = v;
             if (v < u_min) u_min = v;
         }
 
     RecordingCanvas c;
-    zeitfunktion_zeichnen(c, e, z, auswahl);
+    zeitfunktion_zeichnen(c, e, z);
     amplituden_beschriften(c, z);
     if (u_max > u_min) {
         EXPECT_EQ(z.u_min, u_min);
@@ -132,7 +122,7 @@ void expect_curve_from_zeitwert(const Einstellungen& e, Zeitdiagramm& z, int aus
     std::vector<std::array<int, 4>> erwartet = {{390, z.y_null, 400, z.y_null}};
     for (int j = 0; j <= ZEIT_SCHRITTE; ++j) {
         const int x = zeit_zu_x(abtastzeit(j, z.t_min, z.t_max), z.t_min, z.t_max);
-        const int y = wert_zu_y(zeilen[auswahl - 1][j], z.u_min, z.u_max);
+        const int y = wert_zu_y(zeilen[static_cast<int>(e.zeitfunktion)][j], z.u_min, z.u_max);
         erwartet.push_back({erwartet.back()[2], erwartet.back()[3], x, y});
     }
     erwartet.push_back({erwartet.back()[2], erwartet.back()[3], 900, z.y_null});
@@ -151,13 +141,14 @@ TEST_F(AbtastungTest, CurveAndScalesEqualZeitwertOverTheStateSweep) {
     auto pruefen = [&](int struktur1, int struktur2, const Zahlen& zahlen) {
         SCOPED_TRACE(testing::Message() << zahlen.name << ", structures " << struktur1 << " and " << struktur2);
         Einstellungen e;
-        struktur_setzen(e, 1, struktur1);
-        struktur_setzen(e, 2, struktur2);
-        e.T1 = zahlen.T1, e.dT1 = zahlen.dT1, e.U1abs = zahlen.U1abs;
-        e.T2 = zahlen.T2, e.dT2 = zahlen.dT2, e.U2abs = zahlen.U2abs;
+        struktur_setzen(e.impulse[0], struktur1);
+        struktur_setzen(e.impulse[1], struktur2);
+        e.impulse[0].T = zahlen.T1, e.impulse[0].dT = zahlen.dT1, e.impulse[0].Uabs = zahlen.U1abs;
+        e.impulse[1].T = zahlen.T2, e.impulse[1].dT = zahlen.dT2, e.impulse[1].Uabs = zahlen.U2abs;
         Zeitdiagramm d;
         zeitbereich_bestimmen(e, d);
-        expect_curve_from_zeitwert(e, d, 1 + fall++ % 3);
+        e.zeitfunktion = static_cast<Zeitfunktion>(fall++ % 3);
+        expect_curve_from_zeitwert(e, d);
     };
     for (int s1 = 0; s1 < 12; ++s1)
         for (int s2 = 0; s2 < 12; ++s2) pruefen(s1, s2, ZAHLEN[(s1 * 12 + s2) % anzahl]);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "erweitert_ausgabe.h"
+#include "einstellungen_ausgabe.h"
 #include "extended.h"
 #include "naehe.h"
 #include "recording_canvas.h"
@@ -31,7 +32,6 @@ Einstellungen schwarzer_hintergrund() {
 
 class ZeitdiagrammTest : public testing::Test {
 protected:
-    void SetUp() override { set_dezimaltrenner('.'); }
 
     // The diagram's steps in the order of a redraw, with the formula texts left out; like a redraw,
     // each starts from a fresh diagram.
@@ -41,7 +41,7 @@ protected:
         zeitrahmen_zeichnen(c, e);
         zeitbereich_bestimmen(e, d);
         zeitbereich_beschriften(c, e, d);
-        zeitfunktion_zeichnen(c, e, d, e.zeitfunktion + 1);
+        zeitfunktion_zeichnen(c, e, d);
         zeitachsen_zeichnen(c, e, d);
         amplituden_beschriften(c, d);
     }
@@ -154,7 +154,7 @@ TEST_F(ZeitdiagrammTest, SwitchingTheFunctionChangesOnlyCurveAndColour) {
     } faelle[] = {{0, FARBEN.u1, 70}, {1, FARBEN.u2, 130}, {2, FARBEN.uges, 70}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << "zeitfunktion " << f.zeitfunktion);
-        e.zeitfunktion = f.zeitfunktion;
+        e.zeitfunktion = static_cast<Zeitfunktion>(f.zeitfunktion);
         zeichnen();
         EXPECT_EQ(d.u_min, u_min);
         EXPECT_EQ(d.u_max, u_max);
@@ -166,7 +166,7 @@ TEST_F(ZeitdiagrammTest, SwitchingTheFunctionChangesOnlyCurveAndColour) {
         EXPECT_EQ(k[750].y2, f.y_bei_749);
     }
     // u2 runs at the bottom edge inside its pulse (t = 2, sample 6250, x 817).
-    e.zeitfunktion = 1;
+    e.zeitfunktion = Zeitfunktion::u2;
     zeichnen();
     EXPECT_EQ(kurve()[6251].y2, 190);
 }
@@ -190,8 +190,8 @@ TEST_F(ZeitdiagrammTest, TimeRangeCoversZeroAndEveryPulseWithPeakValue) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         e = schwarzer_hintergrund();
-        e.U1abs = f.U1abs, e.U2abs = f.U2abs;
-        e.dT1 = f.dT1, e.dT2 = f.dT2;
+        e.impulse[0].Uabs = f.U1abs, e.impulse[1].Uabs = f.U2abs;
+        e.impulse[0].dT = f.dT1, e.impulse[1].dT = f.dT2;
         zeichnen();
         EXPECT_TRUE(nahe(d.t_min, f.t_min));
         EXPECT_TRUE(nahe(d.t_max, f.t_max));
@@ -203,9 +203,9 @@ TEST_F(ZeitdiagrammTest, TimeRangeCoversZeroAndEveryPulseWithPeakValue) {
 }
 
 TEST_F(ZeitdiagrammTest, TwoEqualPositivePulsesPutTheZeroLineBelowTheFrame) {
-    e.polung2 = +1;
-    e.dT2 = 0;
-    e.zeitfunktion = 2;
+    e.impulse[1].polung = Polung::positiv;
+    e.impulse[1].dT = 0;
+    e.zeitfunktion = Zeitfunktion::uges;
     zeichnen();
     EXPECT_EQ(d.u_min, 1);
     EXPECT_EQ(d.u_max, 2);
@@ -224,8 +224,8 @@ TEST_F(ZeitdiagrammTest, TwoEqualPositivePulsesPutTheZeroLineBelowTheFrame) {
 
 // Pulse 2 has no peak value: it leaves the time range, but its zeros still set u_min.
 TEST_F(ZeitdiagrammTest, ZeroRowStillCountsForTheAmplitudeRange) {
-    e.U2abs = 0;
-    e.T1 = 4;
+    e.impulse[1].Uabs = 0;
+    e.impulse[0].T = 4;
     zeichnen();
     EXPECT_TRUE(nahe(d.t_min, -2));
     EXPECT_TRUE(nahe(d.t_max, 2));
@@ -239,27 +239,27 @@ TEST_F(ZeitdiagrammTest, EmptyAmplitudeRangeDrawsAFlatCurveAtMidHeight) {
     const Extended schmal = ext::mal_zweihoch(1, -33);  // ~1.2e-10, edges exactly representable
     const struct {
         const char* name;
-        std::string form1;
+        Impulsform form1;
         int einfluss1;
         Extended U1abs, U2abs, T1, dT1;
         const char* t_min_text;
         const char* t_max_text;
         int x_null;
     } faelle[] = {
-        {"both peak values 0", FORM_RECHTECK, 0, 0, 0, 1, 0, "t min = 0.000E+000", "t max = 2.500E+000", 400},
-        {"both peak values 0, differentiated", FORM_COS2, 1, 0, 0, 1, 0, "t min = 0.000E+000", "t max = 2.500E+000",
+        {"both peak values 0", Impulsform::rechteck, 0, 0, 0, 1, 0, "t min = 0.000E+000", "t max = 2.500E+000", 400},
+        {"both peak values 0, differentiated", Impulsform::cos2, 1, 0, 0, 1, 0, "t min = 0.000E+000", "t max = 2.500E+000",
          400},
-        {"narrow bell between the samples", FORM_COS2, 0, 1, 0, schmal, -0.5L, "t min = -5.000E-001",
+        {"narrow bell between the samples", Impulsform::cos2, 0, 1, 0, schmal, -0.5L, "t min = -5.000E-001",
          "t max = 0.000E+000", 900},
-        {"narrow triangle between the samples", FORM_DREIECK, 0, 1, 0, schmal, -0.5L, "t min = -5.000E-001",
+        {"narrow triangle between the samples", Impulsform::dreieck, 0, 1, 0, schmal, -0.5L, "t min = -5.000E-001",
          "t max = 0.000E+000", 900},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         e = schwarzer_hintergrund();
-        e.impulsform1 = f.form1, e.einfluss1 = f.einfluss1;
-        e.U1abs = f.U1abs, e.U2abs = f.U2abs, e.T1 = f.T1, e.dT1 = f.dT1;
-        e.zeitfunktion = 2;
+        e.impulse[0].impulsform = f.form1, e.impulse[0].einfluss = static_cast<Einfluss>(f.einfluss1);
+        e.impulse[0].Uabs = f.U1abs, e.impulse[1].Uabs = f.U2abs, e.impulse[0].T = f.T1, e.impulse[0].dT = f.dT1;
+        e.zeitfunktion = Zeitfunktion::uges;
         zeichnen();
         EXPECT_EQ(d.u_min, -1e-10L);
         EXPECT_EQ(d.u_max, 1e-10L);

@@ -13,52 +13,16 @@
 #include <vector>
 
 #include "angaben_json.h"
+#include "bildzustaende.h"
 #include "farben.h"
 #include "image_canvas.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
 #include "zeichnung_flach.h"
 
-namespace {
-void zwei_glocken(Einstellungen& z) {
-    z.impulsform1 = z.impulsform2 = FORM_COS2;
-    z.T1 = z.T2 = 10;
-    z.dT1 = -1, z.dT2 = 1;
-    z.zeitfunktion = 2;
-    z.wmin_faktor = -5, z.wmax_faktor = 10;
-}
-
-struct Fall {
-    const char* name;
-    void (*setzen)(Einstellungen&);
-};
-
-const Fall FAELLE[] = {
-    {"start", [](Einstellungen&) {}},
-    {"glocken", zwei_glocken},
-    {"glocken_db", [](Einstellungen& z) { zwei_glocken(z), z.darstellung = 1; }},
-    {"glocken_re_im", [](Einstellungen& z) { zwei_glocken(z), z.darstellung = 2; }},
-    {"spitzen", [](Einstellungen& z) { z.einfluss1 = 1, z.zeitfunktion = 2, z.T2 = 0.3L; }},
-    {"dreieck_glocke_abgeleitet", [](Einstellungen& z) {
-         z.impulsform1 = FORM_DREIECK, z.einfluss1 = 1, z.impulsform2 = FORM_COS2, z.einfluss2 = 1;
-         z.zeitfunktion = 2, z.darstellung = 2, z.dT2 = 0.4L;
-     }},
-    {"schmal_und_breit", [](Einstellungen& z) {
-         z.impulsform1 = FORM_DREIECK, z.T1 = 1e-5L, z.dT1 = -50, z.T2 = 10, z.dT2 = 50, z.U2abs = 100;
-         z.zeitfunktion = 1, z.wmin_faktor = 0, z.wmax_faktor = 10;
-     }},
-    {"steil_schwarz", [](Einstellungen& z) {
-         z.impulsform2 = FORM_DREIECK, z.T2 = 0.01L, z.zeitfunktion = 1, z.weiss_hintergrund = false;
-     }},
-    {"glocke_schwarzweiss", [](Einstellungen& z) {
-         z.impulsform1 = FORM_COS2, z.T1 = 3, z.dT1 = 1.3L, z.farbig = false, z.darstellung = 1;
-     }},
-};
-}  // namespace
-
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--liste") == 0) {
-        for (const Fall& f : FAELLE) std::printf("%s\n", f.name);
+        for (const Bildzustand& f : BILDZUSTAENDE) std::printf("%s\n", f.kennung);
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "--angaben") == 0) {
@@ -69,9 +33,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <case> <out.ppm> [ratio] | --liste\n", argv[0]);
         return 2;
     }
-    const Fall* fall = nullptr;
-    for (const Fall& f : FAELLE)
-        if (std::strcmp(f.name, argv[1]) == 0) fall = &f;
+    const Bildzustand* fall = nullptr;
+    for (const Bildzustand& f : BILDZUSTAENDE)
+        if (std::strcmp(f.kennung, argv[1]) == 0) fall = &f;
     if (!fall) {
         std::fprintf(stderr, "unknown case %s\n", argv[1]);
         return 2;

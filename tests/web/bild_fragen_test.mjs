@@ -5,26 +5,15 @@
 //   node bild_fragen_test.mjs <site dir>
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
+import { voraussetzungen, site_bereitstellen, browser_starten, seite_oeffnen, zeichnungen } from './hilfe.mjs';
 
 const [ordner] = process.argv.slice(2);
-const chromium = process.env.SPEKTRON_CHROMIUM || '/usr/bin/chromium';
-for (const [was, pfad] of [['the built site', `${ordner}/index.html`], ['Chromium', chromium],
-  ['puppeteer-core (npm ci in tests/web)', new URL('node_modules/puppeteer-core/package.json', import.meta.url)]]) {
-  if (!existsSync(pfad)) {
-    console.log(`skipped: ${was} is missing (${pfad})`);
-    process.exit(77);
-  }
-}
-const { server_starten, browser_starten, seite_oeffnen } = await import('./hilfe.mjs');
+voraussetzungen(ordner);
 const UNTERSCHRIFT = 'dünn: festgehaltener Vergleich';
 
-let server;
-before(async () => { server = await server_starten(ordner); });
-after(() => server.schliessen());
+const server = site_bereitstellen(ordner);
 
 const bild = (seite) => seite.evaluate(() => window.spektron.ops_json());
-const zeichnungen = (seite) => seite.evaluate(() => window.spektron.zeichnungen());
 const sichtbare_eintraege = (seite) => seite.$$eval('#menue button', (k) => k.filter((x) => !x.hidden).map((x) => x.textContent));
 
 async function menue(seite, punkt) {
@@ -51,21 +40,28 @@ describe('values under the pointer', () => {
     };
   });
   const pixel = () => seite.evaluate(() => document.getElementById('bild').toDataURL());
+  // The label's left and right edge and its top, in the client area.
+  const etikett = () => seite.$eval('#zeiger', (z) => [z.offsetLeft, z.offsetLeft + z.offsetWidth, z.offsetTop]);
   const warten = () => seite.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 
   test('hovering shows marker and label and changes nothing else; leaving removes them', async () => {
     const { x, y } = await ecke();
     const ops = await bild(seite), n = await zeichnungen(seite), bildpunkte = await pixel();
     const texte = await seite.$$eval('input', (e) => e.map((x) => x.value));
+    // [x, y, label text, markers, where the label stands: its left edge, or (near the window's right
+    // side) its right edge, 14 pixels beside the pointer and 14 below it]
     const faelle = [
-      [500, 100, 't = 1.000E-001\nu1 ( t ) = 1.000E+000', [[500, 70, 121]]],
-      [485, 500, 'w / wo = 5.000E-001\nBetrag | U1 ( j w ) | = 6.366E-001\nWinkel = 0.000E+000 °', [[485, 335, 311], [875, 335, 311]]],
-      [875, 400, 'w / wo = 5.000E-001\nBetrag | U1 ( j w ) | = 6.366E-001\nWinkel = 0.000E+000 °', [[485, 335, 311], [875, 335, 311]]],
+      [500, 100, 't = 1.000E-001\nu1 ( t ) = 1.000E+000', [[500, 70, 121]], { links: 514, oben: 114 }],
+      [485, 500, 'w / wo = 5.000E-001\nBetrag | U1 ( j w ) | = 6.366E-001\nWinkel = 0.000E+000 °', [[485, 335, 311], [875, 335, 311]], { links: 499, oben: 514 }],
+      [875, 400, 'w / wo = 5.000E-001\nBetrag | U1 ( j w ) | = 6.366E-001\nWinkel = 0.000E+000 °', [[485, 335, 311], [875, 335, 311]], { rechts: 861, oben: 414 }],
     ];
-    for (const [px, py, text, striche] of faelle) {
+    for (const [px, py, text, striche, platz] of faelle) {
       await seite.mouse.move(x + px + 0.5, y + py + 0.5, { steps: 3 });
       await warten();
       assert.deepEqual(await anzeige(), { hidden: false, text, striche }, `${px},${py}`);
+      const [links, rechts, oben] = await etikett();
+      assert.deepEqual({ oben, ...('links' in platz ? { links } : { rechts }) }, platz, `${px},${py}`);
+      assert.ok(rechts - links > 100 && rechts <= 1024, `${px},${py}: ${links}..${rechts}`);
     }
     await seite.mouse.move(x + 650, y + 400);  // between the spectrum diagrams
     await warten();

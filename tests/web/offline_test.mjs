@@ -8,23 +8,13 @@ import { appendFileSync, copyFileSync, cpSync, existsSync, mkdirSync, mkdtempSyn
 import { tmpdir } from 'node:os';
 import { join, relative, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { voraussetzungen, server_starten, browser_starten, seite_oeffnen, zeichnungen, wert } from './hilfe.mjs';
 
 const [ordner, eine_datei, skripte] = process.argv.slice(2);
 const offline_werkzeug = join(skripte, 'web-offline.mjs'), eine_datei_werkzeug = join(skripte, 'web-eine-datei.mjs');
-const chromium = process.env.SPEKTRON_CHROMIUM || '/usr/bin/chromium';
-for (const [was, pfad] of [['the built site', `${ordner}/index.html`], ['the one file', eine_datei],
-  ['Chromium', chromium],
-  ['puppeteer-core (npm ci in tests/web)', new URL('node_modules/puppeteer-core/package.json', import.meta.url)]]) {
-  if (!existsSync(pfad)) {
-    console.log(`skipped: ${was} is missing (${pfad})`);
-    process.exit(77);
-  }
-}
-const { server_starten, browser_starten, seite_oeffnen } = await import('./hilfe.mjs');
+voraussetzungen(ordner, { dateien: [['the one file', eine_datei]] });
 
 const warten = (ms) => new Promise((r) => setTimeout(r, ms));
-const zeichnungen = (seite) => seite.evaluate(() => window.spektron.zeichnungen());
-const wert = (seite, id) => seite.$eval(`#${id}`, (e) => e.value);
 
 // The canvas's pixels: a SHA-256 of all of them, and how many are not white (a picture at all).
 const bild = (seite) => seite.evaluate(async () => {

@@ -41,8 +41,7 @@ int main(int argc, char** argv) {
         trenner = argv[2][0];
         i = 3;
     }
-    set_dezimaltrenner(trenner);
-    Steuerung steuerung;
+    Steuerung steuerung(Sprache::de, std::string(1, trenner));
     int x = 0, y = 0;
     steuerung.start(Bildschirmangaben{1280, 1024, 96, 1280, 1024}, x, y);
     for (; i < argc; ++i) {
@@ -66,7 +65,7 @@ int main(int argc, char** argv) {
     RecordingCanvas aufnahme;
     steuerung.zeichnen(aufnahme);
     FlacheZeichnung z = flach(aufnahme.ops());
-    for (const Textaenderung& t : begleittexte(steuerung.einstellungen())) z.controls.emplace_back(t.control, t.text);
+    for (const Textaenderung& t : begleittexte(steuerung.einstellungen(), steuerung.schreibweise())) z.controls.emplace_back(t.control, t.text);
     std::printf("%s\n", als_json(z).c_str());
     return 0;
 }

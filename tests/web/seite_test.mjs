@@ -6,23 +6,18 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { voraussetzungen, site_bereitstellen, browser_starten, seite_oeffnen, zeichnungen, wert, fokus } from './hilfe.mjs';
 
 const [ordner, ops_werkzeug] = process.argv.slice(2);
-const chromium = process.env.SPEKTRON_CHROMIUM || '/usr/bin/chromium';
-for (const [was, pfad] of [['the built site', `${ordner}/index.html`], ['Chromium', chromium],
-  ['puppeteer-core (npm ci in tests/web)', new URL('node_modules/puppeteer-core/package.json', import.meta.url)]]) {
-  if (!existsSync(pfad)) {
-    console.log(`skipped: ${was} is missing (${pfad})`);
-    process.exit(77);
-  }
-}
-const { server_starten, browser_starten, seite_oeffnen } = await import('./hilfe.mjs');
+voraussetzungen(ordner);
 const SCHWARZ = [0, 0, 0], WEISS = [255, 255, 255], BLAU = [0, 0, 255], SILBER = [192, 192, 192];
 const GRAU = [128, 128, 128], AQUA = [0, 255, 255];
+// The start-up's boxes about the screen.
+const WARNUNG_GROESSE = 'Für einen optimalen Betrieb des Programms  SPEKTRON\nmuss die Anzeige minimal   1024 pixel * 768 pixel \n\ndarstellen.';
+const WARNUNG_AUFLOESUNG = 'Für einen optimalen Betrieb des Programms  SPEKTRON\nist die folgende Eistellung für die Anzeige erforderlich:\n\n' +
+  '  +  Systemschrift   k l e i n   ( 96 dpi )\n\nEinstellung unter   Systemsteuerung / Anzeige / Einstellungen / Weitere Optionen';
 
-let server;
-before(async () => { server = await server_starten(ordner); });
-after(() => server.schliessen());
+const server = site_bereitstellen(ordner);
 
 // ---- helpers -----------------------------------------------------------------------------------
 const pixel = (seite, x, y) => seite.evaluate((x, y) => {
@@ -33,9 +28,6 @@ const pixel = (seite, x, y) => seite.evaluate((x, y) => {
 const geraetepixel = (seite, x, y) => seite.evaluate((x, y) =>
   [...document.getElementById('bild').getContext('2d').getImageData(x, y, 1, 1).data.slice(0, 3)], x, y);
 const bildtexte = async (seite) => JSON.parse(await seite.evaluate(() => window.spektron.ops_json())).texte;
-const zeichnungen = (seite) => seite.evaluate(() => window.spektron.zeichnungen());
-const wert = (seite, id) => seite.$eval(`#${id}`, (e) => e.value);
-const fokus = (seite) => seite.evaluate(() => document.activeElement?.id ?? '');
 const gewaehlt = (seite, gruppe) => seite.$$eval(`#${gruppe} input[type=radio]`, (k) => k.findIndex((r) => r.checked));
 
 async function box_lesen(seite) {
@@ -241,6 +233,68 @@ describe('radio groups and lists', () => {
     await seite.keyboard.press('Tab');
     await seite.keyboard.up('Shift');
     assert.equal(await fokus(seite), `RG_polung2_${polung2}`);
+  });
+});
+
+// ---- the tab order -------------------------------------------------------------------------------------
+// Tab and Shift+Tab run through exactly the stops the core names for the state shown: a radio group
+// at its checked button, the colour button not on a black window; round and round.
+describe('the tab order', () => {
+  let browser;
+  before(async () => { browser = await browser_starten(); });
+  after(() => browser.close());
+
+  const STANDARD = ['RG_polung1_0', 'E_U1abs', 'E_Breite1', 'E_Shift1', 'RG_form1_0', 'RG_einfluss1_0', 'RG_polung2_1',
+    'E_U2abs', 'E_Breite2', 'E_Shift2', 'RG_form2_0', 'RG_einfluss2_0', 'Bende', 'B_hinter', 'RG_spektrum_0', 'B_info',
+    'B_mono', 'RG_zeitfunktion_0', 'CB_wmin', 'CB_wmax'];
+  const anders = (liste, ersetzt) => liste.map((id) => (id in ersetzt ? ersetzt[id] : id)).filter((id) => id !== null);
+  const kern_stopps = (seite) => seite.evaluate(() => JSON.parse(window.spektron.tab_folge()).map(([n, i]) => (i >= 0 ? `${n}_${i}` : n)));
+
+  // From the first stop n times Tab, then n times Shift+Tab: the stops reached.
+  async function rundgang(seite, n) {
+    await seite.focus('#RG_polung1_0');
+    const vor = [], zurueck = [];
+    for (let i = 0; i < n; ++i) {
+      await seite.keyboard.press('Tab');
+      vor.push(await fokus(seite));
+    }
+    await seite.keyboard.down('Shift');
+    for (let i = 0; i < n; ++i) {
+      await seite.keyboard.press('Tab');
+      zurueck.push(await fokus(seite));
+    }
+    await seite.keyboard.up('Shift');
+    return { vor, zurueck };
+  }
+
+  test('in every state the stops the core names, forth and back', async () => {
+    const seite = await seite_oeffnen(browser, server.url);
+    const faelle = [
+      ['default', async () => {}, STANDARD],
+      ['a black window: no colour button', () => seite.click('#B_hinter'), anders(STANDARD, { B_mono: null })],
+      ['items chosen, the window white again', async () => {
+        for (const id of ['RG_form1_2', 'RG_einfluss1_1', 'RG_spektrum_1', 'B_hinter']) await seite.click(`#${id}`);
+      }, anders(STANDARD, { RG_form1_0: 'RG_form1_2', RG_einfluss1_0: 'RG_einfluss1_1', RG_spektrum_0: 'RG_spektrum_1' })],
+    ];
+    for (const [name, tun, soll] of faelle) {
+      await tun();
+      assert.deepEqual(await kern_stopps(seite), soll, name);
+      const { vor, zurueck } = await rundgang(seite, soll.length);
+      assert.deepEqual(vor, [...soll.slice(1), soll[0]], `${name}: Tab`);
+      assert.deepEqual(zurueck, [...soll].reverse(), `${name}: Shift+Tab`);
+    }
+    assert.equal(await seite.evaluate(() => window.spektron.box_offen()), false);
+    await seite.close();
+  });
+
+  test('the page in English has the same stops', async () => {
+    const seite = await seite_oeffnen(browser, `${server.url}?sprache=en`, 'en-US');
+    assert.equal(await fokus(seite), 'RG_polung1_0');
+    assert.deepEqual(await kern_stopps(seite), STANDARD);
+    const { vor, zurueck } = await rundgang(seite, STANDARD.length);
+    assert.deepEqual(vor, [...STANDARD.slice(1), STANDARD[0]]);
+    assert.deepEqual(zurueck, [...STANDARD].reverse());
+    await seite.close();
   });
 });
 
@@ -504,9 +558,37 @@ describe('colour schemes and "Beenden"', () => {
   });
 });
 
+// The screen as the browser reports it (its size in CSS pixels, devicePixelRatio): the core turns it
+// into the screen's pixels and dpi as on the desktop and decides the start-up's box by it.
+describe('the screen the browser reports', () => {
+  const faelle = [
+    ['1280 x 1024 at ratio 1 (96 dpi): no box', {}, []],
+    ['800 x 600 at ratio 1: the size box', { bildschirm: [800, 600] }, [WARNUNG_GROESSE]],
+    ['ratio 2 (192 dpi): only the resolution box', { verhaeltnis: 2 }, [WARNUNG_AUFLOESUNG]],
+    ['800 x 600 at ratio 1.25 (120 dpi): only the resolution box', { bildschirm: [800, 600], verhaeltnis: 1.25 }, [WARNUNG_AUFLOESUNG]],
+  ];
+  for (const [name, bildschirm, boxen] of faelle) {
+    test(name, async () => {
+      const browser = await browser_starten(bildschirm);
+      try {
+        const seite = await seite_oeffnen(browser, server.url, 'de-CH', null, { startboxen: boxen });
+        assert.deepEqual(await seite.evaluate(() => [screen.width, screen.height, window.devicePixelRatio]),
+          [...(bildschirm.bildschirm ?? [1280, 1024]), bildschirm.verhaeltnis ?? 1]);
+        assert.deepEqual(seite.startboxen.map((b) => b.titel), boxen.map(() => 'Informationen'));
+        assert.equal(await zeichnungen(seite), 1, 'the picture once the box is answered');
+      } finally {
+        await browser.close();
+      }
+    });
+  }
+});
+
 describe('device-pixel ratio 2', () => {
   let browser, seite;
-  before(async () => { browser = await browser_starten({ verhaeltnis: 2 }); seite = await seite_oeffnen(browser, server.url); });
+  before(async () => {
+    browser = await browser_starten({ verhaeltnis: 2 });
+    seite = await seite_oeffnen(browser, server.url, 'de-CH', null, { startboxen: [WARNUNG_AUFLOESUNG] });
+  });
   after(() => browser.close());
 
   test('the canvas has device pixels; a one-pixel line covers one logical pixel', async () => {
@@ -644,6 +726,7 @@ describe('the picture\'s context menu', () => {
     await tippen(seite, 'E_Breite1', '0.123456789');
     await seite.keyboard.press('Enter');
     await seite.click('#RG_form2_1');
+    await seite.click('#RG_form1_2');
     await seite.click('#RG_zeitfunktion_2');
     await seite.select('#CB_wmax', '7');
     const eingaben = await eingaben_lesen(seite), auswahlen = await auswahlen_lesen(seite);
@@ -653,12 +736,20 @@ describe('the picture\'s context menu', () => {
     assert.equal(await menue_offen(), false);
     const adresse = await seite.evaluate(() => navigator.clipboard.readText());
     assert.ok(adresse.startsWith(`${server.url}#SPEKTRON-Beispiel%201.0%0A`), adresse);
+    // byte for byte the browser's own encoding of the example (its "1 - cos²" included)
+    const text = await seite.evaluate(() => window.spektron.beispiel_text());
+    assert.ok(text.includes('impulsform1 = 1 - cos²\n'), text);
+    assert.equal(adresse, `${server.url}#${encodeURIComponent(text)}`);
     const neu = await seite_oeffnen(browser, adresse);
     await neu.waitForFunction(() => window.spektron.zeichnungen() >= 2);
     assert.deepEqual(await eingaben_lesen(neu), eingaben);
     assert.deepEqual(await auswahlen_lesen(neu), auswahlen);
     // the stored value is the exact one typed, not the edit's four digits
     assert.equal(await neu.evaluate(() => window.spektron.ops_json()), await seite.evaluate(() => window.spektron.ops_json()));
+    // the opened page's link: its address without the "#" part it came with, the same state after it
+    await neu.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
+    await neu.click('#menue_link_kopieren');
+    assert.equal(await neu.evaluate(() => navigator.clipboard.readText()), adresse);
     await neu.close();
   });
 
@@ -845,9 +936,16 @@ async function aktionen(seite, liste) {
   }, liste);
 }
 
-function vergleichen(seite_json, kern_json, name) {
+// What the page's controls beside the picture show: the answers of the actions wrote them.
+const gezeigt = (seite) => seite.evaluate(() => ['E_U1abs', 'E_U2abs', 'l_wo'].map((id) => {
+  const e = document.getElementById(id);
+  return [id, e.tagName === 'INPUT' ? e.value : e.textContent];
+}));
+
+function vergleichen(seite_json, kern_json, name, beiseite) {
   const s = JSON.parse(seite_json), k = JSON.parse(kern_json);
   assert.deepEqual(s.controls, k.controls, `${name}: control texts`);
+  assert.deepEqual(beiseite, k.controls, `${name}: the controls show them`);
   assert.deepEqual(s.texte, k.texte, `${name}: texts`);
   assert.equal(s.ops.length, k.ops.length, `${name}: number of operations`);
   for (let i = 0; i < s.ops.length; i += 5) {
@@ -931,7 +1029,7 @@ for (const [sprache, trenner] of [['de-CH', '.'], ['de-DE', ',']]) {
         await aktionen(seite, eingaben);
         const seite_json = await seite.evaluate(() => window.spektron.ops_json());
         const kern_json = execFileSync(ops_werkzeug, ['--trenner', trenner, ...eingaben], { encoding: 'utf8', maxBuffer: 1 << 28 }).trim();
-        vergleichen(seite_json, kern_json, name);
+        vergleichen(seite_json, kern_json, name, await gezeigt(seite));
         await seite.close();
       });
     }
@@ -953,7 +1051,7 @@ for (const [sprache, trenner] of [['de-CH', '.'], ['de-DE', ',']]) {
         await aktionen(seite, liste);
         const seite_json = await seite.evaluate(() => window.spektron.ops_json());
         const kern_json = execFileSync(ops_werkzeug, ['--trenner', trenner, ...liste], { encoding: 'utf8', maxBuffer: 1 << 28 }).trim();
-        vergleichen(seite_json, kern_json, name);
+        vergleichen(seite_json, kern_json, name, await gezeigt(seite));
       }
       await seite.close();
     });

@@ -3,24 +3,14 @@
 //   node sprache_test.mjs <site dir>
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
+import { voraussetzungen, site_bereitstellen, browser_starten, seite_oeffnen, knoten } from './hilfe.mjs';
 
 const [ordner] = process.argv.slice(2);
-const chromium = process.env.SPEKTRON_CHROMIUM || '/usr/bin/chromium';
-const module_da = (name) => new URL(`node_modules/${name}/package.json`, import.meta.url);
-for (const [was, pfad] of [['the built site', `${ordner}/index.html`], ['Chromium', chromium],
-  ['puppeteer-core (npm ci in tests/web)', module_da('puppeteer-core')], ['axe-core (npm ci in tests/web)', module_da('axe-core')]]) {
-  if (!existsSync(pfad)) {
-    console.log(`skipped: ${was} is missing (${pfad})`);
-    process.exit(77);
-  }
-}
-const { server_starten, browser_starten, seite_oeffnen } = await import('./hilfe.mjs');
+voraussetzungen(ordner, { module: ['axe-core'] });
 const AXE = readFileSync(new URL('node_modules/axe-core/axe.min.js', import.meta.url), 'utf8');
 
-let server;
-before(async () => { server = await server_starten(ordner); });
-after(() => server.schliessen());
+const server = site_bereitstellen(ordner);
 
 // element, German, English: the page's own texts (the hidden ones keep theirs).
 const SEITENTEXTE = [
@@ -43,12 +33,6 @@ async function axe(seite) {
   });
 }
 
-function knoten(baum) {
-  const aus = [];
-  const gehen = (k) => { aus.push(k); (k.children ?? []).forEach(gehen); };
-  gehen(baum);
-  return aus;
-}
 const baum = async (seite) => knoten(await seite.accessibility.snapshot({ interestingOnly: false }));
 const sprache_der_seite = (seite) => seite.evaluate(() => ({
   lang: document.documentElement.lang, sprache: new URL(location.href).searchParams.get('sprache'),

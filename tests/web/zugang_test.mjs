@@ -3,24 +3,14 @@
 //   node zugang_test.mjs <site dir>
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
+import { voraussetzungen, site_bereitstellen, browser_starten, seite_oeffnen, knoten } from './hilfe.mjs';
 
 const [ordner] = process.argv.slice(2);
-const chromium = process.env.SPEKTRON_CHROMIUM || '/usr/bin/chromium';
-const module_da = (name) => new URL(`node_modules/${name}/package.json`, import.meta.url);
-for (const [was, pfad] of [['the built site', `${ordner}/index.html`], ['Chromium', chromium],
-  ['puppeteer-core (npm ci in tests/web)', module_da('puppeteer-core')], ['axe-core (npm ci in tests/web)', module_da('axe-core')]]) {
-  if (!existsSync(pfad)) {
-    console.log(`skipped: ${was} is missing (${pfad})`);
-    process.exit(77);
-  }
-}
-const { server_starten, browser_starten, seite_oeffnen } = await import('./hilfe.mjs');
+voraussetzungen(ordner, { module: ['axe-core'] });
 const AXE = readFileSync(new URL('node_modules/axe-core/axe.min.js', import.meta.url), 'utf8');
 
-let server;
-before(async () => { server = await server_starten(ordner); });
-after(() => server.schliessen());
+const server = site_bereitstellen(ordner);
 
 // role, name: every control once (radio groups as their group; their buttons by their items).
 const NAMEN_DE = [
@@ -38,12 +28,6 @@ const NAMEN_EN = [
 const GRUPPEN_DE = ['Impuls 1 : Polarität', 'Impulsform wählen', 'Impulsform beeinflussen',
   'Darstellung der Spektraldichtefunktion zur oben ausgewählten Zeitfunktion nach', 'Auswahl und Anzeige der Zeitfunktion'];
 
-function knoten(baum) {
-  const aus = [];
-  const gehen = (k) => { aus.push(k); (k.children ?? []).forEach(gehen); };
-  gehen(baum);
-  return aus;
-}
 const baum = async (seite, alles = false) => knoten(await seite.accessibility.snapshot({ interestingOnly: !alles }));
 const kern = (seite, was) => seite.evaluate((w) => window.spektron[w](), was);
 

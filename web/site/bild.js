@@ -9,11 +9,12 @@ let bildbereich = null;    // the picture's part of the client area (the core's)
 let zeichnungen = 0;       // redraws so far
 let letzte_zeit = { rechnen: 0, malen: 0 };
 let ansage_zeit = null;    // the pending announcement of the picture's new summary
-const ANSAGE_PAUSE_MS = 600;  // announced once the picture has settled, not for each frame of a drag
+let ansage_ruhe_ms = 0;    // the core's rest of the redraws before it
 
 export function bild_einrichten() {
   const angaben = json(lage.kern.angaben());
   bildbereich = angaben.bildbereich;
+  ansage_ruhe_ms = angaben.bild_ansage_ruhe_ms;
   maler = new Maler(BREITE, HOEHE, angaben);
 }
 export const anzahl_zeichnungen = () => zeichnungen;
@@ -64,5 +65,5 @@ function bild_text_setzen(canvas, text) {
   $('bild_beschreibung').textContent = text.beschreibung;
   if (zeichnungen === 0) return;  // the first picture is there as the page opens: nothing to announce
   clearTimeout(ansage_zeit);
-  ansage_zeit = setTimeout(() => { $('bild_ansage').textContent = text.kurz; }, ANSAGE_PAUSE_MS);
+  ansage_zeit = setTimeout(() => { $('bild_ansage').textContent = text.kurz; }, ansage_ruhe_ms);
 }

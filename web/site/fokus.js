@@ -1,23 +1,12 @@
 // The focus and the entry protocol: the tab order, leaving an edit (the core checks its text first),
 // Enter and clicks in an edit, and presses of the mouse that would take the focus from an edit.
-import { lage, $, json, EINGABEN } from './lage.js';
+import { lage, $, json, ist_eingabe } from './lage.js';
 import { knoepfe_der_gruppe } from './fenster.js';
 import { ausfuehren } from './antwort.js';
 
-// The stops of the tab order: a radio group is one stop, its checked button; hidden controls none.
+// The stops of the tab order, as the core names them: a control, or a radio group's one button.
 export function tab_kette() {
-  const kette = [];
-  for (const name of lage.tabelle.tab) {
-    const e = lage.el[name];
-    if (!e || e.hidden) continue;
-    if (e.tagName === 'FIELDSET') {
-      const k = knoepfe_der_gruppe(name);
-      kette.push(k.find((r) => r.checked) ?? k[0]);
-    } else {
-      kette.push(e);
-    }
-  }
-  return kette;
+  return json(lage.kern.tab_folge()).map(([name, item]) => (item >= 0 ? knoepfe_der_gruppe(name)[item] : lage.el[name]));
 }
 
 function stop_von(element) {
@@ -36,7 +25,6 @@ export function fokus_setzen(e, alles_waehlen) {
   if (alles_waehlen && e.select) e.select();
 }
 
-const ist_eingabe = (e) => e && EINGABEN.includes(e.id);
 
 // The focused edit is about to lose the focus to another control of the window: the core checks
 // its text. False when the entry was refused (the box has been queued; the focus goes back).

@@ -1,10 +1,9 @@
 // What the page's parts share: the core's module, the built controls and the page's modes.
 export const BREITE = 1024, HOEHE = 716;          // the client area in logical pixels
-export const EINGABEN = ['E_U1abs', 'E_U2abs', 'E_Breite1', 'E_Breite2', 'E_Shift1', 'E_Shift2'];
 
 export const lage = {
   kern: null,            // the WebAssembly module
-  tabelle: null,         // {titel, steuerelemente, tab}
+  tabelle: null,         // {titel, steuerelemente}
   texte: null,           // the page's own menu, dialog and box texts, from the core
   el: {},                // control name -> element (radio groups: the fieldset)
   box_offen: false,      // a modal box is up: no entry check may start meanwhile
@@ -14,3 +13,7 @@ export const lage = {
 
 export const $ = (id) => document.getElementById(id);
 export const json = (s) => JSON.parse(s);
+
+// Whether e is one of the numeric edits of the core's control table.
+export const ist_eingabe = (e) =>
+  !!e && !!lage.tabelle?.steuerelemente.some((s) => s.art === 'eingabe' && s.name === e.id);

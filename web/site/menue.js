@@ -18,16 +18,12 @@ function menue_zeigen(ev) {
 
 function menue_schliessen() { $('menue').hidden = true; }
 
-function link_adresse() {
-  return `${location.href.split('#')[0]}#${encodeURIComponent(lage.kern.beispiel_text())}`;
-}
-
 // The address of the current state to the clipboard; without a clipboard (or its permission) the
 // address bar shows it, ready to be copied by hand.
 async function link_kopieren() {
   menue_schliessen();
   if (lage.box_offen || lage.beendet || !await vor_der_ausgabe('beispiel')) return;
-  const adresse = link_adresse();
+  const adresse = lage.kern.link_adresse(location.href);
   try {
     await navigator.clipboard.writeText(adresse);
   } catch {

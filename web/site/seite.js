@@ -67,7 +67,7 @@ async function starten() {
   $('neustart').addEventListener('click', () => location.reload());
   $('laden').hidden = true;
   $('fenster').hidden = false;
-  const a = json(kern.start(screen.width, screen.height, 96));
+  const a = json(kern.start(screen.width, screen.height, window.devicePixelRatio || 1));  // the core decides the dpi
   fokus_setzen(tab_kette()[0], false);  // the first stop of the tab order, as a window opens
   ausfuehren(a);
   menue_einrichten();
@@ -85,6 +85,7 @@ window.spektron = {
   box_offen: () => lage.box_offen,
   ops_json: () => lage.kern.ops_json(),
   beispiel_text: () => lage.kern.beispiel_text(),
+  tab_folge: () => lage.kern.tab_folge(),
   zeit,
   neu_zeichnen,
   eingabe: (name, text) => { const e = lage.el[name]; e.value = text; return verlassen_erlaubt(e); },

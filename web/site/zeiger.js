@@ -47,8 +47,9 @@ function anzeigen(z) {
   label.style.borderColor = z.farbe;
   label.style.background = z.grund;
   label.hidden = false;
-  label.style.left = `${z.links ? z.x - label.offsetWidth : z.x}px`;
-  label.style.top = `${Math.min(z.y, $('Form1').clientHeight - label.offsetHeight)}px`;
+  const ecke = json(lage.kern.zeiger_ecke(label.offsetWidth, label.offsetHeight, $('Form1').clientHeight));
+  label.style.left = `${ecke.x}px`;
+  label.style.top = `${ecke.y}px`;
 }
 
 const FORM = { koerper: 'ew-resize', kante: 'col-resize', spitze: 'ns-resize', '': '' };
