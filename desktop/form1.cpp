@@ -78,7 +78,6 @@ void TForm1::neu_zeichnen() {
     bild_anpassen();
     const Bild& gezeichnet = steuerung_.zeichnen(bild_);
     bild_.finish();
-    for (const Textaenderung& t : gezeichnet.texte) set_control_text(t.control, t.text);
     ++neuzeichnungen_;
     // A readout shown stays with the pointer and shows the new picture's values.
     if (zeiger_.sichtbar) zeiger_ = steuerung_.zeiger(zeiger_punkt_.x(), zeiger_punkt_.y());

@@ -40,6 +40,7 @@ public:
     const Zeigeranzeige& zeiger() const { return zeiger_; }  // the values under the pointer shown now
 
     // Events of the six edits (reported by TEingabe).
+    void e_change(TEingabe* edit);  // the user changed the text
     void e_click(TEingabe* edit);
     bool e_key(TEingabe* edit, QKeyEvent* taste);  // true: the key was taken here
     void e_exit(TEingabe* edit, Qt::FocusReason grund);
@@ -79,8 +80,8 @@ private:
 
     // form1_handler.cpp
     void handler_verbinden();
-    // Carries out the core's answer; `feld` is the edit the action came from, if any.
-    void ausfuehren(const Antwort& antwort, TEingabe* feld = nullptr);
+    // Carries out the core's answer.
+    void ausfuehren(const Antwort& antwort);
     void auswahl_still_setzen(const std::string& name, int item);
     void set_control_text(const std::string& name, const std::string& text);
 
@@ -125,6 +126,7 @@ private:
     int neuzeichnungen_ = 0;
     Zeigeranzeige zeiger_;        // marker and label over the picture, none while the pointer is elsewhere
     QPoint zeiger_punkt_;         // where the pointer last was over the picture
+    bool zieht_ = false;          // a drag runs: the core's answer to the press began one
     bool ziehen_geplant_ = false; // a drag move waits for the event loop (moves coalesce into one redraw)
     QPoint start_position_;
     bool box_offen_ = false;      // a modal box is showing: no entry check may start meanwhile

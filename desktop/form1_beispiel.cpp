@@ -23,7 +23,6 @@
 #include "bildmenue.h"
 #include "datei.h"
 #include "form1.h"
-#include "form1_eingabe.h"
 #include "steuerung.h"
 #include "texte.h"
 #include "vor_der_ausgabe.h"
@@ -135,14 +134,12 @@ void TForm1::dropEvent(QDropEvent* ereignis) {
     QTimer::singleShot(0, this, [this, pfad] { beispiel_datei_oeffnen(pfad); });
 }
 
-// Before anything is saved or copied, the core decides about the text typed into the focused edit
-// (and, for an example, whether it can be saved); false: the action does not happen.
+// Before anything is saved or copied and before the dialog that opens an example, the core decides
+// about the text typed and not yet committed (and, for an example to save, whether it can be saved);
+// false: the action does not happen.
 bool TForm1::vor_der_ausgabe(bool beispiel) {
-    auto* edit = dynamic_cast<TEingabe*>(focusWidget());
-    std::optional<OffeneEingabe> offen;
-    if (edit) offen = OffeneEingabe{edit->feld(), edit->text().toStdString(), edit->isModified()};
-    const Vorab v = beispiel ? vor_beispiel_ausgabe(steuerung_, offen) : vor_bild_ausgabe(steuerung_, offen);
-    for (const Antwort& a : v.schritte) ausfuehren(a, edit);
+    const Vorab v = beispiel ? vor_beispiel_ausgabe(steuerung_) : vor_bild_ausgabe(steuerung_);
+    for (const Antwort& a : v.schritte) ausfuehren(a);
     return v.weiter;
 }
 
@@ -212,6 +209,7 @@ QString TForm1::vorschlag(const char* endung) const {
 }
 
 bool TForm1::beispiel_oeffnen_waehlen() {
+    if (!vor_der_ausgabe(false)) return false;
     const QString ordner = beispiel_pfad_.isEmpty() ? QString() : QFileInfo(beispiel_pfad_).absolutePath();
     const Sprache sp = steuerung_.sprache();
     const QString pfad = dateiwahl_->oeffnen(this, qtext(Text::dialog_beispiel_oeffnen, sp), ordner,

@@ -1,6 +1,7 @@
-// The numeric edits: an entry is committed when the focus leaves the edit (Tab, Enter, a click
-// elsewhere, or a click into the edit itself); a refused entry keeps the focus in the edit. What
-// happens is the core's answer; the focus mechanics of the toolkit stay here.
+// The numeric edits: an entry is committed when the focus leaves the edit (Tab, a click elsewhere,
+// or a click into the edit itself), by Enter, or first thing in the next action (the core keeps the
+// text typed); a refused entry keeps the focus in the edit. What happens is the core's answer; the
+// focus mechanics of the toolkit stay here.
 #include "form1_eingabe.h"
 
 #include <QFocusEvent>
@@ -11,7 +12,10 @@
 #include "form1.h"
 #include "tasten.h"
 
-TEingabe::TEingabe(Eingabefeld feld, TForm1& form, QWidget* eltern) : QLineEdit(eltern), feld_(feld), form_(form) {}
+TEingabe::TEingabe(Eingabefeld feld, TForm1& form, QWidget* eltern) : QLineEdit(eltern), feld_(feld), form_(form) {
+    // Only the user's changes: the program's setText reports none.
+    connect(this, &QLineEdit::textEdited, this, [this] { form_.e_change(this); });
+}
 
 void TEingabe::focusOutEvent(QFocusEvent* ereignis) {
     QLineEdit::focusOutEvent(ereignis);
@@ -27,10 +31,12 @@ void TEingabe::mouseReleaseEvent(QMouseEvent* ereignis) {
     if (ereignis->button() == Qt::LeftButton) form_.e_click(this);
 }
 
+void TForm1::e_change(TEingabe* edit) { steuerung_.eingabe_getippt(edit->feld(), edit->text().toStdString()); }
+
 // Only a click into the edit that holds the focus, and none while a box is up.
 void TForm1::e_click(TEingabe* edit) {
     if (box_offen_ || window()->focusWidget() != edit) return;
-    ausfuehren(steuerung_.eingabe_geklickt(edit->feld()), edit);
+    ausfuehren(steuerung_.eingabe_geklickt(edit->feld()));
 }
 
 bool TForm1::e_key(TEingabe* edit, QKeyEvent* taste) {
@@ -43,10 +49,10 @@ bool TForm1::e_key(TEingabe* edit, QKeyEvent* taste) {
     druck.meta = m.testFlag(Qt::MetaModifier);
     druck.sonstige = (m & ~(Qt::KeypadModifier | Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
                             Qt::MetaModifier)) != Qt::NoModifier;
-    const Antwort a = steuerung_.taste(edit->feld(), taste_aus(druck));
+    const Antwort a = steuerung_.taste(edit->feld(), taste_aus(druck), edit->text().toStdString());
     if (a.fokus == Fokus::bleibt) return false;
     taste->accept();  // the key itself goes nowhere
-    ausfuehren(a, edit);
+    ausfuehren(a);
     return true;
 }
 
@@ -56,7 +62,7 @@ void TForm1::e_exit(TEingabe* edit, Qt::FocusReason grund) {
     if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return;
     if (box_offen_ || schliesst_) return;
     const Antwort a = steuerung_.eingabe_verlassen(edit->feld(), edit->text().toStdString());
-    ausfuehren(a, edit);
+    ausfuehren(a);
     if (a.fokus == Fokus::zurueck_ins_feld && grund == Qt::MouseFocusReason) maus_schlucken();
 }
 
@@ -80,7 +86,7 @@ bool TForm1::eventFilter(QObject* ziel, QEvent* ereignis) {
         }
     }
     // Esc during a drag returns to the values of the press, whichever control has the focus.
-    if (ereignis->type() == QEvent::KeyPress && steuerung_.zieht() &&
+    if (ereignis->type() == QEvent::KeyPress && zieht_ &&
         static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape) {
         ziehen_abbrechen();
         return true;

@@ -5,8 +5,8 @@
 
 class TForm1;
 
-// One of the six numeric edits. Its entry is committed when the focus leaves it; the window's
-// handlers e_click, e_key and e_exit do the work.
+// One of the six numeric edits. Its entry is committed when the focus leaves it, by Enter, or by the
+// core before the next action; the window's handlers e_change, e_click, e_key and e_exit do the work.
 class TEingabe : public QLineEdit {
 public:
     TEingabe(Eingabefeld feld, TForm1& form, QWidget* eltern);

@@ -46,7 +46,8 @@ void TForm1::handler_verbinden() {
     }
 }
 
-void TForm1::ausfuehren(const Antwort& a, TEingabe* feld) {
+void TForm1::ausfuehren(const Antwort& a) {
+    auto* feld = dynamic_cast<TEingabe*>(control(a.feld));  // the edit the focus step starts from
     for (const Textaenderung& t : a.texte) {
         if (QWidget* w = control(t.control); w == this)
             setWindowTitle(QString::fromStdString(t.text));

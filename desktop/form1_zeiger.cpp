@@ -33,7 +33,7 @@ void TForm1::zeiger_weg() {
 void TForm1::mouseMoveEvent(QMouseEvent* ereignis) {
     QWidget::mouseMoveEvent(ereignis);
     const QPoint punkt = ereignis->position().toPoint();
-    if (steuerung_.zieht()) {
+    if (zieht_) {
         // The moves that arrive before the event loop turns make one step and one redraw.
         zeiger_punkt_ = punkt;
         if (!ziehen_geplant_) {
@@ -49,7 +49,7 @@ void TForm1::mouseMoveEvent(QMouseEvent* ereignis) {
 void TForm1::ziehen_nachholen() {
     if (!ziehen_geplant_) return;
     ziehen_geplant_ = false;
-    if (steuerung_.zieht()) ausfuehren(steuerung_.ziehen(zeiger_punkt_.x(), zeiger_punkt_.y()));
+    if (zieht_) ausfuehren(steuerung_.ziehen(zeiger_punkt_.x(), zeiger_punkt_.y()));
 }
 
 // The pointer's shape tells which grip is under it: sideways for the body, the width at an edge,
@@ -67,22 +67,26 @@ void TForm1::mousePressEvent(QMouseEvent* ereignis) {
     QWidget::mousePressEvent(ereignis);
     if (ereignis->button() != Qt::LeftButton || box_offen_) return;
     const QPoint punkt = ereignis->position().toPoint();
-    ausfuehren(steuerung_.ziehen_beginnen(punkt.x(), punkt.y()));
-    if (steuerung_.zieht()) zeiger_weg();
+    const Antwort a = steuerung_.ziehen_beginnen(punkt.x(), punkt.y());
+    zieht_ = a.zieht;
+    if (zieht_) zeiger_weg();
+    ausfuehren(a);  // a pending entry committed first, or its box
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* ereignis) {
     QWidget::mouseReleaseEvent(ereignis);
-    if (ereignis->button() != Qt::LeftButton || !steuerung_.zieht()) return;
+    if (ereignis->button() != Qt::LeftButton || !zieht_) return;
     zeiger_punkt_ = ereignis->position().toPoint();
     ziehen_geplant_ = true;
     ziehen_nachholen();
+    zieht_ = false;
     ausfuehren(steuerung_.ziehen_beenden());
     zeiger_form(zeiger_punkt_);
 }
 
 void TForm1::ziehen_abbrechen() {
     ziehen_geplant_ = false;
+    zieht_ = false;
     ausfuehren(steuerung_.ziehen_abbrechen());
     unsetCursor();
 }

@@ -71,9 +71,12 @@ std::string als_json(const Antwort& a, Sprache sprache) {
     });
     aus += ",\"fokus\":\"";
     aus += fokus_name(a.fokus);
-    aus += "\",\"redraws\":" + std::to_string(a.redraws);
+    aus += "\",\"feld\":" + json_text(a.feld);
+    aus += ",\"redraws\":" + std::to_string(a.redraws);
     aus += ",\"beenden\":";
     aus += a.beenden ? "true" : "false";
+    aus += ",\"zieht\":";
+    aus += a.zieht ? "true" : "false";
     return aus + "}";
 }
 

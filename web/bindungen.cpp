@@ -3,7 +3,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,12 +69,19 @@ std::string verlassen_json(const std::string& name, const std::string& text) {
     return feld_von_name(name, f) ? antwort_json(steuerung.eingabe_verlassen(f, text)) : UNBEKANNT;
 }
 
-// A key in an edit: whether it is Enter and which modifiers are held; the core says whether it counts.
+// A key in an edit showing `text`: whether it is Enter and which modifiers are held; the core says
+// whether it counts, and commits the entry on Enter.
 std::string taste_json(const std::string& name, bool enter, bool umschalt, bool strg, bool alt, bool meta,
-                       bool sonstige) {
+                       bool sonstige, const std::string& text) {
     Eingabefeld f;
     if (!feld_von_name(name, f)) return UNBEKANNT;
-    return antwort_json(steuerung.taste(f, taste_aus(Tastendruck{enter, umschalt, strg, alt, meta, sonstige})));
+    return antwort_json(steuerung.taste(f, taste_aus(Tastendruck{enter, umschalt, strg, alt, meta, sonstige}), text));
+}
+
+// The user changed an edit's text (the page's "input" event): pending until it is committed.
+void getippt(const std::string& name, const std::string& text) {
+    Eingabefeld f;
+    if (feld_von_name(name, f)) steuerung.eingabe_getippt(f, text);
 }
 
 std::string geklickt_json(const std::string& name) {
@@ -134,7 +140,6 @@ std::string ziehen_beginnen_json(int x, int y) { return antwort_json(steuerung.z
 std::string ziehen_json(int x, int y) { return antwort_json(steuerung.ziehen(x, y)); }
 std::string ziehen_beenden_json() { return antwort_json(steuerung.ziehen_beenden()); }
 std::string ziehen_abbrechen_json() { return antwort_json(steuerung.ziehen_abbrechen()); }
-bool zieht() { return steuerung.zieht(); }
 
 // The picture's menu: the entries offered now, and its two entries of the held reference.
 std::string menuepunkte_json() {
@@ -154,15 +159,10 @@ std::string link_nicht_lesbar_json() {
         fehler_antwort(beispiel_nicht_lesbar_text(text(Text::link, sp), text(Text::link_nicht_kodiert, sp), sp)));
 }
 
-// Before the picture ("bild") or an example ("beispiel", as a link) leaves the page: the focused
-// edit (empty name: none), its text and whether the user changed it. Answers the steps to carry out
-// and whether the action goes on.
-std::string vor_der_ausgabe_json(const std::string& art, const std::string& name, const std::string& text,
-                                 bool geaendert) {
-    std::optional<OffeneEingabe> offen;
-    Eingabefeld f;
-    if (feld_von_name(name, f)) offen = OffeneEingabe{f, text, geaendert};
-    const Vorab v = art == "beispiel" ? vor_beispiel_ausgabe(steuerung, offen) : vor_bild_ausgabe(steuerung, offen);
+// Before the picture ("bild") or an example ("beispiel", as a link) leaves the page: the entry typed
+// and not yet committed. Answers the steps to carry out and whether the action goes on.
+std::string vor_der_ausgabe_json(const std::string& art) {
+    const Vorab v = art == "beispiel" ? vor_beispiel_ausgabe(steuerung) : vor_bild_ausgabe(steuerung);
     std::string aus = "{\"schritte\":[";
     for (std::size_t i = 0; i < v.schritte.size(); ++i) {
         if (i) aus += ',';
@@ -182,19 +182,16 @@ void trenner_setzen(const std::string& trenner) {
     steuerung = Steuerung(steuerung.sprache(), trenner_des_browsers);
 }
 
-// Runs the redraw cycle on the recorder. Answers with the control texts and the picture's texts;
-// the operations themselves are read through ops().
+// Runs the redraw cycle on the recorder. Answers with the picture's texts (it writes into no
+// control); the operations themselves are read through ops(). ops_json() also names the texts beside
+// the picture, as the desktop core's dump does.
 std::string zeichnen() {
     aufnahme.clear();
     const Bild& bild = steuerung.zeichnen(aufnahme);
     letzte = flach(aufnahme.ops());
-    for (const Textaenderung& t : bild.texte) letzte.controls.emplace_back(t.control, t.text);
-    std::string aus = "{\"controls\":[";
-    for (std::size_t i = 0; i < letzte.controls.size(); ++i) {
-        if (i) aus += ',';
-        aus += "[" + json_text(letzte.controls[i].first) + "," + json_text(letzte.controls[i].second) + "]";
-    }
-    aus += "],\"texte\":[";
+    for (const Textaenderung& t : begleittexte(steuerung.einstellungen(), steuerung.schreibweise()))
+        letzte.controls.emplace_back(t.control, t.text);
+    std::string aus = "{\"texte\":[";
     for (std::size_t i = 0; i < letzte.texte.size(); ++i) {
         if (i) aus += ',';
         aus += json_text(letzte.texte[i]);
@@ -232,6 +229,7 @@ EMSCRIPTEN_BINDINGS(spektron) {
     emscripten::function("knopf", &knopf_json);
     emscripten::function("eingabe_verlassen", &verlassen_json);
     emscripten::function("taste", &taste_json);
+    emscripten::function("eingabe_getippt", &getippt);
     emscripten::function("eingabe_geklickt", &geklickt_json);
     emscripten::function("link_oeffnen", &link_json);
     emscripten::function("link_nicht_lesbar", &link_nicht_lesbar_json);
@@ -245,7 +243,6 @@ EMSCRIPTEN_BINDINGS(spektron) {
     emscripten::function("ziehen", &ziehen_json);
     emscripten::function("ziehen_beenden", &ziehen_beenden_json);
     emscripten::function("ziehen_abbrechen", &ziehen_abbrechen_json);
-    emscripten::function("zieht", &zieht);
     emscripten::function("vergleich_festhalten", &vergleich_festhalten_json);
     emscripten::function("vergleich_entfernen", &vergleich_entfernen_json);
     emscripten::function("vor_der_ausgabe", &vor_der_ausgabe_json);

@@ -14,10 +14,15 @@ Extended erste_nullstelle(const Impuls& p) {
 
 // Both pulses count, whichever time function is examined: the axis stays the same when the user
 // switches between u1, u2 and u ges.
+Extended nullstelle(const Einstellungen& e) {
+    const Extended wo1 = erste_nullstelle(e.impulse[0]), wo2 = erste_nullstelle(e.impulse[1]);
+    return (wo2 >= wo1) ? wo2 : wo1;
+}
+
 void nullstelle_bestimmen(const Einstellungen& e, Spektrumdiagramme& d) {
     d.wo1 = erste_nullstelle(e.impulse[0]);
     d.wo2 = erste_nullstelle(e.impulse[1]);
-    d.wo = (d.wo2 >= d.wo1) ? d.wo2 : d.wo1;
+    d.wo = nullstelle(e);
 }
 
 std::string wo_text(Extended wo, const Schreibweise& sw) {

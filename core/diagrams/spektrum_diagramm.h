@@ -21,6 +21,7 @@ struct Spektrumdiagramme {
 };
 
 void nullstelle_bestimmen(const Einstellungen& e, Spektrumdiagramme& d);  // wo1, wo2, wo
+Extended nullstelle(const Einstellungen& e);                              // wo alone
 std::string wo_text(Extended wo, const Schreibweise& sw = {});  // the caption of l_wo
 // Reset, sweep, dB normalisation, display ranges.
 void spektrum_abtasten(const Einstellungen& e, Spektrum& s, Extended wo);

@@ -28,6 +28,12 @@ const Text ZEIT_UNTERSCHRIFT[3] = {Text::zeit_unterschrift_u1, Text::zeit_unters
 constexpr int VERGLEICH_X = 760, VERGLEICH_Y = 35;
 }  // namespace
 
+std::vector<Textaenderung> begleittexte(const Einstellungen& e, const Schreibweise& sw) {
+    return {{"E_U1abs", std::string(1, ' ').append(format_exp4(e.impulse[0].Uabs, sw.trenner))},
+            {"E_U2abs", std::string(1, ' ').append(format_exp4(e.impulse[1].Uabs, sw.trenner))},
+            {"l_wo", wo_text(nullstelle(e), sw)}};
+}
+
 Bild neu_zeichnen(const Einstellungen& e, Canvas& c, const Einstellungen* vergleich, const Zeitachsen* fest,
                   const Schreibweise& sw) {
     Bild bild;
@@ -43,7 +49,6 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellu
     for (int k = 0; k < 3; ++k) zeit.u_werte[k] = std::move(bild.zeit.u_werte[k]);
     bild.zeit = std::move(zeit);
     bild.spektrum.wo1 = bild.spektrum.wo2 = bild.spektrum.wo = 0;  // the diagrams' places are set anew
-    bild.texte.clear();
 
     const Farbschema farben = farbschema(z);
     const int i = static_cast<int>(z.zeitfunktion);
@@ -83,12 +88,8 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellu
     c.text_out(260, 35, zeit_unterschrift);
     zeitachsen_zeichnen(c, z, bild.zeit);
 
-    bild.texte.push_back({"E_U1abs", std::string(1, ' ').append(format_exp4(z.impulse[0].Uabs, sw.trenner))});
-    bild.texte.push_back({"E_U2abs", std::string(1, ' ').append(format_exp4(z.impulse[1].Uabs, sw.trenner))});
-
     amplituden_beschriften(c, bild.zeit, sw.trenner);
     spektrum_zeichnen(c, z, bild.spektrum, vergleich, sw);
-    bild.texte.push_back({"l_wo", wo_text(bild.spektrum.wo, sw)});
     if (vergleich) {
         c.set_font_color(farben.vergleich);
         c.text_out(VERGLEICH_X, VERGLEICH_Y, std::string(text(Text::vergleich_unterschrift, sprache)));

@@ -8,17 +8,21 @@
 #include "spektrum_diagramm.h"
 #include "zeitdiagramm.h"
 
-// What one redraw computed: the data its steps handed on to each other, and the texts it writes into
-// controls (the peak-value edits, the caption of l_wo), in their order.
+// What one redraw computed: the data its steps handed on to each other. It writes into no control:
+// the texts beside the picture come with the answer of the action that changed them (begleittexte).
 struct Bild {
     Zeitdiagramm zeit;
     Spektrumdiagramme spektrum;
-    std::vector<Textaenderung> texte;
     Bildtext text;  // what a screen reader says of the picture
 };
 
+// The texts the controls beside the picture of e show, in this order: the two peak-value edits (a
+// blank, then the number) and the caption of l_wo (the reference frequency wo of the w axis), in the
+// language and with the separator of `sw`.
+std::vector<Textaenderung> begleittexte(const Einstellungen& e, const Schreibweise& sw = {});
+
 // The redraw: computes and draws the whole picture of the settings e on c. The only way anything is
-// drawn; a face shows the answer's texts in its controls and the picture's text to screen readers. With
+// drawn; a face shows the picture's text to screen readers. With
 // a held reference `vergleich`, its time function and spectrum curves are drawn thin behind the current
 // ones, in ranges that cover both, and a caption names their colour; without one the picture is the
 // settings' alone. With `fest` (while a pulse is dragged) the time diagram keeps those scales.

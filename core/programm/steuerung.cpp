@@ -49,6 +49,36 @@ void rechteck_regel(const Einstellungen& vorher, Einstellungen& e) {
             p.einfluss = Einfluss::unveraendert;
     }
 }
+
+// The last text the answer writes into a control, if it writes one.
+const std::string* letzter_text(const Antwort& a, const std::string& control) {
+    for (auto t = a.texte.rbegin(); t != a.texte.rend(); ++t)
+        if (t->control == control) return &t->text;
+    return nullptr;
+}
+
+// Every text beside the picture of e that the answer does not already end with.
+void alle_begleittexte(const Einstellungen& e, const Schreibweise& sw, Antwort& a) {
+    for (Textaenderung& t : begleittexte(e, sw)) {
+        const std::string* zuletzt = letzter_text(a, t.control);
+        if (!zuletzt || *zuletzt != t.text) a.texte.push_back(std::move(t));
+    }
+}
+
+// A canvas that keeps nothing: the redraw's data without a picture.
+class OhneBild : public Canvas {
+public:
+    void set_pen_color(Farbe) override {}
+    void set_pen_width(int) override {}
+    void set_brush_solid(Farbe) override {}
+    void set_brush_clear() override {}
+    void set_font_color(Farbe) override {}
+    void rectangle(int, int, int, int) override {}
+    void move_to(int, int) override {}
+    void line_to(int, int) override {}
+    void text_out(int, int, const std::string&) override {}
+    void repaint_now() override {}
+};
 }  // namespace
 
 Steuerung::Steuerung(Sprache sprache, std::string_view trenner_der_umgebung)
@@ -78,8 +108,11 @@ Antwort Steuerung::start(const Bildschirmangaben& bildschirm, int& position_x, i
     a.texte.push_back({FENSTER, std::string(text(Text::fenster_titel, sprache()))});
     for (const Steuerelement& s : steuerelemente())
         if (s.feld) a.texte.push_back({s.name, std::string(1, ' ') + format_exp4(feldwert(einstellungen_, *s.feld), schreibweise_.trenner)});
+    alle_begleittexte(einstellungen_, schreibweise_, a);
     alle_auswahlen(einstellungen_, a);
     farben_setzen(einstellungen_, a);
+    offen_.reset();
+    mit_enter_.reset();
 
     // Centred above the strip kept free for a task bar, in the face's own units. Integer division
     // drops the remainder toward zero; negative places are used as they are.
@@ -90,6 +123,15 @@ Antwort Steuerung::start(const Bildschirmangaben& bildschirm, int& position_x, i
 }
 
 Antwort Steuerung::auswahl(const std::string& control, int item) {
+    Antwort a = handeln([&] { return auswahl_ausfuehren(control, item); });
+    // A refused pending entry stops the choice: the control, which already shows the new item,
+    // shows the settings' item again.
+    if (a.fokus == Fokus::zurueck_ins_feld)
+        if (const int gezeigt = gezeigtes_item(einstellungen_, control); gezeigt >= 0) a.auswahlen.push_back({control, gezeigt});
+    return a;
+}
+
+Antwort Steuerung::auswahl_ausfuehren(const std::string& control, int item) {
     Antwort a;
     const Steuerelement* s = steuerelement(control);
     const bool auswahl_element = s && (s->art == Steuerart::radiogruppe || s->art == Steuerart::liste);
@@ -113,6 +155,10 @@ Antwort Steuerung::auswahl(const std::string& control, int item) {
 }
 
 Antwort Steuerung::knopf(const std::string& control) {
+    return handeln([&] { return knopf_ausfuehren(control); });
+}
+
+Antwort Steuerung::knopf_ausfuehren(const std::string& control) {
     Antwort a;
     Einstellungen& z = einstellungen_;
     if (control == "Bende") {
@@ -128,33 +174,89 @@ Antwort Steuerung::knopf(const std::string& control) {
     return a;
 }
 
-Antwort Steuerung::eingabe_verlassen(Eingabefeld feld, std::string_view text) {
+void Steuerung::eingabe_getippt(Eingabefeld feld, std::string_view text) {
+    mit_enter_.reset();
+    offen_ = OffeneEingabe{feld, std::string(text)};
+}
+
+Antwort Steuerung::uebernehmen(Eingabefeld feld, std::string_view text) {
     Antwort a;
     const Eingabeergebnis r = eingabe_bewerten(einstellungen_, feld, std::string(text), schreibweise_);
     if (r.gespeichert) a.texte.push_back({feldname(feld), r.neuer_text});
     if (r.fehlertext) {
         a.boxen.push_back({BoxKind::error, *r.fehlertext});
         a.fokus = Fokus::zurueck_ins_feld;
+        a.feld = feldname(feld);
     }
     if (r.neu_zeichnen) a.redraws = 1;
     return a;
 }
 
-Antwort Steuerung::taste(Eingabefeld, Taste t) const {
-    Antwort a;
-    if (t == Taste::enter) a.fokus = Fokus::weiter;
+// The texts beside the picture that changed since `vorher`, unless the answer already ends with
+// them; an edit the answer writes holds no pending entry any more.
+void Steuerung::abschliessen(Antwort& a, const Einstellungen& vorher) {
+    if (vorher != einstellungen_) {
+        const std::vector<Textaenderung> alt = begleittexte(vorher, schreibweise_);
+        std::vector<Textaenderung> neu = begleittexte(einstellungen_, schreibweise_);
+        for (std::size_t i = 0; i < neu.size(); ++i) {
+            const std::string* zuletzt = letzter_text(a, neu[i].control);
+            if (zuletzt ? *zuletzt != neu[i].text : alt[i].text != neu[i].text) a.texte.push_back(std::move(neu[i]));
+        }
+    }
+    if (offen_ && letzter_text(a, feldname(offen_->feld))) offen_.reset();
+}
+
+Antwort Steuerung::handeln(const std::function<Antwort()>& handlung) {
+    mit_enter_.reset();
+    const Einstellungen vorher = einstellungen_;
+    Antwort a = offen_ ? uebernehmen(offen_->feld, offen_->text) : Antwort{};
+    if (a.boxen.empty()) anhaengen(a, handlung());
+    abschliessen(a, vorher);
     return a;
 }
 
-Antwort Steuerung::eingabe_geklickt(Eingabefeld) const {
+Antwort Steuerung::offene_eingabe_uebernehmen() {
+    return handeln([] { return Antwort{}; });
+}
+
+Antwort Steuerung::eingabe_verlassen(Eingabefeld feld, std::string_view text) {
+    if (mit_enter_ && mit_enter_->feld == feld && mit_enter_->text == text) {
+        mit_enter_.reset();
+        return {};
+    }
+    mit_enter_.reset();
+    const Einstellungen vorher = einstellungen_;
+    Antwort a = uebernehmen(feld, text);
+    abschliessen(a, vorher);
+    return a;
+}
+
+Antwort Steuerung::taste(Eingabefeld feld, Taste t, std::string_view text) {
+    mit_enter_.reset();
+    if (t != Taste::enter) return {};
+    const Einstellungen vorher = einstellungen_;
+    Antwort a = uebernehmen(feld, text);
+    if (a.boxen.empty()) {
+        a.fokus = Fokus::weiter;
+        a.feld = feldname(feld);
+        mit_enter_ = OffeneEingabe{feld, *letzter_text(a, feldname(feld))};
+    }
+    abschliessen(a, vorher);
+    return a;
+}
+
+Antwort Steuerung::eingabe_geklickt(Eingabefeld feld) {
+    mit_enter_.reset();
     Antwort a;
     a.fokus = Fokus::hin_und_zurueck;
+    a.feld = feldname(feld);
     return a;
 }
 
 Antwort Steuerung::alles_anzeigen() const {
     Antwort a;
     alle_eingaben(einstellungen_, schreibweise_.trenner, a);
+    alle_begleittexte(einstellungen_, schreibweise_, a);
     alle_auswahlen(einstellungen_, a);
     farben_setzen(einstellungen_, a);
     a.redraws = 1;
@@ -162,30 +264,36 @@ Antwort Steuerung::alles_anzeigen() const {
 }
 
 Antwort Steuerung::beispiel_oeffnen(std::string_view dateiname, std::string_view inhalt) {
-    const Beispiel_gelesen gelesen = beispiel_lesen(dateiname, inhalt, schreibweise_);
-    if (!gelesen.beispiel) {
-        Antwort a;
-        a.boxen.push_back({BoxKind::error, gelesen.fehlertext});
-        return a;
-    }
-    einstellungen_ = *gelesen.beispiel;
-    vergleich_ = gelesen.vergleich;  // the file's reference, or none
-    return alles_anzeigen();
+    return handeln([&] {
+        const Beispiel_gelesen gelesen = beispiel_lesen(dateiname, inhalt, schreibweise_);
+        if (!gelesen.beispiel) {
+            Antwort a;
+            a.boxen.push_back({BoxKind::error, gelesen.fehlertext});
+            return a;
+        }
+        einstellungen_ = *gelesen.beispiel;
+        vergleich_ = gelesen.vergleich;  // the file's reference, or none
+        return alles_anzeigen();
+    });
 }
 
 Antwort Steuerung::vergleich_festhalten() {
-    Antwort a;
-    vergleich_ = einstellungen_;
-    a.redraws = 1;
-    return a;
+    return handeln([&] {
+        Antwort a;
+        vergleich_ = einstellungen_;
+        a.redraws = 1;
+        return a;
+    });
 }
 
 Antwort Steuerung::vergleich_entfernen() {
-    Antwort a;
-    if (!vergleich_) return a;
-    vergleich_.reset();
-    a.redraws = 1;
-    return a;
+    return handeln([&] {
+        Antwort a;
+        if (!vergleich_) return a;
+        vergleich_.reset();
+        a.redraws = 1;
+        return a;
+    });
 }
 
 const Bild& Steuerung::zeichnen(Canvas& c) {
@@ -206,26 +314,49 @@ Griff Steuerung::griff(int x, int y) const {
 }
 
 Antwort Steuerung::ziehen_beginnen(int x, int y) {
-    Antwort a;
-    const Griff g = griff(x, y);
-    if (g.art == Griffart::keiner) return a;
-    ziehen_ = ziehen_anfangen(*gezeichnet_, bild_.zeit, g, x, y);
+    mit_enter_.reset();
+    const Einstellungen vorher = einstellungen_;
+    Antwort a = offen_ ? uebernehmen(offen_->feld, offen_->text) : Antwort{};
+    if (a.boxen.empty() && griff(x, y).art != Griffart::keiner) {
+        // The press aimed at the picture shown. An entry just committed changes it: the drag keeps
+        // that picture's scales, so the entry's data is drawn in them first, and the press grips what
+        // lies under it there.
+        if (a.redraws > 0) {
+            const Zeitachsen achsen{bild_.zeit.t_min, bild_.zeit.t_max, bild_.zeit.u_min, bild_.zeit.u_max};
+            OhneBild c;
+            neu_zeichnen(einstellungen_, c, bild_, vergleich_ ? &*vergleich_ : nullptr, &achsen, schreibweise_);
+            gezeichnet_ = einstellungen_;
+        }
+        const Griff g = griff(x, y);
+        if (g.art != Griffart::keiner) {
+            ziehen_ = ziehen_anfangen(*gezeichnet_, bild_.zeit, g, x, y);
+            a.zieht = true;
+        }
+    }
+    abschliessen(a, vorher);
     return a;
 }
 
+// The drag changes its one value in the settings as they are now: an entry committed meanwhile (Enter
+// in an edit while the button is held) stays.
 Antwort Steuerung::ziehen(int x, int y) {
+    mit_enter_.reset();
     Antwort a;
     if (!ziehen_) return a;
-    const Einstellungen neu = gezogen(*ziehen_, x, y);
-    if (neu == einstellungen_) return a;
-    einstellungen_ = neu;
     const Eingabefeld f = gezogenes_feld(ziehen_->griff);
+    Einstellungen neu = einstellungen_;
+    feldwert(neu, f) = feldwert(gezogen(*ziehen_, x, y), f);
+    if (neu == einstellungen_) return a;
+    const Einstellungen vorher = einstellungen_;
+    einstellungen_ = neu;
     a.texte.push_back({feldname(f), eingabe_anzeige(f, feldwert(einstellungen_, f), schreibweise_.trenner)});
     a.redraws = 1;
+    abschliessen(a, vorher);
     return a;
 }
 
 Antwort Steuerung::ziehen_beenden() {
+    mit_enter_.reset();
     Antwort a;
     if (!ziehen_) return a;
     ziehen_.reset();
@@ -234,12 +365,15 @@ Antwort Steuerung::ziehen_beenden() {
 }
 
 Antwort Steuerung::ziehen_abbrechen() {
+    mit_enter_.reset();
     Antwort a;
     if (!ziehen_) return a;
     const Eingabefeld f = gezogenes_feld(ziehen_->griff);
-    einstellungen_ = ziehen_->anfang;
+    const Einstellungen vorher = einstellungen_;
+    feldwert(einstellungen_, f) = feldwert(ziehen_->anfang, f);
     ziehen_.reset();
     a.texte.push_back({feldname(f), eingabe_anzeige(f, feldwert(einstellungen_, f), schreibweise_.trenner)});
     a.redraws = 1;
+    abschliessen(a, vorher);
     return a;
 }

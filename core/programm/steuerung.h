@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,9 +29,24 @@ Bildschirmangaben bildschirmangaben(const ScreenFacts& bildschirm);
 // A key in an edit: Enter (or keypad Enter) without modifiers, or any other.
 enum class Taste { enter, andere };
 
+// Text the user typed into an edit and has not committed yet: the program has not written that edit
+// since. An edit that only shows what the program wrote is never pending.
+struct OffeneEingabe {
+    Eingabefeld feld;
+    std::string text;
+    bool operator==(const OffeneEingabe&) const = default;
+};
+
 // The owner of the settings a face shows, and everything a control handler decides, without any
 // toolkit: a face turns one user action into one call here and carries out the answer, in the order
 // of its fields. The picture of the current settings is drawn by `zeichnen` on the face's canvas.
+//
+// A pending typed entry is never lost: every action that writes an edit's text or redraws (a
+// selection, a button, opening an example, holding or removing the reference, the press that begins
+// a drag) first commits it as leaving its edit would. A refused one answers with its box and the
+// focus back into the edit, and the action does not happen; an accepted one's texts and redraw come
+// first in the action's answer. Every answer carries the texts its change of the settings implies
+// beside the picture (begleittexte), after the texts it writes itself.
 class Steuerung {
 public:
     // `sprache`: the language of every text this program's face shows; `trenner_der_umgebung`: the
@@ -53,17 +69,32 @@ public:
     // A push button was pressed ("Bende", "B_info", "B_hinter", "B_mono").
     Antwort knopf(const std::string& control);
 
-    // The focus left an edit for another control of the window, with the edit showing `text`.
+    // The user changed the text of an edit (typed, pasted, deleted; never the program's own writing):
+    // it is pending until the edit is left, Enter commits it, the next action commits it first, or
+    // the program writes that edit.
+    void eingabe_getippt(Eingabefeld feld, std::string_view text);
+    const std::optional<OffeneEingabe>& offene_eingabe() const { return offen_; }
+
+    // Commits the pending entry as leaving its edit would; nothing pending: an empty answer. Used
+    // before anything leaves the program (vor_der_ausgabe.h).
+    Antwort offene_eingabe_uebernehmen();
+
+    // The focus left an edit for another control of the window, with the edit showing `text`: the
+    // entry is checked (also when unchanged: leaving again checks again). The focus change that an
+    // accepted Enter asked for (Fokus::weiter) finds it committed and answers nothing.
     Antwort eingabe_verlassen(Eingabefeld feld, std::string_view text);
 
-    // A key in an edit; the core takes Enter (Antwort.fokus = weiter).
-    Antwort taste(Eingabefeld feld, Taste taste) const;
+    // A key in an edit showing `text`. Enter commits the entry: accepted, the answer moves the focus
+    // on (Fokus::weiter); refused, it holds the box and the focus stays (Fokus::zurueck_ins_feld).
+    // Any other key is the edit's own (Fokus::bleibt).
+    Antwort taste(Eingabefeld feld, Taste taste, std::string_view text);
 
     // A left click into an edit that has the focus: commit what it shows and come back.
-    Antwort eingabe_geklickt(Eingabefeld feld) const;
+    Antwort eingabe_geklickt(Eingabefeld feld);
 
-    // The answer that brings every control up to the current settings: all edit texts, all
-    // selections, all colours and visibilities, one redraw. Used after opening an example.
+    // The answer that brings every control up to the current settings: all edit texts and the texts
+    // beside the picture, all selections, all colours and visibilities, one redraw. Used after opening
+    // an example.
     Antwort alles_anzeigen() const;
 
     // Opens an example: a refused file gives its error box and changes nothing; an accepted one sets
@@ -88,10 +119,12 @@ public:
     Zeigeranzeige zeiger(int x, int y) const;
 
     // Dragging a pulse in the time diagram. `griff` tells the face the pointer's shape before a press.
-    // A press on a grip starts a drag (nothing happens elsewhere: redraws 0); each move sets the one
-    // gripped value, rounded to its edit's text, and answers with that text and one redraw in the
-    // press's scales; the release redraws by the normal rule; `ziehen_abbrechen` (Esc) returns to the
-    // values of the press.
+    // A press commits the pending entry first; on a grip of the picture shown it starts a drag
+    // (Antwort.zieht; nothing happens elsewhere), in that picture's scales even when the entry
+    // changed the settings. Each move sets the one gripped value in the settings, rounded to its
+    // edit's text, and answers with that text and one redraw in the press's scales; the release
+    // redraws by the normal rule; `ziehen_abbrechen` (Esc) returns the gripped value to the press's.
+    // The steps after the press commit nothing: the press did, and the pointer is held.
     Griff griff(int x, int y) const;
     Antwort ziehen_beginnen(int x, int y);
     Antwort ziehen(int x, int y);
@@ -100,10 +133,22 @@ public:
     bool zieht() const { return ziehen_.has_value(); }
 
 private:
+    // The pieces every action is made of: the entry check of one edit (no texts beside the picture
+    // yet); an action run after the pending entry is committed; and the answer completed by the texts
+    // the change from `vorher` on implies.
+    Antwort uebernehmen(Eingabefeld feld, std::string_view text);
+    Antwort handeln(const std::function<Antwort()>& handlung);
+    void abschliessen(Antwort& a, const Einstellungen& vorher);
+    // What a selection and a button do, once the pending entry is committed.
+    Antwort auswahl_ausfuehren(const std::string& control, int item);
+    Antwort knopf_ausfuehren(const std::string& control);
+
     Einstellungen einstellungen_;
     Schreibweise schreibweise_;
     std::optional<Einstellungen> vergleich_;  // the held reference, drawn behind the current picture
     Bild bild_;
     std::optional<Einstellungen> gezeichnet_;  // the settings bild_ was drawn for (none before the first)
     std::optional<Ziehen> ziehen_;             // a drag in progress
+    std::optional<OffeneEingabe> offen_;       // the entry typed and not yet committed
+    std::optional<OffeneEingabe> mit_enter_;   // committed by Enter: the focus change that follows has nothing to do
 };

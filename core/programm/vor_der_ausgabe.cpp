@@ -4,17 +4,17 @@
 
 #include "beispiel.h"
 
-Vorab vor_bild_ausgabe(Steuerung& steuerung, const std::optional<OffeneEingabe>& offen) {
+Vorab vor_bild_ausgabe(Steuerung& steuerung) {
     Vorab v;
-    if (!offen || !offen->geaendert) return v;
-    Antwort a = steuerung.eingabe_verlassen(offen->feld, offen->text);
+    if (!steuerung.offene_eingabe()) return v;
+    Antwort a = steuerung.offene_eingabe_uebernehmen();
     v.weiter = a.boxen.empty();
     v.schritte.push_back(std::move(a));
     return v;
 }
 
-Vorab vor_beispiel_ausgabe(Steuerung& steuerung, const std::optional<OffeneEingabe>& offen) {
-    Vorab v = vor_bild_ausgabe(steuerung, offen);
+Vorab vor_beispiel_ausgabe(Steuerung& steuerung) {
+    Vorab v = vor_bild_ausgabe(steuerung);
     if (!v.weiter) return v;
     if (auto grund = beispiel_nicht_speicherbar(steuerung.einstellungen(), steuerung.sprache())) {
         v.schritte.push_back(fehler_antwort(std::move(*grund)));

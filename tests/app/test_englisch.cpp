@@ -54,7 +54,7 @@ TEST_F(Englisch, BoxenDerEingabepruefung) {
     EXPECT_EQ(a.boxen[0].text, "The two peak values must   NOT  BOTH   BE  ZERO!\n           ");
     EXPECT_EQ(s.einstellungen().impulse[0].Uabs, 0);
     // ... and the example cannot be saved, for the same reason.
-    const Vorab v = vor_beispiel_ausgabe(s, std::nullopt);
+    const Vorab v = vor_beispiel_ausgabe(s);
     EXPECT_FALSE(v.weiter);
     ASSERT_EQ(v.schritte.size(), 1u);
     EXPECT_EQ(v.schritte[0].boxen.at(0).text, a.boxen[0].text);

@@ -125,25 +125,19 @@ INSTANTIATE_TEST_SUITE_P(Handler, AuswahlTest, testing::ValuesIn(AUSWAHL_FAELLE)
 
 // Both redraws of the reset already see the rectangle and the reset choice.
 TEST_F(Form1Test, DoppeltesNeuzeichnenSiehtDieZurueckgesetzteWahl) {
-    starten();
+    TForm1& f = starten();
+    const QImage anfang = f.bild().copy();
     radio("RG_form2", 1)->click();
     radio("RG_einfluss2", 1)->click();
-    // Every redraw writes the peak-value edit; note what the settings say at that moment.
-    auto* e = ctl<QLineEdit>("E_U1abs");
-    const QString merker = QStringLiteral("x");
-    e->setText(merker);
-    std::vector<std::pair<Impulsform, Einfluss>> gesehen;
-    QObject::connect(e, &QLineEdit::textChanged, e, [&](const QString& t) {
-        if (t == merker) return;
-        gesehen.emplace_back(einst().impulse[1].impulsform, einst().impulse[1].einfluss);
-        e->setText(merker);
-    });
+    ASSERT_NE(f.bild(), anfang);
+    // Back to the rectangle: the differentiation is reset before either redraw, so the picture is
+    // the start's again (the defaults), and the group shows the reset without a handler of its own.
+    const int vorher = redraws();
     radio("RG_form2", 0)->click();
-    ASSERT_EQ(gesehen.size(), 2u);
-    for (const auto& [form, einfluss] : gesehen) {
-        EXPECT_EQ(form, Impulsform::rechteck);
-        EXPECT_EQ(einfluss, Einfluss::unveraendert);
-    }
+    EXPECT_EQ(redraws() - vorher, 2);
+    EXPECT_EQ(ausgewaehlt("RG_einfluss2"), 0);
+    EXPECT_TRUE(einst() == Einstellungen{});
+    EXPECT_EQ(f.bild(), anfang);
 }
 
 // The rows set at start-up run no handler, and the mirrors follow a selection set by program.

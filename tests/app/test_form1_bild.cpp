@@ -81,7 +81,7 @@ TEST_F(Form1Test, ExportiertesPngIstDerBildbereichDesFensters) {
     }
 }
 
-// The redraw writes the caption of l_wo, which grows to show it whole, and the peak-value edits.
+// The caption of l_wo follows the settings (with the answer that changes them) and grows to show it whole.
 TEST_F(Form1Test, LabelWoWaechstMitSeinemText) {
     starten();
     auto* l = ctl<QLabel>("l_wo");
@@ -99,13 +99,19 @@ TEST_F(Form1Test, LabelWoWaechstMitSeinemText) {
     EXPECT_EQ(l->pos(), QPoint(768, 672));
     EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()));
 
-    // A text shown in a peak-value edit but never committed is replaced by the next redraw.
+    // A redraw writes no control: a text typed into a peak-value edit and not committed is
+    // committed before an action that leaves the focus where it is (a selection by program, as a
+    // screen reader's action makes it), not overwritten by the action's redraw.
     auto* scheitel = ctl<QLineEdit>("E_U2abs");
-    scheitel->setText(QStringLiteral(" 5.000E-001"));
+    scheitel->setFocus(Qt::TabFocusReason);
+    scheitel->selectAll();
+    QTest::keyClicks(scheitel, QStringLiteral("0.5"));
     const int vorher = redraws();
     radio("RG_zeitfunktion", 1)->click();
-    EXPECT_EQ(redraws(), vorher + 1);
-    EXPECT_EQ(scheitel->text(), QStringLiteral(" 1.000E+000"));
+    EXPECT_EQ(redraws(), vorher + 2);  // the entry's, the selection's
+    EXPECT_EQ(scheitel->text(), QStringLiteral(" 5.000E-001"));
+    EXPECT_EQ(einst().impulse[1].Uabs, 0.5L);
+    EXPECT_EQ(fokus(), "E_U2abs");
 }
 
 // The canvas follows the drawing conventions: right and bottom edges of a rectangle one pixel

@@ -478,6 +478,18 @@ const EchteBoxFall ECHTE_BOXEN[] = {
      2, "Fehler", QMessageBox::Critical, "E_U1abs", 2},  // E_U2abs's zero and leaving E_Breite2
     {"Infos", [](Form1Test& t) { QTest::mouseClick(t.ctl("B_info"), Qt::LeftButton); }, 1, "Informationen",
      QMessageBox::Information, "B_info", 0},
+    // Typed and left there, then a press in the picture (which takes no focus): the box comes up
+    // during the press; no drag follows, whatever the pointer does before it is answered.
+    {"Druck_ins_Bild_mit_offener_Eingabe",
+     [](Form1Test& t) {
+         eintippen(t.ctl<QLineEdit>("E_Shift2"), "60");
+         QTest::mousePress(t.form_.get(), Qt::LeftButton, {}, QPoint(440, 100));
+         QTest::mouseMove(t.form_.get(), QPoint(490, 100));
+         QTest::mouseRelease(t.form_.get(), Qt::LeftButton, {}, QPoint(490, 100));
+         wieder_aktiv(t);
+         EXPECT_EQ(t.einst().impulse[0].dT, 0.0L);
+     },
+     1, "Fehler", QMessageBox::Critical, "E_Shift2", 0},
 };
 
 void PrintTo(const EchteBoxFall& f, std::ostream* os) { *os << f.name; }

@@ -26,25 +26,34 @@ protected:
         s.start({1280, 1024, 96, 1280, 1024}, x, y);
     }
 
-    Vorab vor_bild_ausgabe(const std::optional<OffeneEingabe>& offen) { return ::vor_bild_ausgabe(s, offen); }
-    Vorab vor_beispiel_ausgabe(const std::optional<OffeneEingabe>& offen) { return ::vor_beispiel_ausgabe(s, offen); }
+    Vorab vor_bild_ausgabe() { return ::vor_bild_ausgabe(s); }
+    Vorab vor_beispiel_ausgabe() { return ::vor_beispiel_ausgabe(s); }
     std::optional<std::string> beispiel_nicht_speicherbar() { return ::beispiel_nicht_speicherbar(s.einstellungen()); }
+    // Text typed into an edit and not committed.
+    void getippt(F feld, const char* text) { s.eingabe_getippt(feld, text); }
 
     Steuerung s{Sprache::de, ","};
 };
 
-TEST_F(VorDerAusgabe, OhneGeaenderteEingabeGehtEsWeiter) {
-    for (const auto& offen : {std::optional<OffeneEingabe>{}, std::optional<OffeneEingabe>{{F::E_Shift1, " 1,234", false}}}) {
-        for (const Vorab& v : {vor_bild_ausgabe(offen), vor_beispiel_ausgabe(offen)}) {
+TEST_F(VorDerAusgabe, OhneGetippteEingabeGehtEsWeiter) {
+    // Nothing typed; then a typed text the program has written over since (the entry taken by Tab).
+    for (bool getippt_und_uebernommen : {false, true}) {
+        if (getippt_und_uebernommen) {
+            getippt(F::E_Shift1, "1,23456");
+            s.eingabe_verlassen(F::E_Shift1, "1,23456");
+        }
+        const Einstellungen vorher = s.einstellungen();
+        for (const Vorab& v : {vor_bild_ausgabe(), vor_beispiel_ausgabe()}) {
             EXPECT_TRUE(v.weiter);
             EXPECT_TRUE(v.schritte.empty());
         }
+        EXPECT_EQ(s.einstellungen(), vorher) << "the written-back text (+1,235E+000) was not committed";
     }
-    EXPECT_EQ(s.einstellungen().impulse[0].dT, 0.0L);  // the unchanged text was not committed
 }
 
 TEST_F(VorDerAusgabe, GetippterWertZaehltVorDemLink) {
-    const Vorab v = vor_beispiel_ausgabe(OffeneEingabe{F::E_Shift1, "1,5", true});
+    getippt(F::E_Shift1, "1,5");
+    const Vorab v = vor_beispiel_ausgabe();
     ASSERT_TRUE(v.weiter);
     ASSERT_EQ(v.schritte.size(), 1u);
     const Antwort& a = v.schritte.front();
@@ -56,12 +65,14 @@ TEST_F(VorDerAusgabe, GetippterWertZaehltVorDemLink) {
     EXPECT_EQ(a.redraws, 1);
     const std::string text = beispiel_schreiben(s.einstellungen());
     EXPECT_NE(text.find("dT1 = 1.5\n"), std::string::npos) << text;
+    EXPECT_EQ(s.offene_eingabe(), std::nullopt);
+    EXPECT_TRUE(vor_beispiel_ausgabe().schritte.empty()) << "committed once";
 }
 
 TEST_F(VorDerAusgabe, AbgelehnteEingabeHaeltDieAusgabeAuf) {
     for (bool beispiel : {false, true}) {
-        const std::optional<OffeneEingabe> offen = OffeneEingabe{F::E_Shift1, "abc", true};
-        const Vorab v = beispiel ? vor_beispiel_ausgabe(offen) : vor_bild_ausgabe(offen);
+        getippt(F::E_Shift1, "abc");
+        const Vorab v = beispiel ? vor_beispiel_ausgabe() : vor_bild_ausgabe();
         EXPECT_FALSE(v.weiter);
         ASSERT_EQ(v.schritte.size(), 1u);
         const Antwort erwartet = Steuerung(Sprache::de, ",").eingabe_verlassen(F::E_Shift1, "abc");
@@ -69,7 +80,10 @@ TEST_F(VorDerAusgabe, AbgelehnteEingabeHaeltDieAusgabeAuf) {
         EXPECT_EQ(v.schritte[0].boxen[0].art, BoxKind::error);
         EXPECT_EQ(v.schritte[0].boxen[0].text, erwartet.boxen.at(0).text);
         EXPECT_EQ(v.schritte[0].fokus, Fokus::zurueck_ins_feld);
+        EXPECT_EQ(v.schritte[0].feld, "E_Shift1");
         EXPECT_EQ(v.schritte[0].redraws, erwartet.redraws);
+        // Still pending: the edit still shows it.
+        EXPECT_EQ(s.offene_eingabe(), (OffeneEingabe{F::E_Shift1, "abc"}));
     }
 }
 
@@ -79,8 +93,8 @@ TEST_F(VorDerAusgabe, BeideScheitelwerteNullKeinBeispiel) {
     ASSERT_FALSE(s.eingabe_verlassen(F::E_U1abs, "0").boxen.empty());
     ASSERT_TRUE(beispiel_nicht_speicherbar().has_value());
 
-    EXPECT_TRUE(vor_bild_ausgabe(std::nullopt).weiter);
-    const Vorab v = vor_beispiel_ausgabe(std::nullopt);
+    EXPECT_TRUE(vor_bild_ausgabe().weiter);
+    const Vorab v = vor_beispiel_ausgabe();
     EXPECT_FALSE(v.weiter);
     ASSERT_EQ(v.schritte.size(), 1u);
     ASSERT_EQ(v.schritte[0].boxen.size(), 1u);
@@ -89,8 +103,10 @@ TEST_F(VorDerAusgabe, BeideScheitelwerteNullKeinBeispiel) {
     EXPECT_EQ(v.schritte[0].redraws, 0);
 
     // Another entry is refused while both are 0; a peak value typed but not yet committed mends it.
-    EXPECT_FALSE(vor_beispiel_ausgabe(OffeneEingabe{F::E_Shift1, "2", true}).weiter);
-    const Vorab gut = vor_beispiel_ausgabe(OffeneEingabe{F::E_U1abs, "1", true});
+    getippt(F::E_Shift1, "2");
+    EXPECT_FALSE(vor_beispiel_ausgabe().weiter);
+    getippt(F::E_U1abs, "1");
+    const Vorab gut = vor_beispiel_ausgabe();
     EXPECT_TRUE(gut.weiter);
     ASSERT_EQ(gut.schritte.size(), 1u);
     EXPECT_TRUE(gut.schritte[0].boxen.empty());

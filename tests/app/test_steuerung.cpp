@@ -62,6 +62,8 @@ protected:
 
 // ---------------------------------------------------------------- selections
 
+const std::string WO = "1. Nullstelle im Spektrum bei   wo = ";
+
 struct AuswahlFall {
     const char* name;
     std::vector<std::pair<const char*, int>> vorher;  // earlier choices of the user
@@ -70,6 +72,7 @@ struct AuswahlFall {
     int redraws;
     std::vector<std::pair<std::string, int>> gesetzt;  // selections the core sets by program
     std::function<void(const Einstellungen&)> pruefen;
+    std::string l_wo = "";  // the new caption of l_wo, when the choice moves wo
 };
 
 const AuswahlFall AUSWAHL_FAELLE[] = {
@@ -79,17 +82,21 @@ const AuswahlFall AUSWAHL_FAELLE[] = {
          EXPECT_EQ(e.impulse[1].impulsform, Impulsform::rechteck);
          EXPECT_EQ(e.impulse[1].einfluss, Einfluss::unveraendert);
          EXPECT_EQ(e.impulse[0].einfluss, Einfluss::unveraendert);
-     }},
+     },
+     WO + "6.283E+000"},
     {"Rechteck_ohne_Ableitung_einmal", {{"RG_form1", 2}}, "RG_form1", 0, 1, {},
-     [](const Einstellungen& e) { EXPECT_EQ(e.impulse[0].impulsform, Impulsform::rechteck); }},
+     [](const Einstellungen& e) { EXPECT_EQ(e.impulse[0].impulsform, Impulsform::rechteck); }, WO + "6.283E+000"},
     {"Rechteck_setzt_nur_den_eigenen_Impuls_zurueck", {{"RG_form1", 1}, {"RG_einfluss1", 1}, {"RG_einfluss2", 1}},
-     "RG_form1", 0, 2, {{"RG_einfluss1", 0}}, [](const Einstellungen& e) { EXPECT_EQ(e.impulse[1].einfluss, Einfluss::abgeleitet); }},
+     "RG_form1", 0, 2, {{"RG_einfluss1", 0}}, [](const Einstellungen& e) { EXPECT_EQ(e.impulse[1].einfluss, Einfluss::abgeleitet); },
+     WO + "6.283E+000"},
     {"Dreieck_laesst_Ableitung_stehen", {{"RG_einfluss1", 1}}, "RG_form1", 1, 1, {},
      [](const Einstellungen& e) {
          EXPECT_EQ(e.impulse[0].impulsform, Impulsform::dreieck);
          EXPECT_EQ(e.impulse[0].einfluss, Einfluss::abgeleitet);
-     }},
-    {"cos2", {}, "RG_form2", 2, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.impulse[1].impulsform, Impulsform::cos2); }},
+     },
+     WO + "1.257E+001"},
+    {"cos2", {}, "RG_form2", 2, 1, {}, [](const Einstellungen& e) { EXPECT_EQ(e.impulse[1].impulsform, Impulsform::cos2); },
+     WO + "1.257E+001"},
     {"Ableitung_auch_beim_Rechteck", {}, "RG_einfluss1", 1, 1, {},
      [](const Einstellungen& e) {
          EXPECT_EQ(e.impulse[0].einfluss, Einfluss::abgeleitet);
@@ -127,7 +134,10 @@ TEST_P(AuswahlTest, EinstellungenUndAntwort) {
     const Antwort a = s.auswahl(f.control, f.item);
     EXPECT_EQ(a.redraws, f.redraws);
     EXPECT_EQ(auswahlen(a), f.gesetzt);
-    EXPECT_TRUE(a.texte.empty());
+    // The one text beside the picture a choice can move: the caption of l_wo (a shape moves wo).
+    std::vector<std::pair<std::string, std::string>> soll;
+    if (!f.l_wo.empty()) soll.emplace_back("l_wo", f.l_wo);
+    EXPECT_EQ(texte(a), soll);
     EXPECT_TRUE(a.boxen.empty());
     EXPECT_TRUE(a.farben.empty());
     EXPECT_EQ(a.fokus, Fokus::bleibt);
@@ -279,24 +289,72 @@ TEST_P(EingabeTest, VerlassenPrueftUndAntwortet) {
 INSTANTIATE_TEST_SUITE_P(Steuerung, EingabeTest, testing::ValuesIn(EINGABE_FAELLE),
                          [](const testing::TestParamInfo<EingabeFall>& i) { return std::string(i.param.name); });
 
-// Enter moves on (leaving the edit commits); a click commits by going out and back. Neither
-// decides about the entry itself: that happens when the face reports the edit left.
-TEST_F(SteuerungTest, EnterUndKlickBewegenNurDenFokus) {
-    const Einstellungen vorher = e();
-    struct Fall {
-        Antwort a;
+// Enter commits in the core: accepted, the focus moves on and the focus change that follows finds
+// nothing to do; refused, the box and the focus stays. A click only asks for the hop out and back
+// (leaving the edit commits on the way); any other key is the edit's own.
+TEST_F(SteuerungTest, EnterUebernimmtKlickUndAndereTastenBewegenNurDenFokus) {
+    const struct {
+        const char* name;
+        F feld;
+        Taste taste;
+        const char* text;
+        std::vector<std::pair<std::string, std::string>> texte;
+        std::string box;
         Fokus fokus;
-    } faelle[] = {{s.taste(F::E_Breite1, Taste::enter), Fokus::weiter},
-                  {s.taste(F::E_Shift2, Taste::andere), Fokus::bleibt},
-                  {s.eingabe_geklickt(F::E_U1abs), Fokus::hin_und_zurueck}};
-    for (const Fall& f : faelle) {
-        EXPECT_EQ(f.a.fokus, f.fokus);
-        EXPECT_EQ(f.a.redraws, 0);
-        EXPECT_TRUE(f.a.texte.empty());
-        EXPECT_TRUE(f.a.boxen.empty());
+        int redraws;
+    } faelle[] = {
+        {"Enter_angenommen", F::E_Breite1, Taste::enter, "0.5", {{"E_Breite1", " 5.000E-001"}, {"l_wo", WO + "1.257E+001"}},
+         "", Fokus::weiter, 1},
+        {"Enter_abgelehnt", F::E_Shift2, Taste::enter, "abc", {}, "Ihre Eingabe   abc\nenthält unzulässige Zeichen !",
+         Fokus::zurueck_ins_feld, 0},
+        {"andere_Taste", F::E_Shift2, Taste::andere, "abc", {}, "", Fokus::bleibt, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Einstellungen vorher = e();
+        const Antwort a = s.taste(f.feld, f.taste, f.text);
+        EXPECT_EQ(texte(a), f.texte);
+        EXPECT_EQ(boxtexte(a, BoxKind::error), f.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.box});
+        EXPECT_EQ(a.fokus, f.fokus);
+        EXPECT_EQ(a.feld, f.fokus == Fokus::bleibt ? "" : feldname(f.feld));
+        EXPECT_EQ(a.redraws, f.redraws);
+        if (f.texte.empty()) {
+            EXPECT_TRUE(e() == vorher);
+        }
+        if (f.fokus != Fokus::weiter) continue;
+        // The focus change after the accepted Enter: nothing left to do. Leaving again checks again.
+        const Antwort danach = s.eingabe_verlassen(f.feld, f.texte[0].second);
+        EXPECT_TRUE(danach.texte.empty());
+        EXPECT_EQ(danach.redraws, 0);
+        EXPECT_EQ(s.eingabe_verlassen(f.feld, f.texte[0].second).redraws, 1);
     }
-    EXPECT_EQ(e().impulse[0].T, vorher.impulse[0].T);
+    EXPECT_EQ(e().impulse[0].T, 0.5L);
+
+    const Einstellungen vorher = e();
+    const Antwort k = s.eingabe_geklickt(F::E_U1abs);
+    EXPECT_EQ(k.fokus, Fokus::hin_und_zurueck);
+    EXPECT_EQ(k.feld, "E_U1abs");
+    EXPECT_EQ(k.redraws, 0);
+    EXPECT_TRUE(k.texte.empty());
     EXPECT_TRUE(e() == vorher);
+}
+
+// Only the focus change Enter asked for is spared: another action between them, or another text,
+// and leaving checks as always (both peak values 0: the box again each time).
+TEST_F(SteuerungTest, NachEnterPrueftDasVerlassenWiederWennEtwasDazwischenkam) {
+    ASSERT_EQ(s.taste(F::E_U2abs, Taste::enter, "0").fokus, Fokus::weiter);
+    s.knopf("B_hinter");
+    EXPECT_EQ(s.eingabe_verlassen(F::E_U2abs, " 0.000E+000").texte.size(), 1u);
+    ASSERT_EQ(s.taste(F::E_U2abs, Taste::enter, "3").fokus, Fokus::weiter);
+    EXPECT_EQ(s.eingabe_verlassen(F::E_U2abs, "4").redraws, 1);
+    EXPECT_EQ(e().impulse[1].Uabs, 4.0L);
+    // Enter with both 0 refuses (the zero stays stored): no focus step, and leaving gives the box again.
+    s.eingabe_verlassen(F::E_U2abs, "0");
+    const Antwort null = s.taste(F::E_U1abs, Taste::enter, "0");
+    EXPECT_EQ(boxtexte(null, BoxKind::error), std::vector<std::string>{BOX_F});
+    EXPECT_EQ(null.fokus, Fokus::zurueck_ins_feld);
+    EXPECT_EQ(e().impulse[0].Uabs, 0.0L);
+    EXPECT_EQ(s.eingabe_verlassen(F::E_U1abs, " 0.000E+000").boxen.size(), 1u);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -365,7 +423,8 @@ TEST(Start, DefaultsTexteAuswahlenUndFarben) {
         const std::vector<std::pair<std::string, std::string>> soll_texte = {
             {"Form1", "    PROGRAMM    SPEKTRON     Lehrprogramm Signale und Systeme    Version 05.01    Stand 06.09.15"},
             {"E_U1abs", " " + e}, {"E_Breite1", " " + e}, {"E_Shift1", " " + n},
-            {"E_U2abs", " " + e}, {"E_Breite2", " " + e}, {"E_Shift2", " " + z}};
+            {"E_U2abs", " " + e}, {"E_Breite2", " " + e}, {"E_Shift2", " " + z},
+            {"l_wo", WO + (trenner == ',' ? "6,283E+000" : "6.283E+000")}};
         EXPECT_EQ(texte(a), soll_texte);
         // in the order of the control table
         const std::vector<std::pair<std::string, int>> soll_wahl = {
@@ -441,7 +500,8 @@ TEST_F(SteuerungTest, AllesAnzeigenFolgtDenEinstellungen) {
     const Antwort a = s.alles_anzeigen();
     const std::vector<std::pair<std::string, std::string>> soll_texte = {
         {"E_U1abs", " 1.000E+000"}, {"E_Breite1", " 1.000E+000"}, {"E_Shift1", "+5.000E-001"},
-        {"E_U2abs", " 1.000E+000"}, {"E_Breite2", " 1.000E-010"}, {"E_Shift2", " 5.000E-001"}};
+        {"E_U2abs", " 1.000E+000"}, {"E_Breite2", " 1.000E-010"}, {"E_Shift2", " 5.000E-001"},
+        {"l_wo", WO + "1.257E+011"}};
     EXPECT_EQ(texte(a), soll_texte);
     const std::vector<std::pair<std::string, int>> soll_wahl = {
         {"RG_spektrum", 0}, {"RG_zeitfunktion", 0}, {"CB_wmin", 5}, {"CB_wmax", 9},    {"RG_polung1", 1},

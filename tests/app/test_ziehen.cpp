@@ -86,13 +86,15 @@ TEST(Ziehen, KoerperKanteSpitzeUndGrenzen) {
         int x0, y0, x, y;
         const char* feld;
         const char* text;
+        const char* l_wo = nullptr;  // the new caption of l_wo, when the drag moves wo
     } faelle[] = {
         {"body right 50 px", 440, 100, 490, 100, "E_Shift1", "+3.000E-001"},
         {"body far right: the limit", 440, 100, 100000, 100, "E_Shift1", "+5.000E+001"},
         {"body far left: the limit", 440, 100, -100000, 100, "E_Shift1", " -5.000E+001"},
         {"right edge out 50 px", 567, 100, 617, 100, "E_Breite1", " 1.600E+000"},
         {"left edge out 50 px", 400, 100, 350, 100, "E_Breite1", " 1.600E+000"},
-        {"right edge far in: the limit", 567, 100, -100000, 100, "E_Breite1", " 1.000E-010"},
+        {"right edge far in: the limit", 567, 100, -100000, 100, "E_Breite1", " 1.000E-010",
+         "1. Nullstelle im Spektrum bei   wo = 6.283E+010"},
         {"right edge far out: the limit", 567, 100, 100000, 100, "E_Breite1", " 1.000E+001"},
         {"top up 60 px", 440, 71, 440, 11, "E_U1abs", " 2.000E+000"},
         {"top far up: the limit", 440, 71, 440, -100000, "E_U1abs", " 1.000E+002"},
@@ -102,12 +104,18 @@ TEST(Ziehen, KoerperKanteSpitzeUndGrenzen) {
         SCOPED_TRACE(f.was);
         Steuerung s = gezeichnete_steuerung();
         const Einstellungen vorher = s.einstellungen();
-        EXPECT_EQ(s.ziehen_beginnen(f.x0, f.y0).redraws, 0);
+        const Antwort druck = s.ziehen_beginnen(f.x0, f.y0);
+        EXPECT_EQ(druck.redraws, 0);
+        EXPECT_TRUE(druck.zieht);
         ASSERT_TRUE(s.zieht());
         const Antwort a = s.ziehen(f.x, f.y);
-        ASSERT_EQ(a.texte.size(), 1u);
+        ASSERT_EQ(a.texte.size(), f.l_wo ? 2u : 1u);
         EXPECT_EQ(a.texte[0].control, f.feld);
         EXPECT_EQ(a.texte[0].text, f.text);
+        if (f.l_wo) {
+            EXPECT_EQ(a.texte[1].control, "l_wo");
+            EXPECT_EQ(a.texte[1].text, f.l_wo);
+        }
         EXPECT_EQ(a.redraws, 1);
         // Only the gripped value changed; committing the edit's text afterwards changes nothing.
         const Einstellungen nachher = s.einstellungen();
@@ -147,7 +155,9 @@ TEST(Ziehen, EscStelltDenAnfangWiederHer) {
     EXPECT_EQ(a.redraws, 1);
     // Nothing to end or cancel any more; a press beside every pulse starts nothing.
     EXPECT_EQ(s.ziehen_abbrechen().redraws, 0);
-    EXPECT_EQ(s.ziehen_beginnen(300, 300).redraws, 0);
+    const Antwort daneben = s.ziehen_beginnen(300, 300);
+    EXPECT_EQ(daneben.redraws, 0);
+    EXPECT_FALSE(daneben.zieht);
     EXPECT_FALSE(s.zieht());
 }
 

@@ -175,7 +175,7 @@ TEST(Zugang, BildtextZitiertDasGezeichneteUndNenntBereicheUndExtreme) {
             const std::string titel = z[i + d].substr(0, z[i + d].find(": Minimum = "));
             EXPECT_GE(c.find_text(titel), 0) << titel << " is not a title drawn";
         }
-        EXPECT_EQ(b.text.kurz, z[0] + ". " + z[i - 1] + ". " + gefaltet(b.texte.back().text) + ".");
+        EXPECT_EQ(b.text.kurz, z[0] + ". " + z[i - 1] + ". " + gefaltet(wo_text(b.spektrum.wo)) + ".");
     }
 }
 
@@ -201,8 +201,9 @@ TEST(Zugang, EnglischerBildtext) {
     EXPECT_NE(std::find(z.begin(), z.end(), "Frequency range: w min = -3 · wo, w max = 3 · wo"), z.end());
     EXPECT_NE(std::find(z.begin(), z.end(), "First zero of the spectrum at wo = 6.283E+000"), z.end());
     // the same words beside the lists
-    const auto l_wo = std::find_if(b_en.texte.begin(), b_en.texte.end(), [](const Textaenderung& t) { return t.control == "l_wo"; });
-    ASSERT_NE(l_wo, b_en.texte.end());
+    const std::vector<Textaenderung> beiseite = begleittexte(Einstellungen{}, Sprache::en);
+    const auto l_wo = std::find_if(beiseite.begin(), beiseite.end(), [](const Textaenderung& t) { return t.control == "l_wo"; });
+    ASSERT_NE(l_wo, beiseite.end());
     EXPECT_EQ(l_wo->text, "First zero of the spectrum at   wo = 6.283E+000");
 }
 

@@ -69,7 +69,7 @@ int main() {
         const Bild bild = neu_zeichnen(z, c, nullptr, nullptr, Schreibweise(Sprache::de, trenner[0]));
         // The last text each control was given, by name.
         std::map<std::string, std::string> texte;
-        for (const Textaenderung& t : bild.texte) texte[t.control] = t.text;
+        for (const Textaenderung& t : begleittexte(z, Schreibweise(Sprache::de, trenner[0]))) texte[t.control] = t.text;
         const Zeitdiagramm& d = bild.zeit;
         const Spektrum& s = bild.spektrum.spektrum;
 

@@ -23,7 +23,7 @@
 namespace {
 using Op = RecordingCanvas::Op;
 
-// What one redraw shows: the recorded operations and the texts written into controls.
+// What one redraw shows: the recorded operations, and the texts beside the picture.
 struct Aufnahme {
     std::vector<Op> ops;
     std::vector<Textaenderung> texte;
@@ -31,8 +31,8 @@ struct Aufnahme {
 
 Aufnahme zeichnen(const Einstellungen& e, RecordingCanvas& c) {
     c.clear();
-    const Bild bild = neu_zeichnen(e, c);
-    return {c.ops(), bild.texte};
+    neu_zeichnen(e, c);
+    return {c.ops(), begleittexte(e)};
 }
 
 Aufnahme allein_zeichnen(const Einstellungen& e) {

@@ -91,7 +91,7 @@ std::string pruefen(const Einstellungen& z, const Bild& bild, const RecordingCan
             (kleingeschrieben_enthaelt(op.text, "nan") || kleingeschrieben_enthaelt(op.text, "inf")))
             fehler << "text '" << op.text << "'; ";
     }
-    for (const Textaenderung& t : bild.texte)
+    for (const Textaenderung& t : begleittexte(z))
         if (kleingeschrieben_enthaelt(t.text, "nan") || kleingeschrieben_enthaelt(t.text, "inf"))
             fehler << t.control << " '" << t.text << "'; ";
     return fehler.str();

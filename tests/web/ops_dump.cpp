@@ -63,9 +63,9 @@ int main(int argc, char** argv) {
         }
     }
     RecordingCanvas aufnahme;
-    const Bild bild = steuerung.zeichnen(aufnahme);
+    steuerung.zeichnen(aufnahme);
     FlacheZeichnung z = flach(aufnahme.ops());
-    for (const Textaenderung& t : bild.texte) z.controls.emplace_back(t.control, t.text);
+    for (const Textaenderung& t : begleittexte(steuerung.einstellungen(), steuerung.schreibweise())) z.controls.emplace_back(t.control, t.text);
     std::printf("%s\n", als_json(z).c_str());
     return 0;
 }

@@ -398,6 +398,109 @@ describe('entries', () => {
   });
 });
 
+// A text typed into an edit and left there (no Enter, no Tab), then an action: accepted, it is
+// committed first and the action follows; refused, one box, the focus and the text stay in the edit,
+// and the action does not happen. A click on a control commits on its way out of the edit; a drag in
+// the picture, the picture's menu and a link leave the focus where it is: the core commits first.
+describe('a typed entry not yet committed, then an action', () => {
+  let browser, beispiel;
+  before(async () => {
+    browser = await browser_starten();
+    const s = await seite_oeffnen(browser, server.url);
+    beispiel = await s.evaluate(() => {
+      window.spektron.auswahl('RG_zeitfunktion', 1);
+      window.spektron.eingabe('E_U2abs', '3');
+      return window.spektron.beispiel_text();
+    });
+    await s.close();
+  });
+  after(() => browser.close());
+  const warten = (seite) => seite.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  const UNTERSCHRIFT = 'dünn: festgehaltener Vergleich';
+  const ABC = 'Ihre Eingabe   abc\nenthält unzulässige Zeichen !';
+
+  // [name, action, whether it took place, focus after an accepted entry, redraws of its own (null: as
+  // many as the drag's frames), an example (its peak value 3 replaces the entry's)]
+  const AKTIONEN = [
+    ['a drag in the picture', async (seite) => {
+      const { x, y } = await seite.$eval('#bild', (b) => { const r = b.getBoundingClientRect(); return { x: r.x, y: r.y }; });
+      await seite.mouse.move(x + 440.5, y + 100.5);  // pulse 1's body
+      await seite.mouse.down();
+      await seite.mouse.move(x + 490.5, y + 100.5, { steps: 5 });
+      await seite.mouse.up();
+      await warten(seite);
+    }, async (seite) => (await wert(seite, 'E_Shift1')) === '+3.000E-001', 'E_U2abs', null, false],
+    ['a click on a radio button', (seite) => seite.click('#RG_zeitfunktion_2'),
+      async (seite) => (await gewaehlt(seite, 'RG_zeitfunktion')) === 2, 'RG_zeitfunktion_2', 1, false],
+    ['a list chosen without the focus moving', (seite) => seite.select('#CB_wmax', '9'),
+      async (seite) => (await seite.$eval('#CB_wmax', (e) => e.selectedIndex)) === 9, 'E_U2abs', 1, false],
+    ['a click on a button', (seite) => seite.click('#B_hinter'),
+      async (seite) => (await seite.$eval('#Form1', (e) => getComputedStyle(e).backgroundColor)) === 'rgb(0, 0, 0)', 'B_hinter', 1, false],
+    ['the picture\'s menu: "Als Vergleich festhalten"', async (seite) => {
+      await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
+      await seite.click('#menue_vergleich_festhalten');
+    }, async (seite) => (await bildtexte(seite)).includes(UNTERSCHRIFT), 'E_U2abs', 1, false],
+    ['an example in the address', async (seite) => {
+      await seite.evaluate((t) => { location.hash = encodeURIComponent(t); }, beispiel);
+      await warten(seite);
+    }, async (seite) => (await gewaehlt(seite, 'RG_zeitfunktion')) === 1, 'E_U2abs', 1, true],
+  ];
+
+  for (const [name, tun, geschehen, fokus_danach, eigene, ist_beispiel] of AKTIONEN) {
+    test(`${name}: an accepted entry first, then the action`, async () => {
+      const seite = await seite_oeffnen(browser, server.url);
+      await tippen(seite, 'E_U2abs', '5');
+      const vorher = await zeichnungen(seite);
+      await tun(seite);
+      assert.equal(await seite.evaluate(() => document.getElementById('box').open), false);
+      assert.ok(await geschehen(seite), 'the action took place');
+      assert.equal(await wert(seite, 'E_U2abs'), ist_beispiel ? ' 3.000E+000' : ' 5.000E+000');
+      assert.equal(await fokus(seite), fokus_danach);
+      if (eigene !== null) assert.equal((await zeichnungen(seite)) - vorher, 1 + eigene, "the entry's redraw, then the action's");
+      if (!ist_beispiel) assert.ok((await seite.evaluate(() => window.spektron.beispiel_text())).includes('\nU2abs = 5\n'));
+      await seite.close();
+    });
+
+    test(`${name}: a refused entry gives one box and stops the action`, async () => {
+      const seite = await seite_oeffnen(browser, server.url);
+      const anfang = await seite.evaluate(() => window.spektron.beispiel_text());
+      await tippen(seite, 'E_U2abs', 'abc');
+      const vorher = await zeichnungen(seite);
+      await tun(seite);
+      const b = await box_lesen(seite);
+      assert.equal(b.titel, 'Fehler');
+      assert.equal(b.text, ABC);
+      await box_mit_enter_schliessen(seite);
+      assert.equal(await seite.evaluate(() => document.getElementById('box').open), false, 'one box');
+      assert.equal(await fokus(seite), 'E_U2abs');
+      assert.equal(await wert(seite, 'E_U2abs'), 'abc');
+      assert.deepEqual(await seite.$eval('#E_U2abs', (e) => [e.selectionStart, e.selectionEnd]), [0, 3]);
+      assert.equal(await geschehen(seite), false, 'the action did not happen');
+      assert.equal(await zeichnungen(seite), vorher, 'nothing redrawn');
+      assert.equal(await seite.evaluate(() => window.spektron.beispiel_text()), anfang, 'the settings as before');
+      assert.equal(await gewaehlt(seite, 'RG_zeitfunktion'), 0, 'the group shows the settings');
+      assert.equal(await seite.$eval('#CB_wmax', (e) => e.selectedIndex), 2, 'so does the list');
+      await seite.close();
+    });
+  }
+
+  test('Enter commits once: the focus moves on, one redraw, and nothing is pending after it', async () => {
+    const seite = await seite_oeffnen(browser, server.url);
+    await tippen(seite, 'E_U2abs', '1.23456');
+    const vorher = await zeichnungen(seite);
+    await seite.keyboard.press('Enter');
+    assert.equal(await fokus(seite), 'E_Breite2');
+    assert.equal(await wert(seite, 'E_U2abs'), ' 1.235E+000');
+    assert.equal((await zeichnungen(seite)) - vorher, 1);
+    // Back into the edit without typing: the menu's entry does not take the shown, rounded text.
+    await seite.focus('#E_U2abs');
+    await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
+    await seite.click('#menue_vergleich_festhalten');
+    assert.ok((await seite.evaluate(() => window.spektron.beispiel_text())).includes('\nU2abs = 1.23456\n'));
+    await seite.close();
+  });
+});
+
 describe('German browser language', () => {
   let browser, seite;
   before(async () => {
@@ -841,9 +944,16 @@ async function aktionen(seite, liste) {
   }, liste);
 }
 
-function vergleichen(seite_json, kern_json, name) {
+// What the page's controls beside the picture show: the answers of the actions wrote them.
+const gezeigt = (seite) => seite.evaluate(() => ['E_U1abs', 'E_U2abs', 'l_wo'].map((id) => {
+  const e = document.getElementById(id);
+  return [id, e.tagName === 'INPUT' ? e.value : e.textContent];
+}));
+
+function vergleichen(seite_json, kern_json, name, beiseite) {
   const s = JSON.parse(seite_json), k = JSON.parse(kern_json);
   assert.deepEqual(s.controls, k.controls, `${name}: control texts`);
+  assert.deepEqual(beiseite, k.controls, `${name}: the controls show them`);
   assert.deepEqual(s.texte, k.texte, `${name}: texts`);
   assert.equal(s.ops.length, k.ops.length, `${name}: number of operations`);
   for (let i = 0; i < s.ops.length; i += 5) {
@@ -927,7 +1037,7 @@ for (const [sprache, trenner] of [['de-CH', '.'], ['de-DE', ',']]) {
         await aktionen(seite, eingaben);
         const seite_json = await seite.evaluate(() => window.spektron.ops_json());
         const kern_json = execFileSync(ops_werkzeug, ['--trenner', trenner, ...eingaben], { encoding: 'utf8', maxBuffer: 1 << 28 }).trim();
-        vergleichen(seite_json, kern_json, name);
+        vergleichen(seite_json, kern_json, name, await gezeigt(seite));
         await seite.close();
       });
     }
@@ -949,7 +1059,7 @@ for (const [sprache, trenner] of [['de-CH', '.'], ['de-DE', ',']]) {
         await aktionen(seite, liste);
         const seite_json = await seite.evaluate(() => window.spektron.ops_json());
         const kern_json = execFileSync(ops_werkzeug, ['--trenner', trenner, ...liste], { encoding: 'utf8', maxBuffer: 1 << 28 }).trim();
-        vergleichen(seite_json, kern_json, name);
+        vergleichen(seite_json, kern_json, name, await gezeigt(seite));
       }
       await seite.close();
     });

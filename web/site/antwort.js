@@ -16,8 +16,10 @@ export function knopf(name) {
   ausfuehren(json(lage.kern.knopf(name)));
 }
 
-// Resolves once the boxes are answered and the focus step and redraws are done.
-export function ausfuehren(a, edit = null) {
+// Resolves once the boxes are answered and the focus step and redraws are done. The focus step starts
+// from (or returns into) the edit the answer names.
+export function ausfuehren(a) {
+  const edit = a.feld ? lage.el[a.feld] : null;
   for (const [name, text] of a.texte) text_setzen(name, text);
   for (const [name, item] of a.auswahlen) auswahl_setzen(name, item);
   for (const [name, rolle, farbe] of a.farben) farbe_setzen(name, rolle, farbe);

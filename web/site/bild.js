@@ -1,7 +1,7 @@
-// The picture: the core's redraw painted onto the canvas at the device's pixel ratio.
+// The picture: the core's redraw painted onto the canvas at the device's pixel ratio. A redraw
+// writes into no control (the answers of the actions do).
 import { lage, $, json } from './lage.js';
 import { Maler } from './maler.js';
-import { text_setzen } from './fenster.js';
 import { zeiger_auffrischen } from './zeiger.js';
 
 let maler = null;
@@ -35,7 +35,6 @@ export function neu_zeichnen() {
   if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; }
   const bild = maler.malen(ops, antwort.texte, r);
   canvas.getContext('2d').putImageData(bild, 0, 0);
-  for (const [name, text] of antwort.controls) text_setzen(name, text);
   bild_text_setzen(canvas, antwort.bild);
   const t2 = performance.now();
   letzte_zeit = { rechnen: t1 - t0, malen: t2 - t1 };

@@ -1,7 +1,7 @@
 // Builds the window from the core's control table and sets what an answer changes in it.
 import { lage, $, json } from './lage.js';
 import { auswahl, knopf } from './antwort.js';
-import { eingabe_taste, eingabe_klick } from './fokus.js';
+import { eingabe_taste, eingabe_getippt, eingabe_klick } from './fokus.js';
 
 // The window's sizes are the core's; the style sheet lays the window out by these properties.
 function masse_setzen() {
@@ -47,7 +47,7 @@ export function bauen() {
         e.spellcheck = false;
         e.autocomplete = 'off';
         e.addEventListener('keydown', (ev) => eingabe_taste(s.name, ev));
-        e.addEventListener('input', () => lage.geaendert.add(s.name));
+        e.addEventListener('input', () => eingabe_getippt(s.name));
         e.addEventListener('click', () => eingabe_klick(s.name));
         break;
       case 'liste':
@@ -131,10 +131,7 @@ export function text_setzen(name, text) {
   if (name === 'Form1') { $('titelleiste').textContent = text; return; }
   const e = lage.el[name];
   if (!e) return;
-  if (e.tagName === 'INPUT') {
-    e.value = text;
-    lage.geaendert.delete(name);
-  }
+  if (e.tagName === 'INPUT') e.value = text;
   else e.textContent = text;
 }
 

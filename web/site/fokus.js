@@ -31,7 +31,7 @@ export function fokus_setzen(e, alles_waehlen) {
 export function verlassen_erlaubt(edit) {
   if (lage.box_offen || lage.beendet) return false;
   const a = json(lage.kern.eingabe_verlassen(edit.id, edit.value));
-  ausfuehren(a, edit);
+  ausfuehren(a);
   return a.fokus !== 'zurueck_ins_feld';
 }
 
@@ -87,30 +87,34 @@ export function klick_abfangen(ev) {
   }
 }
 
-// Every key in an edit goes to the core, which says whether it counts as Enter; any other key is the
-// edit's own.
+// Every key in an edit goes to the core, which says whether it counts as Enter (and then commits
+// what the edit shows); any other key is the edit's own.
 export function eingabe_taste(name, ev) {
   if (lage.box_offen) return;
   const sonstige = ev.getModifierState?.('AltGraph') ?? false;
-  const a = json(lage.kern.taste(name, ev.key === 'Enter', ev.shiftKey, ev.ctrlKey, ev.altKey, ev.metaKey, sonstige));
+  const a = json(lage.kern.taste(name, ev.key === 'Enter', ev.shiftKey, ev.ctrlKey, ev.altKey, ev.metaKey, sonstige,
+    lage.el[name].value));
   if (a.fokus === 'bleibt') return;
   ev.preventDefault();
-  ausfuehren(a, lage.el[name]);
+  ausfuehren(a);
+}
+
+// The user changed an edit's text: the core keeps it as the pending entry.
+export function eingabe_getippt(name) {
+  lage.kern.eingabe_getippt(name, lage.el[name].value);
 }
 
 // Before the picture ('bild') or the state as a link ('beispiel') leaves the page: the core decides
-// about what the focused edit shows. Resolves to whether the action goes on, once its steps (and
-// boxes) are done.
+// about the entry typed and not yet committed. Resolves to whether the action goes on, once its steps
+// (and boxes) are done.
 export async function vor_der_ausgabe(art) {
-  const jetzt = document.activeElement;
-  const edit = ist_eingabe(jetzt) ? jetzt : null;
-  const v = json(lage.kern.vor_der_ausgabe(art, edit?.id ?? '', edit?.value ?? '', edit ? lage.geaendert.has(edit.id) : false));
-  for (const schritt of v.schritte) await ausfuehren(schritt, edit);
+  const v = json(lage.kern.vor_der_ausgabe(art));
+  for (const schritt of v.schritte) await ausfuehren(schritt);
   return v.weiter;
 }
 
 export function eingabe_klick(name) {
   const e = lage.el[name];
   if (lage.box_offen || lage.beendet || document.activeElement !== e) return;
-  ausfuehren(json(lage.kern.eingabe_geklickt(name)), e);
+  ausfuehren(json(lage.kern.eingabe_geklickt(name)));
 }

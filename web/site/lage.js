@@ -4,7 +4,6 @@ export const lage = {
   kern: null,            // the WebAssembly module
   tabelle: null,         // {titel, steuerelemente}
   texte: null,           // the page's own menu, dialog and box texts, from the core
-  geaendert: new Set(),  // edits whose text the user changed since the program last wrote it
   el: {},                // control name -> element (radio groups: the fieldset)
   box_offen: false,      // a modal box is up: no entry check may start meanwhile
   klick_schlucken: false,

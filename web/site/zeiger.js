@@ -87,12 +87,15 @@ export function zeiger_einrichten() {
   bild.addEventListener('pointerdown', (ev) => {
     folgen(ev);  // a tap shows the readout where it touched
     if (ev.button !== 0 || lage.box_offen || lage.beendet || zieht !== null) return;
+    // A pending entry is committed first (its redraw, or its box and no drag).
     const a = json(lage.kern.ziehen_beginnen(punkt.x, punkt.y));
-    if (!lage.kern.zieht()) return;
-    ev.preventDefault();  // no focus change, no text selection: the edit keeps its focus
-    zieht = ev.pointerId;
-    bild.setPointerCapture(ev.pointerId);
-    anzeigen({ sichtbar: false });
+    // No focus change, no text selection: the edit keeps its focus, a box its button.
+    if (a.zieht || a.boxen.length) ev.preventDefault();
+    if (a.zieht) {
+      zieht = ev.pointerId;
+      bild.setPointerCapture(ev.pointerId);
+      anzeigen({ sichtbar: false });
+    }
     ausfuehren(a);
   });
   const loslassen = (ev) => {
