@@ -3,7 +3,7 @@
 #   cmake --build <dir> && cpack --config <dir>/CPackConfig.cmake -G DEB
 # gives <dir>/spektron_<version>_amd64.deb.
 # The project's contact and home page; packaging/copyright, packaging/changelog and the metainfo name
-# the same (tests/paket compares them with the built package).
+# the same (tests/package compares them with the built package).
 set(SPEKTRON_KONTAKT "SPEKTRON developers <spektron@example.org>")
 set(SPEKTRON_HOMEPAGE "https://spektron.example.org/")
 # The AppStream id; the desktop entry and the metainfo file carry it as their names.

@@ -28,13 +28,13 @@ baue() {  # <target> <sources...>
   shift
   "$cxx" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -Wall -Wextra \
-    -I"$root/core/programm" -I"$root/core/einstellungen" -I"$root/core/platform" \
-    -I"$root/core/time" -I"$root/core/spectrum" -I"$root/core/diagrams" -I"$root/core/sprache" \
+    -I"$root/core/program" -I"$root/core/settings" -I"$root/core/platform" \
+    -I"$root/core/time" -I"$root/core/spectrum" -I"$root/core/diagrams" -I"$root/core/language" \
     "$@" "$root/core/platform/zahlformat.cpp" "$root/core/platform/zahl_lesen.cpp" "$root/core/platform/dezimal.cpp" \
     -o "$ziel/$name"
 }
 # The entry check words its boxes from the language catalog.
-baue fuzz_eingabe "$root/tests/fuzz/fuzz_eingabe.cpp" "$root/core/programm/eingabe.cpp" "$root/core/sprache/texte.cpp"
+baue fuzz_eingabe "$root/tests/fuzz/fuzz_eingabe.cpp" "$root/core/program/eingabe.cpp" "$root/core/language/texte.cpp"
 # Opening an example goes through Steuerung, which draws and reads pictures: the whole native core.
 kern=()
 for f in "$root"/core/*/*.cpp; do
