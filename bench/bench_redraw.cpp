@@ -31,7 +31,7 @@ void BM_Redraw(benchmark::State& st, int fall) {
 // The arithmetic and text building of a redraw without any pixels.
 void BM_Compute(benchmark::State& st, int fall) {
     const Einstellungen e = einstellungen_fuer(fall);
-    NullCanvas canvas;
+    LeereCanvas canvas;
     Bild bild;
     for (auto _ : st) {
         neu_zeichnen(e, canvas, bild);

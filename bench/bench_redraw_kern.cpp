@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     if (json) std::printf("[");
     for (const int fall : {start_up, worst}) {
         const Einstellungen e = einstellungen_fuer(fall);
-        NullCanvas leer;
+        LeereCanvas leer;
         Bild bild;  // redrawn into again and again, as a face does
         const Ergebnis rechnen = messen(laeufe, [&] { neu_zeichnen(e, leer, bild); });
         RecordingCanvas recorder;

@@ -24,17 +24,3 @@ inline Einstellungen einstellungen_fuer(int fall) {
     return e;
 }
 
-// Draws nothing: a redraw on it costs only the arithmetic and the texts' building.
-class NullCanvas : public Canvas {
-public:
-    void set_pen_color(Farbe) override {}
-    void set_pen_width(int) override {}
-    void set_brush_solid(Farbe) override {}
-    void set_brush_clear() override {}
-    void set_font_color(Farbe) override {}
-    void rectangle(int, int, int, int) override {}
-    void move_to(int, int) override {}
-    void line_to(int, int) override {}
-    void text_out(int, int, const std::string&) override {}
-    void repaint_now() override {}
-};

@@ -32,3 +32,19 @@ public:
         line_to(x2, y2);
     }
 };
+
+// A canvas that keeps nothing: a redraw on it computes its data (and costs only the arithmetic and the
+// building of its texts).
+class LeereCanvas : public Canvas {
+public:
+    void set_pen_color(Farbe) override {}
+    void set_pen_width(int) override {}
+    void set_brush_solid(Farbe) override {}
+    void set_brush_clear() override {}
+    void set_font_color(Farbe) override {}
+    void rectangle(int, int, int, int) override {}
+    void move_to(int, int) override {}
+    void line_to(int, int) override {}
+    void text_out(int, int, const std::string&) override {}
+    void repaint_now() override {}
+};

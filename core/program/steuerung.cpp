@@ -65,20 +65,6 @@ void alle_begleittexte(const Einstellungen& e, const Schreibweise& sw, Antwort& 
     }
 }
 
-// A canvas that keeps nothing: the redraw's data without a picture.
-class OhneBild : public Canvas {
-public:
-    void set_pen_color(Farbe) override {}
-    void set_pen_width(int) override {}
-    void set_brush_solid(Farbe) override {}
-    void set_brush_clear() override {}
-    void set_font_color(Farbe) override {}
-    void rectangle(int, int, int, int) override {}
-    void move_to(int, int) override {}
-    void line_to(int, int) override {}
-    void text_out(int, int, const std::string&) override {}
-    void repaint_now() override {}
-};
 }  // namespace
 
 Steuerung::Steuerung(Sprache sprache, std::string_view trenner_der_umgebung)
@@ -323,7 +309,7 @@ Antwort Steuerung::ziehen_beginnen(int x, int y) {
         // lies under it there.
         if (a.redraws > 0) {
             const Zeitachsen achsen{bild_.zeit.t_min, bild_.zeit.t_max, bild_.zeit.u_min, bild_.zeit.u_max};
-            OhneBild c;
+            LeereCanvas c;
             neu_zeichnen(einstellungen_, c, bild_, vergleich_ ? &*vergleich_ : nullptr, &achsen, schreibweise_);
             gezeichnet_ = einstellungen_;
         }
