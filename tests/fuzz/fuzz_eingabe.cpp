@@ -87,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     Einstellungen einstellungen = frische_einstellungen(andere_null, feld);
     const Einstellungen vorher = einstellungen;
 
-    const Eingabeergebnis e = eingabe_bewerten(einstellungen, feld, text, Schreibweise(Sprache::de, trenner));
+    const Schreibweise sw(Sprache::de, trenner);
+    const Eingabeergebnis e = eingabe_bewerten(einstellungen, feld, text, sw);
     const std::string s = vorbereitet(text);
     const ParseResult p = parse_number(s);
 
@@ -126,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     // The shown text, committed again, stores a value that shows the same text.
     Einstellungen nochmal = frische_einstellungen(andere_null, feld);
-    const Eingabeergebnis wieder = eingabe_bewerten(nochmal, feld, e.neuer_text);
+    const Eingabeergebnis wieder = eingabe_bewerten(nochmal, feld, e.neuer_text, sw);
     pruefe(wieder.gespeichert, "the written-back text is refused", text);
     pruefe(wieder.neuer_text == e.neuer_text, "the written-back text does not read back to itself", text);
     const ParseResult q = parse_number(vorbereitet(e.neuer_text));
