@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "extended.h"
@@ -66,7 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
 
     pruefe(a.redraws == 1, "an accepted file is not redrawn once", text);
-    pruefe(a.texte.size() == 6, "not all six edits written", text);
+    // Every edit once, and the caption of wo beside the picture.
+    std::set<std::string> geschrieben;
+    for (const Textaenderung& t : a.texte) geschrieben.insert(t.control);
+    pruefe(a.texte.size() == 7 && geschrieben.size() == 7 && geschrieben.count("l_wo") == 1,
+           "not all six edits and wo written once", text);
     pruefe(im_bereich(steuerung.einstellungen()), "accepted values outside the edits' ranges", text);
     const Einstellungen geoeffnet = steuerung.einstellungen();
     const std::string gespeichert = beispiel_schreiben(geoeffnet);
