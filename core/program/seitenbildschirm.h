@@ -2,7 +2,7 @@
 #include "steuerung.h"
 
 // The page's screen as the browser reports it: its size in CSS pixels and the ratio of the device's
-// pixels to them. A CSS pixel is 1/96 inch at ratio 1, so the browser is a toolkit that scales a
-// 96 dpi desktop by that ratio, and the desktop's rule (bildschirmangaben) gives the screen as the
-// user set it up: at ratio 1 the size itself and 96 dpi, at 1.25 (or a page zoomed to 125 %) 120 dpi.
+// pixels to them. The page is laid out in CSS pixels, 96 to the inch by the browser's definition, and
+// a browser scales the whole page by the ratio (the screen's scaling, the user's zoom), so the ratio
+// does not make the page differ from its design: the start-up judges the CSS size at 96 dpi.
 Bildschirmangaben seitenbildschirm(int breite, int hoehe, double pixelverhaeltnis);

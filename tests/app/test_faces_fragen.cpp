@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Regeln, TabFolge, testing::ValuesIn(TAB_FAELLE),
 // ---------------------------------------------------------------- the page's screen
 
 // What the browser reports (CSS pixels, devicePixelRatio) turned into the screen the start-up checks,
-// and the box the start-up then shows.
-TEST(Seitenbildschirm, PixelverhaeltnisGibtDieAufloesung) {
+// and the box the start-up then shows: the CSS size counts, the ratio does not.
+TEST(Seitenbildschirm, CssPixelBei96Dpi) {
     const std::string groesse(text(Text::warnung_bildschirm, Sprache::de));
     const std::string aufloesung(text(Text::warnung_aufloesung, Sprache::de));
     struct Fall {
@@ -104,17 +104,15 @@ TEST(Seitenbildschirm, PixelverhaeltnisGibtDieAufloesung) {
         std::vector<std::string> boxen;
     } faelle[] = {
         {1280, 1024, 1.0, 1280, 1024, 96, {}},
-        {1024, 768, 1.0, 1024, 768, 96, {}},         // exactly large enough
+        {1024, 768, 1.0, 1024, 768, 96, {}},          // exactly large enough
         {800, 600, 1.0, 800, 600, 96, {groesse}},
         {1024, 767, 1.0, 1024, 767, 96, {groesse}},
-        {1280, 720, 2.0, 2560, 1440, 192, {aufloesung}},   // a screen at 200 %: only the resolution box
-        {819, 614, 1.25, 1024, 768, 120, {aufloesung}},    // 125 %, even on a small screen
-        {1536, 864, 1.25, 1920, 1080, 120, {aufloesung}},
-        {1280, 1024, 1.1, 1408, 1126, 106, {aufloesung}},  // the page zoomed to 110 %
-        {1280, 1024, 0.9, 1152, 922, 86, {aufloesung}},    // zoomed out to 90 %
-        {390, 844, 3.0, 1170, 2532, 288, {aufloesung}},    // a phone
-        {1280, 1024, 1.0000001, 1280, 1024, 96, {}},       // a ratio a hair off 1 is 96 dpi
-    };
+        {1280, 720, 2.0, 1280, 720, 96, {groesse}},    // a screen at 200 %: the page has 1280 x 720 to fill
+        {819, 614, 1.25, 819, 614, 96, {groesse}},     // 125 % of a 1024 x 768 screen
+        {1536, 864, 1.25, 1536, 864, 96, {}},          // 125 % of 1920 x 1080
+        {1280, 1024, 1.1, 1280, 1024, 96, {}},         // the page zoomed to 110 %
+        {390, 844, 3.0, 390, 844, 96, {groesse}},      // a phone
+        };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.breite << "x" << f.hoehe << " at " << f.verhaeltnis);
         const Bildschirmangaben b = seitenbildschirm(f.breite, f.hoehe, f.verhaeltnis);

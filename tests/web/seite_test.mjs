@@ -14,8 +14,6 @@ const SCHWARZ = [0, 0, 0], WEISS = [255, 255, 255], BLAU = [0, 0, 255], SILBER =
 const GRAU = [128, 128, 128], AQUA = [0, 255, 255];
 // The start-up's boxes about the screen.
 const WARNUNG_GROESSE = 'Für einen optimalen Betrieb des Programms  SPEKTRON\nmuss die Anzeige minimal   1024 pixel * 768 pixel \n\ndarstellen.';
-const WARNUNG_AUFLOESUNG = 'Für einen optimalen Betrieb des Programms  SPEKTRON\nist die folgende Eistellung für die Anzeige erforderlich:\n\n' +
-  '  +  Systemschrift   k l e i n   ( 96 dpi )\n\nEinstellung unter   Systemsteuerung / Anzeige / Einstellungen / Weitere Optionen';
 
 const server = site_bereitstellen(ordner);
 
@@ -566,14 +564,14 @@ describe('colour schemes and "Beenden"', () => {
   });
 });
 
-// The screen as the browser reports it (its size in CSS pixels, devicePixelRatio): the core turns it
-// into the screen's pixels and dpi as on the desktop and decides the start-up's box by it.
+// The screen as the browser reports it (its size in CSS pixels, devicePixelRatio): the core judges the
+// CSS size at 96 dpi, whatever the ratio, and decides the start-up's box by it.
 describe('the screen the browser reports', () => {
   const faelle = [
-    ['1280 x 1024 at ratio 1 (96 dpi): no box', {}, []],
+    ['1280 x 1024 at ratio 1: no box', {}, []],
     ['800 x 600 at ratio 1: the size box', { bildschirm: [800, 600] }, [WARNUNG_GROESSE]],
-    ['ratio 2 (192 dpi): only the resolution box', { verhaeltnis: 2 }, [WARNUNG_AUFLOESUNG]],
-    ['800 x 600 at ratio 1.25 (120 dpi): only the resolution box', { bildschirm: [800, 600], verhaeltnis: 1.25 }, [WARNUNG_AUFLOESUNG]],
+    ['ratio 2: no box', { verhaeltnis: 2 }, []],
+    ['800 x 600 at ratio 1.25: the size box', { bildschirm: [800, 600], verhaeltnis: 1.25 }, [WARNUNG_GROESSE]],
   ];
   for (const [name, bildschirm, boxen] of faelle) {
     test(name, async () => {
@@ -595,7 +593,7 @@ describe('device-pixel ratio 2', () => {
   let browser, seite;
   before(async () => {
     browser = await browser_starten({ verhaeltnis: 2 });
-    seite = await seite_oeffnen(browser, server.url, 'de-CH', null, { startboxen: [WARNUNG_AUFLOESUNG] });
+    seite = await seite_oeffnen(browser, server.url, 'de-CH', null);
   });
   after(() => browser.close());
 
