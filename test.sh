@@ -16,8 +16,9 @@ command -v npm >/dev/null || scripts/ensure-packages.sh npm
 scripts/build-web.sh
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)"
-# The Qt-free core and its unit tests again as WebAssembly, under node (build-wasm/).
-scripts/test-wasm.sh build-wasm
+# The Qt-free core and its unit tests again as WebAssembly, under node, in the page's WebAssembly build
+# (build-web/wasm/), so that the core is compiled with emscripten once for both.
+scripts/test-wasm.sh build-web/wasm
 
 if [ "${1:-}" = "--sanitize" ]; then
   scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPEKTRON_SANITIZE=ON
