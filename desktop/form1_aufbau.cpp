@@ -117,20 +117,14 @@ void TForm1::tab_reihenfolge_setzen() {
     for (qsizetype j = 0; j + 1 < kette.size(); ++j) QWidget::setTabOrder(kette[j], kette[j + 1]);
 }
 
-// The core names the stops for the settings shown: the focus goes to the next (or previous) one after
-// the control that has it now, from outside them to the first (or last).
+// The core names the stop after (or before) the control that has the focus.
 bool TForm1::focusNextPrevChild(bool next) {
-    const std::vector<Tabstopp> stopps = tab_folge(steuerung_.einstellungen());
     QWidget* jetzt = focusWidget();
     while (jetzt && jetzt != this && !controls_.count(jetzt->objectName().toStdString()))
         jetzt = jetzt->parentWidget();  // a radio button: its group
     const std::string name = jetzt && jetzt != this ? jetzt->objectName().toStdString() : std::string();
-    const auto n = static_cast<std::ptrdiff_t>(stopps.size());
-    if (n == 0) return false;
-    std::ptrdiff_t i = next ? n - 1 : 0;
-    for (std::ptrdiff_t j = 0; j < n; ++j)
-        if (stopps[j].control == name) i = j;
-    const Tabstopp& ziel = stopps[(i + (next ? 1 : n - 1)) % n];
+    const Tabstopp ziel = naechster_tabstopp(steuerung_.einstellungen(), name, next);
+    if (ziel.control.empty()) return false;
     QWidget* w = controls_.at(ziel.control);
     if (auto* rg = dynamic_cast<Radiogruppe*>(w)) w = rg->gruppe()->button(ziel.item);
     w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);

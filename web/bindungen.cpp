@@ -60,6 +60,11 @@ std::string tab_folge_json() {
     }
     return aus + "]";
 }
+// The stop Tab (schritt > 0) or Shift+Tab moves to from the control `jetzt`: [control, item].
+std::string tab_schritt_json(const std::string& jetzt, int schritt) {
+    const Tabstopp t = naechster_tabstopp(steuerung.einstellungen(), jetzt, schritt > 0);
+    return "[" + json_text(t.control) + "," + std::to_string(t.item) + "]";
+}
 
 std::string auswahl_json(const std::string& control, int item) { return antwort_json(steuerung.auswahl(control, item)); }
 std::string knopf_json(const std::string& control) { return antwort_json(steuerung.knopf(control)); }
@@ -150,6 +155,11 @@ std::string menuepunkte_json() {
     }
     return aus + "]";
 }
+// The stop Tab (schritt > 0) or Shift+Tab moves to from the control `jetzt`: [control, item].
+std::string tab_schritt_json(const std::string& jetzt, int schritt) {
+    const Tabstopp t = naechster_tabstopp(steuerung.einstellungen(), jetzt, schritt > 0);
+    return "[" + json_text(t.control) + "," + std::to_string(t.item) + "]";
+}
 std::string vergleich_festhalten_json() { return antwort_json(steuerung.vergleich_festhalten()); }
 std::string vergleich_entfernen_json() { return antwort_json(steuerung.vergleich_entfernen()); }
 
@@ -225,6 +235,7 @@ EMSCRIPTEN_BINDINGS(spektron) {
     emscripten::function("angaben", &angaben_json);
     emscripten::function("start", &start_json);
     emscripten::function("tab_folge", &tab_folge_json);
+    emscripten::function("tab_schritt", &tab_schritt_json);
     emscripten::function("auswahl", &auswahl_json);
     emscripten::function("knopf", &knopf_json);
     emscripten::function("eingabe_verlassen", &verlassen_json);

@@ -19,3 +19,13 @@ std::vector<Tabstopp> tab_folge(const Einstellungen& e) {
     }
     return folge;
 }
+
+Tabstopp naechster_tabstopp(const Einstellungen& e, std::string_view jetzt, bool vorwaerts) {
+    const std::vector<Tabstopp> stopps = tab_folge(e);
+    const auto n = static_cast<std::ptrdiff_t>(stopps.size());
+    if (n == 0) return {};
+    std::ptrdiff_t i = vorwaerts ? n - 1 : 0;  // from outside: the first or the last
+    for (std::ptrdiff_t j = 0; j < n; ++j)
+        if (stopps[j].control == jetzt) i = j;
+    return stopps[(i + (vorwaerts ? 1 : n - 1)) % n];
+}

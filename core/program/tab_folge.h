@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "einstellungen.h"
@@ -15,3 +16,7 @@ struct Tabstopp {
 // (tab_reihenfolge): a radio group is one stop, the button of the item it shows; a control the
 // settings hide (B_mono on a black window) is none.
 std::vector<Tabstopp> tab_folge(const Einstellungen& e);
+
+// The stop Tab (vorwaerts) or Shift+Tab moves to from the control `jetzt` (a radio group by its own
+// name), round the end; from a control that is no stop (or none) to the first or the last.
+Tabstopp naechster_tabstopp(const Einstellungen& e, std::string_view jetzt, bool vorwaerts);

@@ -90,6 +90,28 @@ TEST_P(TabFolge, StoppsDerGezeigtenEinstellungen) {
 INSTANTIATE_TEST_SUITE_P(Regeln, TabFolge, testing::ValuesIn(TAB_FAELLE),
                          [](const testing::TestParamInfo<TabFall>& i) { return std::string(i.param.name); });
 
+// Tab and Shift+Tab from a stop, from the ends and from outside the stops.
+TEST(TabFolge, NaechsterStopp) {
+    const Einstellungen e;
+    const std::vector<Tabstopp> stopps = tab_folge(e);
+    ASSERT_GE(stopps.size(), 3u);
+    const Tabstopp &erster = stopps.front(), &zweiter = stopps[1], &letzter = stopps.back();
+    const struct {
+        std::string jetzt;
+        bool vorwaerts;
+        Tabstopp soll;
+    } faelle[] = {
+        {erster.control, true, zweiter},   {zweiter.control, false, erster},
+        {letzter.control, true, erster},   {erster.control, false, letzter},  // round the end
+        {"", true, erster},                {"", false, letzter},              // from outside
+        {"Label14", true, erster},         {"B_gibt_es_nicht", false, letzter},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.jetzt + (f.vorwaerts ? " Tab" : " Shift+Tab"));
+        EXPECT_EQ(naechster_tabstopp(e, f.jetzt, f.vorwaerts), f.soll);
+    }
+}
+
 // ---------------------------------------------------------------- the page's screen
 
 // What the browser reports (CSS pixels, devicePixelRatio) turned into the screen the start-up checks,

@@ -4,20 +4,19 @@ import { lage, $, json, ist_eingabe } from './lage.js';
 import { knoepfe_der_gruppe } from './fenster.js';
 import { ausfuehren } from './antwort.js';
 
-// The stops of the tab order, as the core names them: a control, or a radio group's one button.
+// A stop as the core names it: a control, or a radio group's one button.
+const element_des_stopps = ([name, item]) => (item >= 0 ? knoepfe_der_gruppe(name)[item] : lage.el[name]);
+
+// The stops of the tab order.
 export function tab_kette() {
-  return json(lage.kern.tab_folge()).map(([name, item]) => (item >= 0 ? knoepfe_der_gruppe(name)[item] : lage.el[name]));
+  return json(lage.kern.tab_folge()).map(element_des_stopps);
 }
 
-function stop_von(element) {
-  return tab_kette().findIndex((e) => e === element || (e.type === 'radio' && element?.name === e.name && element.type === 'radio'));
-}
-
+// The stop after (schritt 1) or before (-1) the element: the core decides from the control's name (a
+// radio button by its group's).
 function nachbar(element, schritt) {
-  const kette = tab_kette();
-  const i = stop_von(element);
-  if (i < 0) return schritt > 0 ? kette[0] : kette[kette.length - 1];
-  return kette[(i + schritt + kette.length) % kette.length];
+  const name = element?.type === 'radio' ? element.name : element?.id ?? '';
+  return element_des_stopps(json(lage.kern.tab_schritt(name, schritt)));
 }
 
 export function fokus_setzen(e, alles_waehlen) {
