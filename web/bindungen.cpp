@@ -155,11 +155,6 @@ std::string menuepunkte_json() {
     }
     return aus + "]";
 }
-// The stop Tab (schritt > 0) or Shift+Tab moves to from the control `jetzt`: [control, item].
-std::string tab_schritt_json(const std::string& jetzt, int schritt) {
-    const Tabstopp t = naechster_tabstopp(steuerung.einstellungen(), jetzt, schritt > 0);
-    return "[" + json_text(t.control) + "," + std::to_string(t.item) + "]";
-}
 std::string vergleich_festhalten_json() { return antwort_json(steuerung.vergleich_festhalten()); }
 std::string vergleich_entfernen_json() { return antwort_json(steuerung.vergleich_entfernen()); }
 
