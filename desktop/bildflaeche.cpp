@@ -1,6 +1,11 @@
 #include "bildflaeche.h"
 
 #include <QAccessible>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "zeiger.h"
 #include "zugang.h"
@@ -9,7 +14,7 @@ Bildflaeche::Bildflaeche(QWidget* eltern) : QWidget(eltern) {
     zugang_anmelden();
     setObjectName(QStringLiteral("bild"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);  // a click goes to the window beneath: only Tab reaches it
     ruhe_.setSingleShot(true);
     ruhe_.setInterval(ZEIGER_RUHE_MS);
     connect(&ruhe_, &QTimer::timeout, this, [this] {
@@ -30,6 +35,42 @@ void Bildflaeche::text_setzen(const Bildtext& text, const std::string& zeiger_an
 void Bildflaeche::zeiger_setzen(const std::string& ansage) {
     zeiger_wartet_ = QString::fromStdString(ansage);
     ruhe_.start();  // again from the start at every move
+}
+
+void Bildflaeche::ansagen(const std::string& ansage) {
+    ruhe_.stop();
+    zeiger_ansage_ = zeiger_wartet_ = QString::fromStdString(ansage);
+    beschreibung_zeigen();
+}
+
+void Bildflaeche::keyPressEvent(QKeyEvent* ereignis) {
+    if (taste && taste(ereignis)) {
+        ereignis->accept();
+        return;
+    }
+    QWidget::keyPressEvent(ereignis);
+}
+
+void Bildflaeche::focusInEvent(QFocusEvent* ereignis) {
+    QWidget::focusInEvent(ereignis);
+    update();
+}
+
+// A menu or another window taking the keys for a while is no leaving.
+void Bildflaeche::focusOutEvent(QFocusEvent* ereignis) {
+    QWidget::focusOutEvent(ereignis);
+    update();
+    if (ereignis->reason() == Qt::PopupFocusReason || ereignis->reason() == Qt::ActiveWindowFocusReason) return;
+    if (verlassen) verlassen();
+}
+
+void Bildflaeche::paintEvent(QPaintEvent*) {
+    if (!hasFocus()) return;
+    QPainter p(this);
+    QStyleOptionFocusRect rahmen;
+    rahmen.initFrom(this);
+    rahmen.rect = rect();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &rahmen, &p, this);
 }
 
 void Bildflaeche::beschreibung_zeigen() {

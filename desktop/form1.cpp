@@ -40,6 +40,7 @@ TForm1::TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* elte
     controls_anlegen();
     handler_verbinden();
     beispiel_anbinden();
+    tasten_anbinden();
     qApp->installEventFilter(this);
     create_form();
 }
@@ -65,6 +66,8 @@ void TForm1::create_form() {
     setFixedSize(qgroesse(fenstermasse().fenster));
     start_position_ = QPoint(x, y);
     move(start_position_);
+    // The first stop of the tab order has the focus as the window opens, not the picture after it.
+    if (!focusWidget()) focusNextPrevChild(true);
     show();
     activateWindow();  // without a window manager nobody else would
     if (QWindow* fenster = windowHandle())
@@ -79,8 +82,9 @@ void TForm1::neu_zeichnen() {
     const Bild& gezeichnet = steuerung_.zeichnen(bild_);
     bild_.finish();
     ++neuzeichnungen_;
-    // A readout shown stays with the pointer and shows the new picture's values.
-    if (zeiger_.sichtbar) zeiger_ = steuerung_.zeiger(zeiger_punkt_.x(), zeiger_punkt_.y());
+    // A readout shown stays with the pointer (or the keys' marker) and shows the new picture's values.
+    if (steuerung_.tasten_zeigen()) zeiger_ = steuerung_.tastenanzeige();
+    else if (zeiger_.sichtbar) zeiger_ = steuerung_.zeiger(zeiger_punkt_.x(), zeiger_punkt_.y());
     bildflaeche_->text_setzen(gezeichnet.text, zeiger_.ansage);
     update();
 }

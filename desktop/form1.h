@@ -99,6 +99,11 @@ private:
     void fehler_zeigen(const std::string& text);
     QString vorschlag(const char* endung) const;
 
+    // form1_tasten.cpp: the picture's keys
+    void tasten_anbinden();
+    bool bild_taste(QKeyEvent* taste);
+    void bildmenue_zeigen(const QPoint& ort);  // ort: in the window
+
     // form1_zeiger.cpp: the values under the pointer
     void zeiger_setzen(const QPoint& punkt);
     void zeiger_weg();

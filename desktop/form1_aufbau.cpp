@@ -10,6 +10,7 @@
 
 #include "form1.h"
 #include "form1_eingabe.h"
+#include "bildflaeche.h"
 #include "form1_radiogruppe.h"
 #include "steuerelemente.h"
 #include "tab_folge.h"
@@ -82,6 +83,10 @@ void TForm1::controls_anlegen(const std::string& eltern_name) {
         w->setObjectName(qtext(s.name));
         w->setGeometry(s.x, s.y, s.breite, s.hoehe);
         if (!s.zugang.empty()) w->setAccessibleName(qtext(s.zugang));
+        if (!s.hinweis.empty()) {
+            w->setToolTip(qtext(s.hinweis));
+            w->setAccessibleDescription(qtext(s.hinweis));
+        }
         if (s.schrift.pixel != normal.pixel || s.schrift.fett != normal.fett) {
             QFont f = font();
             f.setPixelSize(s.schrift.pixel);
@@ -98,6 +103,7 @@ void TForm1::controls_anlegen(const std::string& eltern_name) {
 
 QWidget* TForm1::control(const std::string& name) const {
     if (name == "Form1") return const_cast<TForm1*>(this);
+    if (name == BILD_STOPP) return bildflaeche_;
     const auto i = controls_.find(name);
     return i == controls_.end() ? nullptr : i->second;
 }
@@ -107,25 +113,26 @@ QWidget* TForm1::control(const std::string& name) const {
 void TForm1::tab_reihenfolge_setzen() {
     QList<QWidget*> kette;
     for (const std::string& name : tab_reihenfolge()) {
-        QWidget* w = controls_.at(name);
+        QWidget* w = control(name);
         if (auto* rg = dynamic_cast<Radiogruppe*>(w)) {
             for (QAbstractButton* b : rg->gruppe()->buttons()) kette << b;
         } else {
             kette << w;
         }
     }
+    kette << bildflaeche_;  // the picture, after the controls
     for (qsizetype j = 0; j + 1 < kette.size(); ++j) QWidget::setTabOrder(kette[j], kette[j + 1]);
 }
 
 // The core names the stop after (or before) the control that has the focus.
 bool TForm1::focusNextPrevChild(bool next) {
     QWidget* jetzt = focusWidget();
-    while (jetzt && jetzt != this && !controls_.count(jetzt->objectName().toStdString()))
+    while (jetzt && jetzt != this && jetzt != bildflaeche_ && !controls_.count(jetzt->objectName().toStdString()))
         jetzt = jetzt->parentWidget();  // a radio button: its group
     const std::string name = jetzt && jetzt != this ? jetzt->objectName().toStdString() : std::string();
     const Tabstopp ziel = naechster_tabstopp(steuerung_.einstellungen(), name, next);
     if (ziel.control.empty()) return false;
-    QWidget* w = controls_.at(ziel.control);
+    QWidget* w = control(ziel.control);
     if (auto* rg = dynamic_cast<Radiogruppe*>(w)) w = rg->gruppe()->button(ziel.item);
     w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;

@@ -94,9 +94,14 @@ void TForm1::beispiel_anbinden() {
     for (QLineEdit* e : findChildren<QLineEdit*>()) e->installEventFilter(ablage);
 }
 
-// Right mouse button on the picture itself (not on a control lying on it).
+// Right mouse button on the picture itself (not on a control lying on it), or the menu key.
 void TForm1::contextMenuEvent(QContextMenuEvent* ereignis) {
     if (ereignis->reason() == QContextMenuEvent::Mouse && childAt(ereignis->pos())) return;
+    bildmenue_zeigen(ereignis->reason() == QContextMenuEvent::Mouse ? ereignis->pos() : QPoint(width() / 2, height() / 3));
+    ereignis->accept();
+}
+
+void TForm1::bildmenue_zeigen(const QPoint& ort) {
     auto* menue = new QMenu(this);
     menue->setObjectName(QStringLiteral("Bildmenue"));
     menue->setAttribute(Qt::WA_DeleteOnClose);
@@ -117,9 +122,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* ereignis) {
         // Queued, so the menu has closed before a dialog or a box opens.
         connect(a, &QAction::triggered, this, [this, tun] { QTimer::singleShot(0, this, tun); });
     }
-    menue->popup(ereignis->reason() == QContextMenuEvent::Mouse ? ereignis->globalPos()
-                                                                 : mapToGlobal(QPoint(width() / 2, height() / 3)));
-    ereignis->accept();
+    menue->popup(mapToGlobal(ort));
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* ereignis) {

@@ -16,6 +16,7 @@ QColor qfarbe(Farbe f) { return QColor(f.r, f.g, f.b); }
 
 void TForm1::zeiger_setzen(const QPoint& punkt) {
     zeiger_punkt_ = punkt;
+    if (steuerung_.tasten_zeigen()) return;  // the keys' grip or marker is shown
     Zeigeranzeige neu = steuerung_.zeiger(punkt.x(), punkt.y());
     if (!neu.sichtbar && !zeiger_.sichtbar) return;
     zeiger_ = std::move(neu);
@@ -24,7 +25,7 @@ void TForm1::zeiger_setzen(const QPoint& punkt) {
 }
 
 void TForm1::zeiger_weg() {
-    if (!zeiger_.sichtbar) return;
+    if (!zeiger_.sichtbar || steuerung_.tasten_zeigen()) return;
     zeiger_ = {};
     bildflaeche_->zeiger_setzen({});
     update();

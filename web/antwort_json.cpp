@@ -128,7 +128,8 @@ std::string tabelle_json(Sprache sprache) {
         e += ",\"erhaben\":";
         e += s.erhaben ? "true" : "false";
         e += ",\"tab_index\":" + std::to_string(s.tab_index);
-        e += ",\"zugang\":" + json_text(s.zugang) + "}";
+        e += ",\"zugang\":" + json_text(s.zugang);
+        e += ",\"hinweis\":" + json_text(s.hinweis) + "}";
         return e;
     });
     return aus + "}";

@@ -55,6 +55,9 @@ enum class Text {
     formel_fuer, formel_sonst,
     // the caption of wo beside the lists
     wo_beschriftung,
+    // the picture by keyboard: the grip chosen, the marker of the readout, what they announce
+    tasten_griff_koerper, tasten_griff_spitze, tasten_griff_kante, tasten_kein_griff, tasten_zurueck,
+    tasten_marke, tasten_marke_aus,
     anzahl
 };
 

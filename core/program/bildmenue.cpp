@@ -11,20 +11,21 @@ struct Eintrag {
 };
 
 constexpr Eintrag EINTRAEGE[] = {
-    {Menuepunkt::beispiel_oeffnen, Text::menue_beispiel_oeffnen, Kurzbefehl::oeffnen, true, false},
-    {Menuepunkt::beispiel_speichern, Text::menue_beispiel_speichern, Kurzbefehl::speichern, true, false},
+    {Menuepunkt::beispiel_oeffnen, Text::menue_beispiel_oeffnen, Kurzbefehl::oeffnen, true, true},
+    {Menuepunkt::beispiel_speichern, Text::menue_beispiel_speichern, Kurzbefehl::speichern, true, true},
     {Menuepunkt::link_kopieren, Text::menue_link_kopieren, Kurzbefehl::keiner, false, true},
-    {Menuepunkt::bild_kopieren, Text::menue_bild_kopieren, Kurzbefehl::kopieren, true, false},
+    {Menuepunkt::bild_kopieren, Text::menue_bild_kopieren, Kurzbefehl::kopieren, true, true},
     {Menuepunkt::bild_speichern, Text::menue_bild_speichern, Kurzbefehl::keiner, true, true},
     {Menuepunkt::vergleich_festhalten, Text::menue_vergleich_festhalten, Kurzbefehl::keiner, true, true},
     {Menuepunkt::vergleich_entfernen, Text::menue_vergleich_entfernen, Kurzbefehl::keiner, true, true},
 };
 }  // namespace
 
-std::vector<Menueeintrag> bildmenue(Face face, bool vergleich_gehalten, Sprache sprache) {
+std::vector<Menueeintrag> bildmenue(Face face, bool vergleich_gehalten, Sprache sprache, bool bild_in_ablage) {
     std::vector<Menueeintrag> aus;
     for (const Eintrag& e : EINTRAEGE) {
         if (e.punkt == Menuepunkt::vergleich_entfernen && !vergleich_gehalten) continue;
+        if (e.punkt == Menuepunkt::bild_kopieren && !bild_in_ablage) continue;
         // The catalog's texts are literals, so the view ends in a null.
         if (face == Face::desktop ? e.desktop : e.web) aus.push_back({e.punkt, text(e.text, sprache).data(), e.taste});
     }

@@ -4,7 +4,8 @@
 #include "sprache.h"
 
 // The context menu of the picture: its entries, their texts and order, and which face offers which
-// (the page has no files of its own to open, the desktop no address to copy).
+// (the desktop has no address to copy; the page opens and saves examples through the browser's file
+// chooser and downloads).
 enum class Menuepunkt {
     beispiel_oeffnen,
     beispiel_speichern,
@@ -26,8 +27,10 @@ struct Menueeintrag {
     Kurzbefehl taste;
 };
 
-// "Vergleich entfernen" only while a reference is held.
-std::vector<Menueeintrag> bildmenue(Face face, bool vergleich_gehalten = false, Sprache sprache = Sprache::de);
+// "Vergleich entfernen" only while a reference is held; "Bild kopieren" only where the face's clipboard
+// takes a picture (a browser may refuse it).
+std::vector<Menueeintrag> bildmenue(Face face, bool vergleich_gehalten = false, Sprache sprache = Sprache::de,
+                                    bool bild_in_ablage = true);
 
 // The entry's name for the page's bindings and elements ("link_kopieren", ...).
 const char* menuepunkt_name(Menuepunkt punkt);

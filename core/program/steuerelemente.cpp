@@ -154,7 +154,7 @@ std::vector<Steuerelement> tabelle_anlegen(Sprache sp) {
                             3, 4, wahl(&Einstellungen::darstellung)));
     t.push_back(knopf("B_info", 75, 688, 65, 24, tx(Text::infos).c_str(), 5));
     t.push_back(knopf("B_mono", 221, 688, 10, 24, "", 6));
-    t.back().zugang = tx(Text::name_farbknopf);
+    t.back().zugang = t.back().hinweis = tx(Text::name_farbknopf);  // no caption says what it does
     t.push_back(radiogruppe("RG_zeitfunktion", "", 240, 220, 770, 35, tx(Text::zeitfunktion_titel).c_str(),
                             {" u1 ( t ) ", " u2 ( t )", " u ges ( t ) = u1 ( t ) + u2 ( t )"}, 3, 7,
                             wahl(&Einstellungen::zeitfunktion)));

@@ -46,6 +46,7 @@ struct Steuerelement {
                                   // radio groups: their title, folded); empty: the control has none
     Auswahlbindung bindung;       // radio groups and lists: the setting they choose
     std::optional<Eingabefeld> feld;  // edits: the value they stand for
+    std::string hinweis;          // the tooltip and the accessible description; empty: none
 };
 
 // All 35, parents before their children, with the texts of language `sprache` (places, names and

@@ -8,6 +8,7 @@
 
 #include "antwort.h"
 #include "beispiel.h"
+#include "bildtasten.h"
 #include "eingabe.h"
 #include "einstellungen.h"
 #include "neu_zeichnen.h"
@@ -35,6 +36,14 @@ struct OffeneEingabe {
     Eingabefeld feld;
     std::string text;
     bool operator==(const OffeneEingabe&) const = default;
+};
+
+// What a key of the picture asks of the face besides the answer, which is a drag step's.
+struct Bildtastenantwort {
+    Antwort antwort;
+    bool genommen = false;  // the picture's key: nothing else acts on it
+    bool menue = false;     // the face opens the picture's menu at the picture
+    std::string ansage;     // said to screen readers at once; empty: nothing to say
 };
 
 // The owner of the settings a face shows, and everything a control handler decides, without any
@@ -132,6 +141,19 @@ public:
     Antwort ziehen_abbrechen();
     bool zieht() const { return ziehen_.has_value(); }
 
+    // A key while the picture has the focus (bildtasten.h). G chooses a grip of a shown pulse, and the
+    // grip is dragged as by the pointer: each arrow is a step of ziehen, the pointer one pixel further
+    // (ten with Shift), and further still where a pixel would not change the edit's text; Enter lets
+    // go as the release does, Esc returns as ziehen_abbrechen does. M shows the readout of the pointer
+    // at a marker the arrows move along the time diagram or, below it, the spectrum diagrams.
+    Bildtastenantwort bildtaste(const Bildtaste& taste);
+    // The focus left the picture: a grip lets go (as by Enter), the marker goes.
+    Antwort bild_verlassen();
+    // What the keys show over the picture now, from the last picture drawn: the grip's label or the
+    // marker's readout (sichtbar false without either). While shown, the pointer's readout waits.
+    Zeigeranzeige tastenanzeige() const;
+    bool tasten_zeigen() const { return tastengriff_.has_value() || marke_.has_value(); }
+
 private:
     // The pieces every action is made of: the entry check of one edit (no texts beside the picture
     // yet); an action run after the pending entry is committed; and the answer completed by the texts
@@ -142,6 +164,12 @@ private:
     // What a selection and a button do, once the pending entry is committed.
     Antwort auswahl_ausfuehren(const std::string& control, int item);
     Antwort knopf_ausfuehren(const std::string& control);
+    // steuerung_tasten.cpp: the grip and the marker of the keyboard.
+    Bildtastenantwort griff_waehlen(int richtung);
+    Bildtastenantwort griff_schieben(int richtung, int schritte);
+    Antwort griff_loslassen();
+    Bildtastenantwort marke_setzen(Bildbefehl befehl, int schritte);
+    std::string griff_ansage() const;
 
     Einstellungen einstellungen_;
     Schreibweise schreibweise_;
@@ -151,4 +179,14 @@ private:
     std::optional<Ziehen> ziehen_;             // a drag in progress
     std::optional<OffeneEingabe> offen_;       // the entry typed and not yet committed
     std::optional<OffeneEingabe> mit_enter_;   // committed by Enter: the focus change that follows has nothing to do
+    struct Tastengriff {
+        Griff griff;
+        int x = 0, y = 0;  // the keyboard's pointer, from the press at (0, 0)
+    };
+    std::optional<Tastengriff> tastengriff_;  // the grip the keys drag (ziehen_ is its drag)
+    struct Marke {
+        bool spektrum = false;  // in the spectrum diagrams (their left one's columns), else the time diagram
+        int x = 0;
+    };
+    std::optional<Marke> marke_;  // the keys' marker of the readout
 };

@@ -17,15 +17,18 @@ std::vector<Tabstopp> tab_folge(const Einstellungen& e) {
         const bool gruppe = steuerelement(name)->art == Steuerart::radiogruppe;
         folge.push_back({name, gruppe ? gezeigtes_item(e, name) : -1});
     }
+    folge.push_back({BILD_STOPP, -1});
     return folge;
 }
 
-Tabstopp naechster_tabstopp(const Einstellungen& e, std::string_view jetzt, bool vorwaerts) {
+Tabstopp naechster_tabstopp(const Einstellungen& e, std::string_view jetzt, bool vorwaerts, bool ring) {
     const std::vector<Tabstopp> stopps = tab_folge(e);
     const auto n = static_cast<std::ptrdiff_t>(stopps.size());
-    if (n == 0) return {};
-    std::ptrdiff_t i = vorwaerts ? n - 1 : 0;  // from outside: the first or the last
+    std::ptrdiff_t i = -1;  // from outside: the first or the last
     for (std::ptrdiff_t j = 0; j < n; ++j)
         if (stopps[j].control == jetzt) i = j;
-    return stopps[(i + (vorwaerts ? 1 : n - 1)) % n];
+    if (i < 0) return vorwaerts ? stopps.front() : stopps.back();
+    const std::ptrdiff_t ziel = i + (vorwaerts ? 1 : -1);
+    if (ziel < 0 || ziel >= n) return ring ? stopps[(ziel + n) % n] : Tabstopp{};
+    return stopps[ziel];
 }

@@ -199,9 +199,11 @@ TEST_F(Englisch, BildformateUndMenue) {
               (std::vector<std::string>{"Open example \u2026", "Save example \u2026", "Copy picture", "Save picture \u2026",
                                         "Hold as reference", "Remove reference"}));
     EXPECT_EQ(texte(Face::web, Sprache::en),
-              (std::vector<std::string>{"Copy link", "Save picture \u2026", "Hold as reference", "Remove reference"}));
+              (std::vector<std::string>{"Open example \u2026", "Save example \u2026", "Copy link", "Copy picture",
+                                        "Save picture \u2026", "Hold as reference", "Remove reference"}));
     EXPECT_EQ(texte(Face::web, Sprache::de),
-              (std::vector<std::string>{"Link kopieren", "Bild speichern \u2026", "Als Vergleich festhalten",
+              (std::vector<std::string>{"Beispiel \u00F6ffnen \u2026", "Beispiel speichern \u2026", "Link kopieren",
+                                        "Bild kopieren", "Bild speichern \u2026", "Als Vergleich festhalten",
                                         "Vergleich entfernen"}));
 }
 

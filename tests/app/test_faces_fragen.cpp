@@ -26,7 +26,7 @@ const std::vector<Tabstopp> STANDARD = {
     {"RG_polung1", 0}, {"E_U1abs"}, {"E_Breite1"}, {"E_Shift1"}, {"RG_form1", 0}, {"RG_einfluss1", 0},  // pulse 1
     {"RG_polung2", 1}, {"E_U2abs"}, {"E_Breite2"}, {"E_Shift2"}, {"RG_form2", 0}, {"RG_einfluss2", 0},  // pulse 2
     {"Bende"}, {"B_hinter"}, {"RG_spektrum", 0}, {"B_info"}, {"B_mono"}, {"RG_zeitfunktion", 0},
-    {"CB_wmin"}, {"CB_wmax"}};
+    {"CB_wmin"}, {"CB_wmax"}, {BILD_STOPP}};
 
 std::vector<Tabstopp> ohne(std::vector<Tabstopp> s, const std::string& name) {
     std::erase_if(s, [&](const Tabstopp& t) { return t.control == name; });
@@ -106,9 +106,13 @@ TEST(TabFolge, NaechsterStopp) {
         {"", true, erster},                {"", false, letzter},              // from outside
         {"Label14", true, erster},         {"B_gibt_es_nicht", false, letzter},
     };
+    EXPECT_EQ(letzter, Tabstopp{BILD_STOPP});  // the picture, after the controls
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.jetzt + (f.vorwaerts ? " Tab" : " Shift+Tab"));
         EXPECT_EQ(naechster_tabstopp(e, f.jetzt, f.vorwaerts), f.soll);
+        // The page's line: past either end no stop, everywhere else the same.
+        const bool draussen = (f.jetzt == letzter.control && f.vorwaerts) || (f.jetzt == erster.control && !f.vorwaerts);
+        EXPECT_EQ(naechster_tabstopp(e, f.jetzt, f.vorwaerts, false), draussen ? Tabstopp{} : f.soll);
     }
 }
 

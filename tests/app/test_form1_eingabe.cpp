@@ -337,7 +337,7 @@ TEST_F(Form1Test, TabLaeuftDurchBeidePanelsUndDasFenster) {
     const std::vector<std::string> erwartet = {
         "E_Breite1", "E_Shift1", "RG_form1", "RG_einfluss1", "RG_polung2", "E_U2abs", "E_Breite2",
         "E_Shift2", "RG_form2", "RG_einfluss2", "Bende", "B_hinter", "RG_spektrum", "B_info",
-        "B_mono", "RG_zeitfunktion", "CB_wmin", "CB_wmax", "RG_polung1", "E_U1abs"};
+        "B_mono", "RG_zeitfunktion", "CB_wmin", "CB_wmax", "bild", "RG_polung1"};
     std::vector<std::string> besucht;
     for (size_t i = 0; i < erwartet.size(); ++i) {
         QTest::keyClick(form_->focusWidget(), Qt::Key_Tab);
@@ -364,15 +364,15 @@ TEST_F(Form1Test, TabUndUmschaltTabLaufenDurchDieStoppsDesKerns) {
         std::function<void()> vorher;
         std::size_t stopps;
     } faelle[] = {
-        {"Standard", [] {}, 20},
-        {"SchwarzesFenster", [&] { QTest::mouseClick(ctl("B_hinter"), Qt::LeftButton); }, 19},
+        {"Standard", [] {}, 21},
+        {"SchwarzesFenster", [&] { QTest::mouseClick(ctl("B_hinter"), Qt::LeftButton); }, 20},
         {"GewaehlteKnoepfe",
          [&] {
              radio("RG_form1", 2)->click();
              radio("RG_einfluss1", 1)->click();
              radio("RG_spektrum", 1)->click();
          },
-         20},
+         21},
     };
     // A stop by the element names of the page: the control, a radio button with its item.
     const auto name = [](const Tabstopp& t) {

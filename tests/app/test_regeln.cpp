@@ -146,8 +146,15 @@ TEST(Bildmenue, EintraegeUndReihenfolgeJeOberflaeche) {
               (std::vector<std::string>{"Beispiel öffnen …|beispiel_oeffnen", "Beispiel speichern …|beispiel_speichern",
                                         "Bild kopieren|bild_kopieren", "Bild speichern …|bild_speichern",
                                         "Als Vergleich festhalten|vergleich_festhalten"}));
-    EXPECT_EQ(texte(Face::web), (std::vector<std::string>{"Link kopieren|link_kopieren", "Bild speichern …|bild_speichern",
-                                                          "Als Vergleich festhalten|vergleich_festhalten"}));
+    EXPECT_EQ(texte(Face::web),
+              (std::vector<std::string>{"Beispiel öffnen …|beispiel_oeffnen", "Beispiel speichern …|beispiel_speichern",
+                                        "Link kopieren|link_kopieren", "Bild kopieren|bild_kopieren",
+                                        "Bild speichern …|bild_speichern", "Als Vergleich festhalten|vergleich_festhalten"}));
+    // A browser that takes no picture on its clipboard: no entry that could only fail.
+    std::vector<std::string> ohne_ablage;
+    for (const Menueeintrag& e : bildmenue(Face::web, true, Sprache::de, false)) ohne_ablage.push_back(menuepunkt_name(e.punkt));
+    EXPECT_EQ(ohne_ablage, (std::vector<std::string>{"beispiel_oeffnen", "beispiel_speichern", "link_kopieren",
+                                                     "bild_speichern", "vergleich_festhalten", "vergleich_entfernen"}));
     std::vector<Kurzbefehl> tasten;
     for (const Menueeintrag& e : bildmenue(Face::desktop)) tasten.push_back(e.taste);
     EXPECT_EQ(tasten, (std::vector<Kurzbefehl>{Kurzbefehl::oeffnen, Kurzbefehl::speichern, Kurzbefehl::kopieren,

@@ -197,7 +197,7 @@ TEST(Zugang, EnglischerBildtext) {
     const Bild b_en = neu_zeichnen(Einstellungen{}, en, nullptr, nullptr, Sprache::en);
     EXPECT_EQ(b_en.text.name, "Picture: time function and spectral density");
     const std::vector<std::string> z = zeilen(b_en.text.beschreibung);
-    EXPECT_NE(std::find(z.begin(), z.end(), "Display: Magnitude ( linear ) and angle"), z.end());
+    EXPECT_NE(std::find(z.begin(), z.end(), "Display: Magnitude ( lin. ) and angle"), z.end());
     EXPECT_NE(std::find(z.begin(), z.end(), "Frequency range: w min = -3 · wo, w max = 3 · wo"), z.end());
     EXPECT_NE(std::find(z.begin(), z.end(), "First zero of the spectrum at wo = 6.283E+000"), z.end());
     // the same words beside the lists
