@@ -110,9 +110,14 @@ Bildtastenantwort Steuerung::bildtaste(const Bildtaste& taste) {
     return b;
 }
 
+// As the release of the pointer; a grip that moved nothing leaves the picture as it is.
 Antwort Steuerung::griff_loslassen() {
     if (!tastengriff_) return {};
     tastengriff_.reset();
+    if (ziehen_ && ziehen_->anfang == einstellungen_) {
+        ziehen_.reset();
+        return {};
+    }
     return ziehen_beenden();
 }
 
@@ -174,7 +179,7 @@ Bildtastenantwort Steuerung::griff_schieben(int richtung, int schritte) {
     };
     for (int s = 0; s < schritte; ++s) {
         const Extended jetzt = wert_bei(0);
-        constexpr long long WEITESTE = 1LL << 30;
+        constexpr long long WEITESTE = 1LL << 28;  // an edge's drag doubles it: still an int
         long long bis = 1;
         while (bis < WEITESTE && wert_bei(bis) == jetzt) bis *= 2;
         if (wert_bei(bis) == jetzt) break;  // a limit of the edit
