@@ -3,15 +3,18 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ablage.h"
 #include "angaben_json.h"
 #include "antwort_json.h"
 #include "beispiel.h"
 #include "bildmenue.h"
 #include "bildbereich.h"
+#include "bildformate.h"
 #include "json_text.h"
 #include "link_adresse.h"
 #include "neu_zeichnen.h"
@@ -60,9 +63,10 @@ std::string tab_folge_json() {
     }
     return aus + "]";
 }
-// The stop Tab (schritt > 0) or Shift+Tab moves to from the control `jetzt`: [control, item].
+// The stop Tab (schritt > 0) or Shift+Tab moves to from the control `jetzt`: [control, item]; past
+// either end of the window's stops none (control ""): the page goes on there.
 std::string tab_schritt_json(const std::string& jetzt, int schritt) {
-    const Tabstopp t = naechster_tabstopp(steuerung.einstellungen(), jetzt, schritt > 0);
+    const Tabstopp t = naechster_tabstopp(steuerung.einstellungen(), jetzt, schritt > 0, false);
     return "[" + json_text(t.control) + "," + std::to_string(t.item) + "]";
 }
 
@@ -107,8 +111,8 @@ std::string link_adresse_json(const std::string& seitenadresse) {
 
 // Values under the pointer at picture point (x, y), from the last picture: marker, label, colours.
 Zeigeranzeige gezeigter_zeiger;
-std::string zeiger_json(int x, int y) {
-    const Zeigeranzeige& z = gezeigter_zeiger = steuerung.zeiger(x, y);
+std::string anzeige_json(const Zeigeranzeige& neu) {
+    const Zeigeranzeige& z = gezeigter_zeiger = neu;
     if (!z.sichtbar) return "{\"sichtbar\":false}";
     std::string aus = "{\"sichtbar\":true,\"zeilen\":[";
     for (std::size_t i = 0; i < z.zeilen.size(); ++i) aus += (i ? "," : "") + json_text(z.zeilen[i]);
@@ -124,6 +128,33 @@ std::string zeiger_json(int x, int y) {
     aus += ",\"farbe\":" + farbe_json(z.farbe) + ",\"grund\":" + farbe_json(z.hintergrund) + "}";
     return aus;
 }
+std::string zeiger_json(int x, int y) { return anzeige_json(steuerung.zeiger(x, y)); }
+
+// The picture's keys: the answer (a drag step's), whether the key was the picture's, the menu, what
+// to say, and what the keys show over the picture now.
+std::string bildtaste_json(const std::string& name, bool umschalt, bool strg, bool alt, bool meta) {
+    const Bildtastenantwort b = steuerung.bildtaste(Bildtaste{name, umschalt, strg, alt, meta});
+    std::string aus = "{\"antwort\":" + antwort_json(b.antwort);
+    aus += std::string(",\"genommen\":") + (b.genommen ? "true" : "false");
+    aus += std::string(",\"menue\":") + (b.menue ? "true" : "false");
+    aus += ",\"ansage\":" + json_text(b.ansage) + "}";
+    return aus;
+}
+std::string tastenanzeige_json() { return anzeige_json(steuerung.tastenanzeige()); }
+bool tasten_zeigen() { return steuerung.tasten_zeigen(); }
+std::string bild_verlassen_json() { return antwort_json(steuerung.bild_verlassen()); }
+
+// Examples as files: one dropped (the core decides whether to take it), one chosen or dropped opened
+// (its bytes, at most one more than an example may have), the name of the one to download.
+bool ablage_nehmen_json(const std::string& name, int anzahl) {
+    const std::vector<Abgelegtes> abgelegt(static_cast<std::size_t>(std::max(anzahl, 0)), Abgelegtes{true, name});
+    return ablage_nehmen(abgelegt);
+}
+std::string beispiel_oeffnen_json(const std::string& name, const std::string& inhalt) {
+    return antwort_json(steuerung.beispiel_oeffnen(name, inhalt));
+}
+double beispiel_hoechstens() { return static_cast<double>(BEISPIEL_MAX_BYTES) + 1; }
+std::string beispiel_dateiname() { return vorgeschlagener_name(std::nullopt, BEISPIEL_ENDUNG); }
 
 // Where the label of the last readout goes, once the page has measured it in its font.
 std::string zeiger_ecke_json(int breite, int hoehe, int hoehe_client) {
@@ -147,9 +178,10 @@ std::string ziehen_beenden_json() { return antwort_json(steuerung.ziehen_beenden
 std::string ziehen_abbrechen_json() { return antwort_json(steuerung.ziehen_abbrechen()); }
 
 // The picture's menu: the entries offered now, and its two entries of the held reference.
-std::string menuepunkte_json() {
+// `bild_in_ablage`: the browser's clipboard takes a picture.
+std::string menuepunkte_json(bool bild_in_ablage) {
     std::string aus = "[";
-    for (const Menueeintrag& e : bildmenue(Face::web, steuerung.vergleich().has_value())) {
+    for (const Menueeintrag& e : bildmenue(Face::web, steuerung.vergleich().has_value(), steuerung.sprache(), bild_in_ablage)) {
         if (aus.size() > 1) aus += ',';
         aus += json_text(menuepunkt_name(e.punkt));
     }
@@ -249,6 +281,14 @@ EMSCRIPTEN_BINDINGS(spektron) {
     emscripten::function("ziehen", &ziehen_json);
     emscripten::function("ziehen_beenden", &ziehen_beenden_json);
     emscripten::function("ziehen_abbrechen", &ziehen_abbrechen_json);
+    emscripten::function("bildtaste", &bildtaste_json);
+    emscripten::function("tastenanzeige", &tastenanzeige_json);
+    emscripten::function("tasten_zeigen", &tasten_zeigen);
+    emscripten::function("bild_verlassen", &bild_verlassen_json);
+    emscripten::function("ablage_nehmen", &ablage_nehmen_json);
+    emscripten::function("beispiel_oeffnen", &beispiel_oeffnen_json);
+    emscripten::function("beispiel_hoechstens", &beispiel_hoechstens);
+    emscripten::function("beispiel_dateiname", &beispiel_dateiname);
     emscripten::function("vergleich_festhalten", &vergleich_festhalten_json);
     emscripten::function("vergleich_entfernen", &vergleich_entfernen_json);
     emscripten::function("vor_der_ausgabe", &vor_der_ausgabe_json);

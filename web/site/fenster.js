@@ -68,6 +68,7 @@ export function bauen() {
     // legend) already carry theirs.
     if (s.zugang && (s.art === 'eingabe' || s.art === 'liste' || (s.art === 'knopf' && !s.caption)))
       e.setAttribute('aria-label', s.zugang);
+    if (s.hinweis) hinweis_setzen(e, s);
     Object.assign(e.style, { left: `${s.x}px`, top: `${s.y}px`, width: `${s.breite}px`, height: `${s.hoehe}px` });
     if (s.schrift.pixel !== 11 || s.schrift.fett) {
       e.style.fontSize = `${s.schrift.pixel}px`;
@@ -77,6 +78,18 @@ export function bauen() {
     el[s.name] = e;
     eltern.appendChild(e);
   }
+}
+
+// A tooltip, and the same words as the control's description: in an element of their own, hidden, so
+// that screen readers have them once, as the description, and not once more as text of the page.
+function hinweis_setzen(e, s) {
+  e.title = s.hinweis;
+  const d = document.createElement('div');
+  d.id = `${s.name}_hinweis`;
+  d.hidden = true;
+  d.textContent = s.hinweis;
+  $('fenster').appendChild(d);
+  e.setAttribute('aria-describedby', d.id);
 }
 
 // A radio group: item i at row i % rows, column i / rows.

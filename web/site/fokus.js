@@ -13,11 +13,15 @@ export function tab_kette() {
 }
 
 // The stop after (schritt 1) or before (-1) the element: the core decides from the control's name (a
-// radio button by its group's).
+// radio button by its group's). Past either end of the window's stops none (null).
 function nachbar(element, schritt) {
   const name = element?.type === 'radio' ? element.name : element?.id ?? '';
-  return element_des_stopps(json(lage.kern.tab_schritt(name, schritt)));
+  const stopp = json(lage.kern.tab_schritt(name, schritt));
+  return stopp[0] ? element_des_stopps(stopp) : null;
 }
+
+// The page's own controls after the window (the language choice): Tab after the picture goes there.
+const nach_dem_fenster = () => document.querySelector('#sprachwahl button');
 
 export function fokus_setzen(e, alles_waehlen) {
   e.focus({ preventScroll: true });
@@ -34,20 +38,31 @@ export function verlassen_erlaubt(edit) {
   return a.fokus !== 'zurueck_ins_feld';
 }
 
-// Moves the focus one stop on or back, committing an edit on the way out.
+// Moves the focus one stop on or back, committing an edit on the way out; after the last stop on to
+// the page's controls after the window.
 export function fokus_wandern(schritt) {
   const jetzt = document.activeElement;
   if (ist_eingabe(jetzt) && !verlassen_erlaubt(jetzt)) return;
-  const ziel = nachbar(jetzt, schritt);
-  fokus_setzen(ziel, ist_eingabe(ziel));
+  const ziel = nachbar(jetzt, schritt) ?? (schritt > 0 ? nach_dem_fenster() : null);
+  if (ziel) fokus_setzen(ziel, ist_eingabe(ziel));
 }
 
 export function tastatur(ev) {
-  if (lage.box_offen || lage.beendet) return;
+  if (lage.box_offen || lage.beendet || ev.key !== 'Tab') return;
   const jetzt = document.activeElement;
-  if (ev.key === 'Tab' && (!jetzt || jetzt === document.body || $('Form1').contains(jetzt))) {
+  const schritt = ev.shiftKey ? -1 : 1;
+  if (!jetzt || jetzt === document.body || $('Form1').contains(jetzt)) {
+    // Before the first stop the page ends: Shift+Tab leaves it the browser's way (the edit committed).
+    if (jetzt && jetzt !== document.body && !nachbar(jetzt, schritt) && schritt < 0) {
+      if (ist_eingabe(jetzt) && !verlassen_erlaubt(jetzt)) ev.preventDefault();
+      return;
+    }
     ev.preventDefault();
-    fokus_wandern(ev.shiftKey ? -1 : 1);
+    fokus_wandern(schritt);
+  } else if (schritt < 0 && jetzt === nach_dem_fenster()) {
+    // Back from the page's controls into the window: its last stop.
+    ev.preventDefault();
+    fokus_setzen(nachbar(null, -1), false);
   }
 }
 

@@ -1,22 +1,67 @@
-// The picture's context menu, its entries and their texts from the core: "Link kopieren" (the
-// current state as the page's address) and "Bild speichern" (in a format the page writes).
+// The picture's context menu, its entries and their texts from the core: examples opened and saved
+// as files, "Link kopieren" (the current state as the page's address), the picture copied and saved,
+// the held reference. Opened by the mouse, the menu key or Shift+F10, it has the focus: the arrows move
+// in it, Enter chooses, Esc (or Tab) closes it and gives the focus back; nothing behind it sees a key.
 import { lage, $, json } from './lage.js';
 import { vor_der_ausgabe } from './fokus.js';
 import { bild_als_png, bild_als_svg } from './bild.js';
 import { ausfuehren } from './antwort.js';
+import { beispiel_oeffnen_waehlen, beispiel_speichern, bild_kopieren, bild_in_ablage } from './datei.js';
+
+let zurueck = null;  // where the focus was before the menu took it
+
+const eintraege = () => [...$('menue').children].filter((k) => !k.hidden);
+
+// At the pointer (ort: its client point), or from the keyboard (null) at the picture's top left.
+export function menue_oeffnen(ort) {
+  if (lage.box_offen || lage.beendet) return;
+  const m = $('menue');
+  const angeboten = json(lage.kern.menuepunkte(bild_in_ablage()));
+  for (const k of m.children) k.hidden = !angeboten.includes(k.id.slice('menue_'.length));
+  if (m.hidden) zurueck = document.activeElement;
+  m.hidden = false;
+  let x = ort?.x, y = ort?.y;
+  if (!ort) {
+    const r = $('bild').getBoundingClientRect(), { bildbereich: b } = json(lage.kern.angaben());
+    x = r.left + b.x + 20;
+    y = r.top + b.y + 20;
+  }
+  m.style.left = `${Math.min(x, window.innerWidth - m.offsetWidth)}px`;
+  m.style.top = `${Math.min(y, window.innerHeight - m.offsetHeight)}px`;
+  eintraege()[0]?.focus({ preventScroll: true });
+}
 
 function menue_zeigen(ev) {
   ev.preventDefault();
-  if (lage.box_offen || lage.beendet) return;
-  const m = $('menue');
-  const angeboten = json(lage.kern.menuepunkte());
-  for (const k of m.children) k.hidden = !angeboten.includes(k.id.slice('menue_'.length));
-  m.hidden = false;
-  m.style.left = `${Math.min(ev.clientX, window.innerWidth - m.offsetWidth)}px`;
-  m.style.top = `${Math.min(ev.clientY, window.innerHeight - m.offsetHeight)}px`;
+  // The menu key's own event after the core opened the menu from its key: it stays where it is.
+  if (!$('menue').hidden) return;
+  menue_oeffnen({ x: ev.clientX, y: ev.clientY });
 }
 
-function menue_schliessen() { $('menue').hidden = true; }
+function menue_schliessen() {
+  const m = $('menue');
+  if (m.hidden) return;
+  const hatte_fokus = m.contains(document.activeElement);
+  m.hidden = true;
+  if (hatte_fokus && zurueck?.isConnected) zurueck.focus({ preventScroll: true });
+  zurueck = null;
+}
+
+// The menu's keys, and no other part of the page sees them.
+function menue_taste(ev) {
+  const k = eintraege(), i = k.indexOf(document.activeElement);
+  const ziel = { ArrowDown: i + 1, ArrowUp: i - 1, Home: 0, End: k.length - 1 }[ev.key];
+  ev.stopPropagation();
+  if (ziel !== undefined) {
+    ev.preventDefault();
+    k[(ziel + k.length) % k.length]?.focus({ preventScroll: true });
+  } else if (ev.key === 'Escape' || ev.key === 'Tab') {
+    ev.preventDefault();
+    menue_schliessen();
+  } else if (ev.key !== 'Enter' && ev.key !== ' ') {
+    ev.preventDefault();
+  }
+}
 
 // The address of the current state to the clipboard; without a clipboard (or its permission) the
 // address bar shows it, ready to be copied by hand.
@@ -31,7 +76,7 @@ async function link_kopieren() {
   }
 }
 
-function herunterladen(blob, name) {
+export function herunterladen(blob, name) {
   const a = document.createElement('a');
   a.href = URL.createObjectURL(blob);
   a.download = name;
@@ -84,6 +129,9 @@ function knopf(id, text, tun) {
 export function menue_einrichten() {
   const texte = lage.texte;
   const tun = {
+    beispiel_oeffnen: () => { menue_schliessen(); beispiel_oeffnen_waehlen(); },
+    beispiel_speichern: () => { menue_schliessen(); beispiel_speichern(); },
+    bild_kopieren: () => { menue_schliessen(); bild_kopieren(); },
     link_kopieren, bild_speichern,
     vergleich_festhalten: vergleich('vergleich_festhalten'), vergleich_entfernen: vergleich('vergleich_entfernen'),
   };
@@ -98,8 +146,10 @@ export function menue_einrichten() {
   $('speichern_knoepfe').appendChild(knopf('speichern_abbrechen', s.abbrechen, () => $('speichern').close('')));
   $('bild').addEventListener('contextmenu', menue_zeigen);
   $('menue').addEventListener('contextmenu', (ev) => ev.preventDefault());
+  $('menue').addEventListener('keydown', menue_taste);
+  // A key outside the menu while it is open (the focus elsewhere by a click): Esc closes it.
   document.addEventListener('keydown', (ev) => {
-    if (ev.key === 'Escape' && !$('menue').hidden) { ev.preventDefault(); menue_schliessen(); }
+    if (ev.key === 'Escape' && !$('menue').hidden) { ev.preventDefault(); ev.stopPropagation(); menue_schliessen(); }
   }, true);
   document.addEventListener('mousedown', (ev) => { if (!$('menue').contains(ev.target)) menue_schliessen(); }, true);
   window.addEventListener('blur', menue_schliessen);

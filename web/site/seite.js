@@ -6,6 +6,7 @@
 //   boxen.js    modal boxes                 bild.js     the redraw onto the canvas
 //   adresse.js  examples in the address     menue.js    the picture's menu: link, save, reference
 //   zeiger.js   values under the pointer       sprachwahl.js  the language choice
+//   tasten.js   the picture's keys             datei.js    examples and the picture as files
 //   vorab.js    the texts before the module is loaded (made by the build from the core's catalog)
 import { lage, $, json } from './lage.js';
 import { bauen } from './fenster.js';
@@ -17,6 +18,8 @@ import { beispiel_aus_adresse } from './adresse.js';
 import { menue_einrichten } from './menue.js';
 import { zeiger_einrichten } from './zeiger.js';
 import { sprachwahl_einrichten } from './sprachwahl.js';
+import { tasten_einrichten } from './tasten.js';
+import { ablage_einrichten } from './datei.js';
 import { VORAB } from './vorab.js';
 
 // The language: "?sprache=de|en" in the address (links made here keep it), else the browser's
@@ -72,6 +75,8 @@ async function starten() {
   ausfuehren(a);
   menue_einrichten();
   zeiger_einrichten();
+  tasten_einrichten();
+  ablage_einrichten();
   sprachwahl_einrichten();
   beispiel_aus_adresse();
   window.addEventListener('hashchange', beispiel_aus_adresse);

@@ -21,14 +21,15 @@ function ansagen(text) {
   }, ruhe_ms);
 }
 
-function anzeigen(z) {
+// `sagen`: the readout is announced once the pointer rests (the keys announce their own at once).
+function anzeigen(z, sagen = true) {
   const label = $('zeiger');
   for (const s of striche) s.remove();
   striche = [];
   if (!z.sichtbar) {
     label.hidden = true;
     label.textContent = '';
-    ansagen('');
+    if (sagen) ansagen('');
     return;
   }
   for (const [x, oben, unten] of z.striche) {
@@ -42,7 +43,7 @@ function anzeigen(z) {
     striche.push(s);
   }
   label.textContent = z.zeilen.join('\n');
-  ansagen(z.ansage);
+  if (sagen) ansagen(z.ansage);
   label.style.color = z.farbe;
   label.style.borderColor = z.farbe;
   label.style.background = z.grund;
@@ -63,6 +64,7 @@ function lesen() {
     return;
   }
   $('bild').style.cursor = punkt && !lage.box_offen ? FORM[lage.kern.griff(punkt.x, punkt.y)] : '';
+  if (lage.kern.tasten_zeigen()) return;  // the keys' grip or marker is shown, not the pointer's readout
   anzeigen(punkt && !lage.box_offen && !lage.beendet ? json(lage.kern.zeiger(punkt.x, punkt.y)) : { sichtbar: false });
 }
 
@@ -72,9 +74,17 @@ function anfordern() {
   requestAnimationFrame(lesen);
 }
 
-// After a redraw a shown readout shows the new picture's values at the same place.
+// After a redraw a shown readout shows the new picture's values at the same place (the keys' at theirs).
 export function zeiger_auffrischen() {
-  if (punkt && !$('zeiger').hidden) lesen();
+  if (lage.kern.tasten_zeigen()) anzeigen(json(lage.kern.tastenanzeige()), false);
+  else if (punkt && !$('zeiger').hidden) lesen();
+}
+
+// What the picture's keys show over it, and what they say, at once.
+export function tasten_zeigen(z, ansage) {
+  clearTimeout(ruhe);
+  anzeigen(z, false);
+  if (ansage) $('zeiger_ansage').textContent = ansage;
 }
 
 export function zeiger_einrichten() {
