@@ -34,7 +34,7 @@ constexpr Eintrag KATALOG[] = {
      " Darstellung der Spektraldichtefunktion  zur oben ausgew\u00E4hlten Zeitfunktion  nach ",
      " Spectral density of the time function chosen above, shown as "},
     {Text::darstellung_linear, "Betrag ( linear ) und Winkel  ", "Magnitude ( lin. ) and angle  "},
-    {Text::darstellung_db, "Betrag ( in dB ) und Winkel", "Magnitude ( in dB ) and angle"},
+    {Text::darstellung_db, "Betrag ( in dB ) und Winkel", "Magnitude ( dB ) and angle"},
     {Text::darstellung_real, "Realteil und Imagin\u00E4rteil", "Real and imaginary part"},
     {Text::zeitfunktion_titel, " Auswahl und Anzeige der Zeitfunktion ", " Choice and display of the time function "},
     {Text::name_farbknopf, "Farbig oder schwarz-wei\u00DF zeichnen", "Draw in colour or black and white"},

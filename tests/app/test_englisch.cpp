@@ -242,3 +242,27 @@ TEST_F(Englisch, BeispielHinUndZurueck) {
 }
 
 }  // namespace
+
+// English wording where the texts are the program's own: the spectrum's caption ends with what it
+// names (no stray point after it), the title dates the version the English way; the German ones stay
+// the program's letter for letter.
+TEST_F(Englisch, EigeneTexteNachEnglischerArt) {
+    const struct {
+        Text t;
+        const char *de, *en;
+    } faelle[] = {
+        {Text::spektrum_unterschrift_u1, "In den Bildern ist die Spektraldichte-Funktion       U1 ( j w )      dargestellt.",
+         "The diagrams show the spectral density       U1 ( j w )"},
+        {Text::spektrum_unterschrift_uges,
+         "In den Bildern ist die Spektraldichte-Funktion       U ges ( j w ) = U1 ( j w ) + U2 ( j w )       dargestellt.",
+         "The diagrams show the spectral density       U ges ( j w ) = U1 ( j w ) + U2 ( j w )"},
+        {Text::fenster_titel, "    PROGRAMM    SPEKTRON     Lehrprogramm Signale und Systeme    Version 05.01    Stand 06.09.15",
+         "    PROGRAM    SPEKTRON     Teaching program Signals and Systems    Version 05.01    As of 6 September 2015"},
+        {Text::darstellung_linear, "Betrag ( linear ) und Winkel  ", "Magnitude ( lin. ) and angle  "},
+        {Text::darstellung_db, "Betrag ( in dB ) und Winkel", "Magnitude ( dB ) and angle"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(text(f.t, Sprache::de), f.de);
+        EXPECT_EQ(text(f.t, Sprache::en), f.en);
+    }
+}

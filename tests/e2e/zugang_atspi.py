@@ -69,8 +69,8 @@ BILD_DB_ZEILEN = [
     "Darstellung: Betrag ( in dB ) und Winkel",
     "Auf des Maximum bezogener Betrag der gewählten Spektraldichte-Funktion: Minimum = ",
 ]
-ENGLISCH_BILD = ("Picture: time function and spectral density", "Display: Magnitude ( linear ) and angle")
-ENGLISCHER_TITEL = "    PROGRAM    SPEKTRON     Teaching program Signals and Systems    Version 05.01    As of 06.09.15"
+ENGLISCH_BILD = ("Picture: time function and spectral density", "Display: Magnitude ( lin. ) and angle")
+ENGLISCHER_TITEL = "    PROGRAM    SPEKTRON     Teaching program Signals and Systems    Version 05.01    As of 6 September 2015"
 ENGLISCHE_ZEILEN = ["Time function examined: u1 ( t )",
                     "Pulse 1 :  u1  ( t ) = + 1.000E+000    for  -5.000E-001 < t - 0.000E+000 < +5.000E-001        else 0",
                     "Pulse 1 :  U1   ( j w ) = + 1.000E+000 · si ( w · 5.000E-001 )"]

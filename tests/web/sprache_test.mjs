@@ -216,3 +216,53 @@ describe('values under the pointer for screen readers', () => {
     });
   }
 });
+
+// Every caption and item fits its control in both languages, as the browser lays them out: a radio
+// item's text within its place in the group's grid, a group's title, a button's caption, a list's
+// items (measured in the list's font) and a label's text, which also leaves every other control free;
+// the title bar's text within the bar.
+describe('every text fits its control', () => {
+  let browser;
+  before(async () => { browser = await browser_starten(); });
+  after(() => browser.close());
+
+  const zu_breit = (seite) => seite.evaluate(() => {
+    const aus = [];
+    const breite = (knoten) => { const r = document.createRange(); r.selectNodeContents(knoten); return r.getBoundingClientRect(); };
+    const pruefen = (name, text, rechts, grenze) => {
+      if (rechts > grenze + 0.5) aus.push(`${name}: "${text}" ends at ${rechts.toFixed(1)}, its place at ${grenze.toFixed(1)}`);
+    };
+    for (const e of document.querySelectorAll('#Form1 .gruppe, #Form1 .knopf, #Form1 .label, #Form1 .liste')) {
+      const kasten = e.getBoundingClientRect();
+      if (e.classList.contains('gruppe')) {
+        const legende = e.querySelector('legend');
+        pruefen(e.id, legende.textContent, breite(legende).right, kasten.right);
+        for (const l of e.querySelectorAll('label')) pruefen(e.id, l.textContent, breite(l.lastChild).right, l.getBoundingClientRect().right);
+      } else if (e.classList.contains('knopf')) {
+        if (e.textContent) pruefen(e.id, e.textContent, breite(e).right, kasten.right - 2);
+      } else if (e.classList.contains('liste')) {
+        const c = document.createElement('canvas').getContext('2d');
+        c.font = getComputedStyle(e).font;
+        for (const o of e.options) pruefen(e.id, o.text, kasten.left + c.measureText(o.text).width + 20, kasten.right);
+      } else if (!e.hidden && e.textContent) {
+        const t = breite(e);
+        for (const n of e.parentElement.querySelectorAll(':scope > input, :scope > select, :scope > button, :scope > fieldset')) {
+          const r = n.getBoundingClientRect();
+          if (!n.hidden && t.right > r.left + 0.5 && t.left < r.right - 0.5 && t.bottom > r.top + 0.5 && t.top < r.bottom - 0.5)
+            aus.push(`${e.id}: "${e.textContent}" runs into ${n.id}`);
+        }
+      }
+    }
+    const titel = document.getElementById('titelleiste');
+    if (titel.scrollWidth > titel.clientWidth) aus.push(`the title "${titel.textContent}" is wider than its bar`);
+    return aus;
+  });
+
+  for (const sprache of ['de', 'en']) {
+    test(sprache, async () => {
+      const seite = await seite_oeffnen(browser, `${server.url}?sprache=${sprache}`);
+      assert.deepEqual(await zu_breit(seite), []);
+      await seite.close();
+    });
+  }
+});

@@ -113,7 +113,7 @@ describe('English', () => {
     assert.equal(await seite.evaluate(() => document.documentElement.lang), 'en');
     assert.equal(await seite.$eval('#Label14', (e) => e.textContent), 'Pulse 1: Normalised data  u1 ( t )');
     assert.deepEqual(await seite.$$eval('#RG_spektrum label', (l) => l.map((x) => x.textContent)),
-      ['Magnitude ( linear ) and angle  ', 'Magnitude ( in dB ) and angle', 'Real and imaginary part']);
+      ['Magnitude ( lin. ) and angle  ', 'Magnitude ( dB ) and angle', 'Real and imaginary part']);
     const k = await baum(seite);
     assert.equal(k.find((n) => n.role === 'image').name, 'Picture: time function and spectral density');
     assert.deepEqual((await axe(seite)).filter((x) => x.id !== 'target-size'), []);
