@@ -4,8 +4,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include "zeiger.h"
 #include "zugang.h"
@@ -64,13 +62,12 @@ void Bildflaeche::focusOutEvent(QFocusEvent* ereignis) {
     if (verlassen) verlassen();
 }
 
+// A thin dashed line along the edge in the highlight's colour: the picture inside stays readable.
 void Bildflaeche::paintEvent(QPaintEvent*) {
     if (!hasFocus()) return;
     QPainter p(this);
-    QStyleOptionFocusRect rahmen;
-    rahmen.initFrom(this);
-    rahmen.rect = rect();
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &rahmen, &p, this);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void Bildflaeche::beschreibung_zeigen() {

@@ -7,7 +7,9 @@ Usage: zugang_atspi.py <spektron binary> <directory for logs>
 Checks every edit, list, button and radio group by its name, in German (no language set) and in
 English (--sprache en, and LANG=en_GB.UTF-8); the picture as an image with its name and description,
 before and after the display mode is changed through the accessibility interface itself, and the
-description-changed event that tells the reader.
+description-changed event that tells the reader; the colour button's description. By the real keys:
+Tab to the picture (focused), a pulse dragged by its keys and put back (the edit's text and what the
+picture's description says), the marker's readout, the picture's menu and Esc back to the picture.
 Runs itself inside a private D-Bus session (dbus-run-session).
 """
 
@@ -124,6 +126,15 @@ def bild(knoten):
     return bilder[0]
 
 
+def warten_bis(bedingung, was, timeout=10):
+    ende = time.monotonic() + timeout
+    while time.monotonic() < ende:
+        if bedingung():
+            return []
+        time.sleep(0.1)
+    return ["timed out waiting for: " + was]
+
+
 def lauf(binary, outdir, name, args=(), env=None, pruefen=None):
     import pyatspi
     from gi.repository import GLib
@@ -132,15 +143,18 @@ def lauf(binary, outdir, name, args=(), env=None, pruefen=None):
     try:
         s.start_program(args=list(args))
         app = programm_finden(pyatspi)
-        return pruefen(pyatspi, GLib, app)
+        return pruefen(pyatspi, GLib, app, s)
     finally:
         s.close()
 
 
-def deutsch(pyatspi, GLib, app):
+def deutsch(pyatspi, GLib, app, _s):
     fehler = []
     knoten = baum(app)
     fehler += namen_pruefen(knoten, NAMEN_DE, "German")
+    farbe = [d for r, n, d, _ in knoten if r == "push button" and n == "Farbig oder schwarz-weiß zeichnen"]
+    if farbe != ["Farbig oder schwarz-weiß zeichnen"]:
+        fehler.append("the colour button's description: %r" % farbe)
     if bild(knoten) != BILD_DE:
         fehler.append("picture before the change:\n%r\nexpected\n%r" % (bild(knoten), BILD_DE))
 
@@ -187,7 +201,7 @@ def deutsch(pyatspi, GLib, app):
     return fehler
 
 
-def englisch(pyatspi, GLib, app):
+def englisch(pyatspi, GLib, app, _s):
     knoten = baum(app)
     fehler = namen_pruefen(knoten, NAMEN_EN, "English")
     name, beschreibung = bild(knoten)
@@ -203,6 +217,66 @@ def englisch(pyatspi, GLib, app):
                  "Differentiate by normalised time", "Real and imaginary part"):
         if item not in gruppen:
             fehler.append("English radio item %r missing" % item)
+    return fehler
+
+
+def tastatur(pyatspi, GLib, app, s):
+    """The picture by keyboard, as a screen reader follows it."""
+    fehler = []
+
+    def bild():
+        return [a for r, _, _, a in baum(app) if r == "image"][0]
+
+    def beschreibung_endet(text):
+        return lambda: bild().description.split("\n")[-1] == text
+
+    def feld(name):
+        a = [a for r, n, _, a in baum(app) if r == "text" and n == name][0]
+        t = a.queryText()
+        return t.getText(0, t.characterCount)
+
+    def fokussiert():
+        return bild().getState().contains(pyatspi.STATE_FOCUSED)
+
+    s.key(*["Tab"] * 20)  # from the first stop past the controls
+    fehler += warten_bis(fokussiert, "the picture focused after 20 Tabs")
+    schritte = [
+        ("g", beschreibung_endet("Impuls 1 verschieben: Zeitverschiebung dT1 = +0.000E+000"), "the grip said"),
+        ("Right", lambda: beschreibung_endet("Zeitverschiebung dT1 = +6.000E-003")()
+         and feld("Zeitverschiebung dT1 =") == "+6.000E-003", "one step right"),
+        ("Escape", lambda: feld("Zeitverschiebung dT1 =") == "+0.000E+000", "Esc puts it back"),
+        ("m", beschreibung_endet("Werte an der Marke: t = 1.000E+000; u1 ( t ) = 0.000E+000"), "the marker"),
+        ("Right", beschreibung_endet("t = 1.006E+000; u1 ( t ) = 0.000E+000"), "the marker one column on"),
+        ("Escape", beschreibung_endet("Marke aus."), "the marker off"),
+    ]
+    for taste, bedingung, was in schritte:
+        s.key(taste)
+        fehler += warten_bis(bedingung, was)
+
+    # The menu, a popup, is no child of the program in the tree: a reader follows it by the focus
+    # events of its items, as here.
+    fokus = []
+
+    def horchen(ev):
+        if ev.detail1 == 1 and ev.source is not None:
+            fokus.append((ev.source.getRoleName(), ev.source.name))
+
+    def tasten(folge=["Menu", "Down", "Down", "Escape"]):
+        if folge:
+            s.key(folge.pop(0))
+            return True
+        GLib.timeout_add(1000, lambda: pyatspi.Registry.stop())
+        return False
+    pyatspi.Registry.registerEventListener(horchen, "object:state-changed:focused")
+    GLib.timeout_add(400, tasten)
+    GLib.timeout_add(15000, lambda: pyatspi.Registry.stop())
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(horchen, "object:state-changed:focused")
+    punkte = [n for r, n in fokus if r == "menu item"]
+    if punkte[:2] != ["Beispiel öffnen …", "Beispiel speichern …"]:
+        fehler.append("the menu's entries the focus went to: %r" % fokus)
+    if not fokus or fokus[-1][0] != "image" or not fokussiert():
+        fehler.append("after Esc the focus is not on the picture again: %r" % fokus[-3:])
     return fehler
 
 
@@ -239,6 +313,7 @@ def pruefungen(binary, outdir):
     fehler = []
     ohne_sprache = {"LANG": "C.UTF-8", "LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": ""}
     fehler += lauf(binary, outdir, "zugang-de", env=ohne_sprache, pruefen=deutsch)
+    fehler += lauf(binary, outdir, "zugang-tasten", env=ohne_sprache, pruefen=tastatur)
     fehler += lauf(binary, outdir, "zugang-en", args=["--sprache", "en"], env=ohne_sprache, pruefen=englisch)
     fehler += lauf(binary, outdir, "zugang-lang-en", env=dict(ohne_sprache, LANG="en_GB.UTF-8"), pruefen=englisch)
     for f in fehler:

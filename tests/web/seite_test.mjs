@@ -57,7 +57,7 @@ describe('start', () => {
 
   test('35 controls at their places, named by their ids, with the default texts', async () => {
     assert.equal(await fokus(seite), 'RG_polung1_0', 'the first stop of the tab order has the focus');
-    const ids = await seite.$$eval('#Form1 [id]', (e) => e.map((x) => x.id).filter((id) => !/_\d$/.test(id) && id !== 'bild' && id !== 'zeiger'));  // the picture and its readout are no controls
+    const ids = await seite.$$eval('#Form1 [id]', (e) => e.map((x) => x.id).filter((id) => !/_\d$/.test(id) && !['bild', 'zeiger', 'bild_rahmen'].includes(id)));  // the picture, its readout and its focus frame are no controls
     assert.equal(ids.length, 35);
     for (const id of ['E_U1abs', 'RG_spektrum', 'CB_wmin', 'B_mono', 'P_Impuls2', 'Label14', 'l_wo']) assert.ok(ids.includes(id), id);
     const platz = await seite.$eval('#E_U1abs', (e) => [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight, e.parentElement.id]);
@@ -244,7 +244,8 @@ describe('radio groups and lists', () => {
 
 // ---- the tab order -------------------------------------------------------------------------------------
 // Tab and Shift+Tab run through exactly the stops the core names for the state shown: a radio group
-// at its checked button, the colour button not on a black window; round and round.
+// at its checked button, the colour button not on a black window, the picture last; after it Tab goes
+// on to the page's language choice, and Shift+Tab comes back from there.
 describe('the tab order', () => {
   let browser;
   before(async () => { browser = await browser_starten(); });
@@ -252,7 +253,7 @@ describe('the tab order', () => {
 
   const STANDARD = ['RG_polung1_0', 'E_U1abs', 'E_Breite1', 'E_Shift1', 'RG_form1_0', 'RG_einfluss1_0', 'RG_polung2_1',
     'E_U2abs', 'E_Breite2', 'E_Shift2', 'RG_form2_0', 'RG_einfluss2_0', 'Bende', 'B_hinter', 'RG_spektrum_0', 'B_info',
-    'B_mono', 'RG_zeitfunktion_0', 'CB_wmin', 'CB_wmax'];
+    'B_mono', 'RG_zeitfunktion_0', 'CB_wmin', 'CB_wmax', 'bild'];
   const anders = (liste, ersetzt) => liste.map((id) => (id in ersetzt ? ersetzt[id] : id)).filter((id) => id !== null);
   const kern_stopps = (seite) => seite.evaluate(() => JSON.parse(window.spektron.tab_folge()).map(([n, i]) => (i >= 0 ? `${n}_${i}` : n)));
 
@@ -286,7 +287,7 @@ describe('the tab order', () => {
       await tun();
       assert.deepEqual(await kern_stopps(seite), soll, name);
       const { vor, zurueck } = await rundgang(seite, soll.length);
-      assert.deepEqual(vor, [...soll.slice(1), soll[0]], `${name}: Tab`);
+      assert.deepEqual(vor, [...soll.slice(1), 'sprache_de'], `${name}: Tab`);
       assert.deepEqual(zurueck, [...soll].reverse(), `${name}: Shift+Tab`);
     }
     assert.equal(await seite.evaluate(() => window.spektron.box_offen()), false);
@@ -298,7 +299,7 @@ describe('the tab order', () => {
     assert.equal(await fokus(seite), 'RG_polung1_0');
     assert.deepEqual(await kern_stopps(seite), STANDARD);
     const { vor, zurueck } = await rundgang(seite, STANDARD.length);
-    assert.deepEqual(vor, [...STANDARD.slice(1), STANDARD[0]]);
+    assert.deepEqual(vor, [...STANDARD.slice(1), 'sprache_de']);
     assert.deepEqual(zurueck, [...STANDARD].reverse());
     await seite.close();
   });
@@ -723,7 +724,7 @@ describe('the picture\'s context menu', () => {
     await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
     assert.equal(await menue_offen(), true);
     assert.deepEqual(await seite.$$eval('#menue button', (k) => k.filter((x) => !x.hidden).map((x) => x.textContent)),
-      ['Link kopieren', 'Bild speichern …', 'Als Vergleich festhalten']);
+      ['Beispiel öffnen …', 'Beispiel speichern …', 'Link kopieren', 'Bild kopieren', 'Bild speichern …', 'Als Vergleich festhalten']);
     await seite.keyboard.press('Escape');
     assert.equal(await menue_offen(), false);
   });
