@@ -48,6 +48,15 @@ describe('the picture by keyboard', () => {
     await taste(seite, 'Tab', true);
     assert.equal(await fokus(seite), 'CB_wmax');
     assert.equal(await seite.$eval('#bild_rahmen', (r) => getComputedStyle(r).display), 'none');
+    // The page ends before the first stop and after the language choice: the focus leaves it there,
+    // and Tab from outside comes back to the first stop.
+    for (const [von, umschalt] of [['#RG_polung1_0', true], ['#sprache_en', false]]) {
+      await seite.focus(von);
+      await taste(seite, 'Tab', umschalt);
+      assert.equal(await seite.evaluate(() => document.activeElement === document.body), true, von);
+      await taste(seite, 'Tab');
+      assert.equal(await fokus(seite), 'RG_polung1_0', von);
+    }
   });
 
   // G and the arrows against the pointer's drag from pulse 1's body (440, 100) one pixel to the right:
