@@ -297,6 +297,12 @@ constexpr Eintrag KATALOG[] = {
     {Text::formel_sonst, "sonst 0", "else 0"},
     // the caption of wo beside the lists
     {Text::wo_beschriftung, "1. Nullstelle im Spektrum bei   wo = ", "First zero of the spectrum at   wo = "},
+    // the page fitted to its screen: the full-screen button, the request to turn a small device
+    {Text::seite_vollbild, "Vollbild", "Full screen"},
+    {Text::seite_vollbild_ende, "Vollbild beenden", "Exit full screen"},
+    {Text::seite_drehen,
+     "Hochkant ist die Schrift hier kleiner als 7 Pixel. Bitte das Gerät quer halten (oder mit zwei Fingern vergrößern).",
+     "Upright, the text here is smaller than 7 pixels. Please turn the device sideways (or zoom in with two fingers)."},
 };
 
 constexpr bool in_reihenfolge() {

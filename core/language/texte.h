@@ -55,6 +55,8 @@ enum class Text {
     formel_fuer, formel_sonst,
     // the caption of wo beside the lists
     wo_beschriftung,
+    // the page fitted to its screen: the full-screen button, the request to turn a small device
+    seite_vollbild, seite_vollbild_ende, seite_drehen,
     anzahl
 };
 
