@@ -259,6 +259,9 @@ EMSCRIPTEN_BINDINGS(spektron) {
     emscripten::function("seitentexte", &seitentexte);
     emscripten::function("seitenmass", &seitenmass_json);
     emscripten::function("seite_passen", +[] { return seite_passen_json(steuerung.sprache()); });
+    emscripten::function("ueber_ziehschwelle", +[](int x0, int y0, int x, int y, double massstab) {
+        return ueber_ziehschwelle({Zeigerart::beruehrung, massstab}, x0, y0, x, y);
+    });
     emscripten::function("set_dezimaltrenner", &trenner_setzen);
     emscripten::function("zeichnen", &zeichnen);
     emscripten::function("ops", &ops);

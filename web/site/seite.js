@@ -6,6 +6,7 @@
 //   boxen.js    modal boxes                 bild.js     the redraw onto the canvas
 //   adresse.js  examples in the address     menue.js    the picture's menu: link, save, reference
 //   zeiger.js   values under the pointer       sprachwahl.js  the language choice
+//   passen.js   the window fitted to the viewport, full screen   beruehrung.js  fingers: pinch, long press
 //   vorab.js    the texts before the module is loaded (made by the build from the core's catalog)
 import { lage, $, json } from './lage.js';
 import { bauen } from './fenster.js';
@@ -17,6 +18,7 @@ import { beispiel_aus_adresse } from './adresse.js';
 import { menue_einrichten } from './menue.js';
 import { zeiger_einrichten } from './zeiger.js';
 import { sprachwahl_einrichten } from './sprachwahl.js';
+import { passen_einrichten, raum_fuer_start } from './passen.js';
 import { VORAB } from './vorab.js';
 
 // The language: "?sprache=de|en" in the address (links made here keep it), else the browser's
@@ -67,7 +69,9 @@ async function starten() {
   $('neustart').addEventListener('click', () => location.reload());
   $('laden').hidden = true;
   $('fenster').hidden = false;
-  const a = json(kern.start(screen.width, screen.height, window.devicePixelRatio || 1));  // the core decides the dpi
+  passen_einrichten();
+  // The core judges the room the window is fitted to (CSS pixels; it decides the dpi).
+  const a = json(kern.start(...raum_fuer_start(), window.devicePixelRatio || 1));
   fokus_setzen(tab_kette()[0], false);  // the first stop of the tab order, as a window opens
   ausfuehren(a);
   menue_einrichten();
