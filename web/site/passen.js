@@ -60,14 +60,16 @@ function anpassen() {
   aufloesung_beobachten();
 }
 
-// The picture's corner on a whole device pixel, so that each pixel of its backing store is one of the
-// screen: the window's margins (CSS pixels, before its zoom) moved by the fraction it lies off.
+// The picture's corner on a whole CSS pixel that is a whole device pixel too (the browser places a
+// canvas on whole CSS pixels), so that each pixel of its backing store is one of the screen: the
+// window's margins (CSS pixels, before its zoom) moved by the fraction it lies off.
 function ausrichten() {
   const f = $('fenster'), s = mass.massstab, r = window.devicePixelRatio || 1;
   f.style.marginLeft = f.style.marginTop = '';
   if (f.hidden) return;
   const b = $('bild').getBoundingClientRect(), o = f.getBoundingClientRect();
-  const rest = (v) => (Math.round(v * r) - v * r) / r;
+  const schritt = [1, 2, 3, 4, 5].find((k) => Math.abs(k * r - Math.round(k * r)) < 1e-6) ?? 1;
+  const rest = (v) => Math.round(v / schritt) * schritt - v;
   const oben = vollbild_an() ? o.top : RAND;  // the top margin is 8 CSS pixels; full screen centres
   f.style.marginLeft = `${(o.left + window.scrollX + rest(b.left)) / s}px`;
   if (!vollbild_an()) f.style.marginTop = `${(oben + rest(b.top)) / s}px`;
@@ -79,8 +81,9 @@ export function anpassen_planen() {
   requestAnimationFrame(anpassen);
 }
 
-// A change of devicePixelRatio alone (browser zoom keeps the viewport's shape, a window moved to
-// another screen) fires no resize: a query for the current ratio reports when it stops matching.
+// A change of devicePixelRatio alone (a window moved to another screen, a screen's scaling changed)
+// fires no resize: a query for the current ratio reports when it stops matching. Where a screen's
+// ratio is only emulated that report never comes, so the ratio is also looked at once a second.
 function aufloesung_beobachten() {
   const r = window.devicePixelRatio || 1;
   if (aufloesung?.r === r) return;
@@ -111,6 +114,7 @@ export function passen_einrichten() {
     vollbild_wechseln();
   });
   window.addEventListener('resize', anpassen_planen);
+  setInterval(() => { if (aufloesung && aufloesung.r !== (window.devicePixelRatio || 1)) anpassen_planen(); }, 1000);
   window.addEventListener('orientationchange', anpassen_planen);
   // Pinch zoom: painted again once the fingers rest, not at every step of the gesture.
   window.visualViewport?.addEventListener('resize', () => {
