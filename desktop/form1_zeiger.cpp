@@ -83,6 +83,7 @@ void TForm1::mousePressEvent(QMouseEvent* ereignis) {
     druck_punkt_ = punkt;
     const Antwort a = steuerung_.ziehen_beginnen(punkt.x(), punkt.y(), druck_);
     zieht_ = a.zieht;
+    if (!zieht_ && druck_.art == Zeigerart::beruehrung) zeiger_setzen(punkt);  // a tap: the readout where it touched
     if (druck_.art == Zeigerart::beruehrung && a.boxen.empty()) {
         if (!lang_druecken_) {
             lang_druecken_ = new QTimer(this);
@@ -106,6 +107,7 @@ void TForm1::mouseReleaseEvent(QMouseEvent* ereignis) {
     zieht_ = false;
     ausfuehren(steuerung_.ziehen_beenden());
     zeiger_form(zeiger_punkt_);
+    if (druck_.art == Zeigerart::beruehrung) zeiger_setzen(zeiger_punkt_);  // no move follows a lifted finger
 }
 
 void TForm1::ziehen_abbrechen() {

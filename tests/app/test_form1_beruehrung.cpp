@@ -45,6 +45,7 @@ TEST_F(Form1Beruehrung, TippenAendertNichtsZiehenSchon) {
             EXPECT_EQ(form.bild(), bild);
         }
         EXPECT_EQ(form.findChild<QMenu*>(QStringLiteral("Bildmenue")), nullptr);
+        EXPECT_TRUE(form.zeiger().sichtbar) << "the readout where the finger left";
     }
 }
 

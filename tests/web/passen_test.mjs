@@ -216,6 +216,7 @@ describe('a phone and a tablet with touch', () => {
         assert.equal(await wert(seite, 'E_Shift1'), ' 0.000E+000');
         assert.equal(await zeichnungen(seite), n, 'a tap redraws nothing');
         assert.equal(await bildpunkte(), vorher);
+        assert.equal(await seite.$eval('#zeiger', (z) => z.hidden), false, 'the readout where the finger left');
 
         const b = punkt_von(l, 490, 100);
         await finger(seite, [a, punkt_von(l, 460, 100), b], { zwei: true });

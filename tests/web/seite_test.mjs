@@ -569,7 +569,8 @@ describe('colour schemes and "Beenden"', () => {
 describe('the screen the page fits itself to', () => {
   const faelle = [
     ['1040 x 1024 at ratio 1: no box', {}, []],
-    ['an 800 x 600 screen and window: scaled, no box', { bildschirm: [800, 600], fenster: [800, 600] }, []],
+    // (a headless browser's window of 800 x 700 leaves a viewport of about 800 x 613)
+    ['an 800 x 600 screen, a browser window of 800 x 700: scaled, no box', { bildschirm: [800, 600], fenster: [800, 700] }, []],
     ['ratio 2: no box', { verhaeltnis: 2 }, []],
     ['500 x 400 at ratio 1: the size box', { bildschirm: [800, 600], fenster: [500, 400] }, [WARNUNG_GROESSE]],
     ['640 x 480 at ratio 1.25: the size box', { bildschirm: [800, 600], fenster: [640, 480], verhaeltnis: 1.25 }, [WARNUNG_GROESSE]],

@@ -122,6 +122,7 @@ export function zeiger_einrichten() {
     lesen();  // the last step, then the picture by the normal rule
     zieht = null;
     ausfuehren(json(lage.kern.ziehen_beenden()));
+    if (ev.pointerType !== 'mouse') anfordern();  // no move follows a lifted finger: the readout where it left
   };
   bild.addEventListener('pointerup', loslassen);
   bild.addEventListener('pointercancel', loslassen);
