@@ -155,9 +155,18 @@ describe('the window fitted to the viewport', () => {
     const seite = await seite_oeffnen(browser, server.url, 'de-CH', (s) => s.setViewport({ width: 1280, height: 600, deviceScaleFactor: 1 }));
     try {
       assert.equal(await seite.$eval('#vollbild', (k) => [k.hidden, k.textContent].join()), 'false,Vollbild');
+      const vorher = await lage_lesen(seite);
       await seite.click('#vollbild');
       await seite.waitForFunction(() => document.fullscreenElement && document.documentElement.classList.contains('vollbild'), { timeout: 5000 });
       assert.equal(await seite.$eval('#vollbild', (k) => k.textContent), 'Vollbild beenden');
+      // The window alone on the screen (here the emulated 1280 x 600), filling its width or its height.
+      await seite.waitForFunction(() => {
+        const f = document.getElementById('fenster').getBoundingClientRect();
+        return f.width > innerWidth - 1.5 || f.height > innerHeight - 1.5;
+      }, { timeout: 5000 });
+      const l = await lage_lesen(seite);
+      assert.ok(l.fenster.hoehe > vorher.fenster.hoehe + 40, `${l.fenster.hoehe} high, before ${vorher.fenster.hoehe}`);
+      assert.equal(l.bild.w, Math.round(l.bild.breite * l.r));
       await seite.keyboard.press('F11');
       await seite.waitForFunction(() => !document.fullscreenElement && !document.documentElement.classList.contains('vollbild'), { timeout: 5000 });
       await seite.keyboard.press('F11');
@@ -201,8 +210,17 @@ describe('a phone and a tablet with touch', () => {
       try {
         const l = await lage_lesen(seite);
         pruefe_passend(l);
-        if (drehen) assert.match(l.drehen, /Bitte das Gerät quer halten/);
-        else assert.equal(l.drehen, null);
+        if (drehen) {
+          assert.match(l.drehen, /Bitte das Gerät quer halten/);
+          // Turned: the note goes, the window is fitted again.
+          await seite.setViewport({ ...ansicht, width: ansicht.height, height: ansicht.width, isMobile: true, hasTouch: true });
+          await seite.waitForFunction(() => document.getElementById('drehen').hidden, { timeout: 5000 });
+          await seite.setViewport({ ...ansicht, isMobile: true, hasTouch: true });
+          await seite.waitForFunction(() => !document.getElementById('drehen').hidden, { timeout: 5000 });
+          assert.deepEqual(await lage_lesen(seite), l);
+        } else {
+          assert.equal(l.drehen, null);
+        }
         // The page may be pinched: the viewport lets the user zoom, the picture lets two fingers do it.
         assert.equal(await seite.$eval('meta[name=viewport]', (m) => m.content), 'width=device-width, initial-scale=1');
         assert.equal(await seite.$eval('#bild', (c) => getComputedStyle(c).touchAction), 'pinch-zoom');

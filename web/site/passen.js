@@ -114,6 +114,8 @@ export function passen_einrichten() {
     vollbild_wechseln();
   });
   window.addEventListener('resize', anpassen_planen);
+  // A scroll bar that comes or goes (the page grown below the window) changes the room, not the viewport.
+  new ResizeObserver(anpassen_planen).observe(document.documentElement);
   setInterval(() => { if (aufloesung && aufloesung.r !== (window.devicePixelRatio || 1)) anpassen_planen(); }, 1000);
   window.addEventListener('orientationchange', anpassen_planen);
   // Pinch zoom: painted again once the fingers rest, not at every step of the gesture.
