@@ -8,7 +8,7 @@ import { lage, $, json } from './lage.js';
 import { neu_malen } from './bild.js';
 
 const RAND = 8;  // CSS pixels between the window and the viewport's edges (none in full screen)
-const HOECHSTES_VERHAELTNIS = 4;  // device pixels per picture pixel at most (pinch zoom): 16 MB of picture
+const HOECHSTES_VERHAELTNIS = 4;  // device pixels per picture pixel at most (pinch zoom): a 47 MB picture
 
 let mass = { massstab: 1, lesbar: true, drehen: false };
 let texte = null;
