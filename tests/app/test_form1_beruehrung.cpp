@@ -49,6 +49,25 @@ TEST_F(Form1Beruehrung, TippenAendertNichtsZiehenSchon) {
     }
 }
 
+// A second finger while the first drags: back to the values of the press, and the rest of the
+// gesture moves nothing.
+TEST_F(Form1Beruehrung, ZweiFingerZiehenNie) {
+    TForm1& f = starten();
+    const QImage bild = f.bild().copy();
+    QTest::touchEvent(&f, finger_).press(0, QPoint(440, 100), &f);
+    QTest::touchEvent(&f, finger_).move(0, QPoint(470, 100), &f);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ctl<QLineEdit>("E_Shift1")->text(), QStringLiteral("+1.800E-001"));
+    QTest::touchEvent(&f, finger_).move(0, QPoint(470, 100), &f).press(1, QPoint(520, 160), &f);
+    QTest::touchEvent(&f, finger_).move(0, QPoint(490, 100), &f).move(1, QPoint(560, 180), &f);
+    QCoreApplication::processEvents();
+    QTest::touchEvent(&f, finger_).release(0, QPoint(490, 100), &f).release(1, QPoint(560, 180), &f);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ctl<QLineEdit>("E_Shift1")->text(), QStringLiteral("+0.000E+000"));
+    EXPECT_EQ(einst().impulse[0].dT, 0.0L);
+    EXPECT_EQ(f.bild(), bild);
+}
+
 TEST_F(Form1Beruehrung, LangesDrueckenOeffnetDasMenue) {
     TForm1& f = starten();
     const QImage bild = f.bild().copy();
