@@ -13,6 +13,7 @@
 class Bildflaeche;
 class QKeyEvent;
 class QPainter;
+class QTimer;
 class TEingabe;
 
 // Client size of the main window for the frame the window system adds around it, as the core derives
@@ -111,6 +112,7 @@ private:
     void zeiger_form(const QPoint& punkt);
     void ziehen_nachholen();
     void ziehen_abbrechen();
+    void lang_gedrueckt();
 
     // Holds off every entry check while a box is up and while the focus is put back after it.
     struct BoxSperre {
@@ -133,6 +135,9 @@ private:
     QPoint zeiger_punkt_;         // where the pointer last was over the picture
     bool zieht_ = false;          // a drag runs: the core's answer to the press began one
     bool ziehen_geplant_ = false; // a drag move waits for the event loop (moves coalesce into one redraw)
+    Druck druck_;                 // the pointer of the last press on the picture (finger, pen or mouse)
+    QPoint druck_punkt_;          // where it pressed
+    QTimer* lang_druecken_ = nullptr;  // a finger's or pen's press held still opens the picture's menu
     QPoint start_position_;
     bool box_offen_ = false;      // a modal box is showing: no entry check may start meanwhile
     bool maus_sperre_ = false;    // swallow the mouse press whose focus change was refused

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QTouchEvent>
 
 #include "form1.h"
 #include "tasten.h"
@@ -84,6 +85,12 @@ bool TForm1::eventFilter(QObject* ziel, QEvent* ereignis) {
         default:
             break;
         }
+    }
+    // Two fingers are never a drag: the mouse made of the first one stops dragging, its press opens no menu.
+    if ((ereignis->type() == QEvent::TouchBegin || ereignis->type() == QEvent::TouchUpdate) &&
+        static_cast<QTouchEvent*>(ereignis)->pointCount() > 1) {
+        if (lang_druecken_) lang_druecken_->stop();
+        if (zieht_) ziehen_abbrechen();
     }
     // Esc during a drag returns to the values of the press, whichever control has the focus.
     if (ereignis->type() == QEvent::KeyPress && zieht_ &&

@@ -1,7 +1,9 @@
 // Values under the pointer, as an overlay over the picture, and dragging a pulse: the core reads the
 // values from the last picture's data, finds the grips and computes the dragged values; the window only
 // forwards the pointer, sets its shape and paints marker and label.
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QInputDevice>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -12,6 +14,13 @@
 
 namespace {
 QColor qfarbe(Farbe f) { return QColor(f.r, f.g, f.b); }
+
+// A finger or a pen comes as a mouse made from it, from its own device.
+Druck druck_von(const QMouseEvent& e) {
+    const QInputDevice::DeviceType art = e.device() ? e.device()->type() : QInputDevice::DeviceType::Mouse;
+    const bool maus = art == QInputDevice::DeviceType::Mouse || art == QInputDevice::DeviceType::TouchPad;
+    return {maus ? Zeigerart::maus : Zeigerart::beruehrung, 1};
+}
 }  // namespace
 
 void TForm1::zeiger_setzen(const QPoint& punkt) {
@@ -34,6 +43,9 @@ void TForm1::zeiger_weg() {
 void TForm1::mouseMoveEvent(QMouseEvent* ereignis) {
     QWidget::mouseMoveEvent(ereignis);
     const QPoint punkt = ereignis->position().toPoint();
+    if (lang_druecken_ && lang_druecken_->isActive() &&
+        ueber_ziehschwelle(druck_, druck_punkt_.x(), druck_punkt_.y(), punkt.x(), punkt.y()))
+        lang_druecken_->stop();
     if (zieht_) {
         // The moves that arrive before the event loop turns make one step and one redraw.
         zeiger_punkt_ = punkt;
@@ -68,14 +80,27 @@ void TForm1::mousePressEvent(QMouseEvent* ereignis) {
     QWidget::mousePressEvent(ereignis);
     if (ereignis->button() != Qt::LeftButton || box_offen_) return;
     const QPoint punkt = ereignis->position().toPoint();
-    const Antwort a = steuerung_.ziehen_beginnen(punkt.x(), punkt.y());
+    druck_ = druck_von(*ereignis);
+    druck_punkt_ = punkt;
+    const Antwort a = steuerung_.ziehen_beginnen(punkt.x(), punkt.y(), druck_);
     zieht_ = a.zieht;
+    if (!zieht_ && druck_.art == Zeigerart::beruehrung) zeiger_setzen(punkt);  // a tap: the readout where it touched
+    if (druck_.art == Zeigerart::beruehrung && a.boxen.empty()) {
+        if (!lang_druecken_) {
+            lang_druecken_ = new QTimer(this);
+            lang_druecken_->setSingleShot(true);
+            lang_druecken_->setInterval(LANGES_DRUECKEN_MS);
+            connect(lang_druecken_, &QTimer::timeout, this, [this] { lang_gedrueckt(); });
+        }
+        lang_druecken_->start();
+    }
     if (zieht_) zeiger_weg();
     ausfuehren(a);  // a pending entry committed first, or its box
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* ereignis) {
     QWidget::mouseReleaseEvent(ereignis);
+    if (lang_druecken_) lang_druecken_->stop();
     if (ereignis->button() != Qt::LeftButton || !zieht_) return;
     zeiger_punkt_ = ereignis->position().toPoint();
     ziehen_geplant_ = true;
@@ -83,6 +108,7 @@ void TForm1::mouseReleaseEvent(QMouseEvent* ereignis) {
     zieht_ = false;
     ausfuehren(steuerung_.ziehen_beenden());
     zeiger_form(zeiger_punkt_);
+    if (druck_.art == Zeigerart::beruehrung) zeiger_setzen(zeiger_punkt_);  // no move follows a lifted finger
 }
 
 void TForm1::ziehen_abbrechen() {
@@ -90,6 +116,14 @@ void TForm1::ziehen_abbrechen() {
     zieht_ = false;
     ausfuehren(steuerung_.ziehen_abbrechen());
     unsetCursor();
+}
+
+// Held still: the press moved nothing (the core answers a tap), and the menu opens under the finger.
+void TForm1::lang_gedrueckt() {
+    if (box_offen_) return;
+    if (zieht_) ziehen_abbrechen();
+    QContextMenuEvent menue(QContextMenuEvent::Mouse, druck_punkt_, mapToGlobal(druck_punkt_));
+    contextMenuEvent(&menue);
 }
 
 void TForm1::leaveEvent(QEvent* ereignis) {

@@ -19,6 +19,7 @@
 #include "link_adresse.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
+#include "seite_passen_json.h"
 #include "seitenbildschirm.h"
 #include "steuerung.h"
 #include "tasten.h"
@@ -172,7 +173,10 @@ std::string griff_name(int x, int y) {
     }
     return "";
 }
-std::string ziehen_beginnen_json(int x, int y) { return antwort_json(steuerung.ziehen_beginnen(x, y)); }
+// `beruehrung`: a finger or a pen pressed; `massstab`: CSS pixels per picture pixel.
+std::string ziehen_beginnen_json(int x, int y, bool beruehrung, double massstab) {
+    return antwort_json(steuerung.ziehen_beginnen(x, y, {beruehrung ? Zeigerart::beruehrung : Zeigerart::maus, massstab}));
+}
 std::string ziehen_json(int x, int y) { return antwort_json(steuerung.ziehen(x, y)); }
 std::string ziehen_beenden_json() { return antwort_json(steuerung.ziehen_beenden()); }
 std::string ziehen_abbrechen_json() { return antwort_json(steuerung.ziehen_abbrechen()); }
@@ -293,6 +297,11 @@ EMSCRIPTEN_BINDINGS(spektron) {
     emscripten::function("vergleich_entfernen", &vergleich_entfernen_json);
     emscripten::function("vor_der_ausgabe", &vor_der_ausgabe_json);
     emscripten::function("seitentexte", &seitentexte);
+    emscripten::function("seitenmass", &seitenmass_json);
+    emscripten::function("seite_passen", +[] { return seite_passen_json(steuerung.sprache()); });
+    emscripten::function("ueber_ziehschwelle", +[](int x0, int y0, int x, int y, double massstab) {
+        return ueber_ziehschwelle({Zeigerart::beruehrung, massstab}, x0, y0, x, y);
+    });
     emscripten::function("set_dezimaltrenner", &trenner_setzen);
     emscripten::function("zeichnen", &zeichnen);
     emscripten::function("ops", &ops);

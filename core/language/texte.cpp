@@ -305,6 +305,12 @@ constexpr Eintrag KATALOG[] = {
     {Text::tasten_zurueck, "Zur\u00FCck: ", "Back: "},
     {Text::tasten_marke, "Werte an der Marke: ", "Values at the marker: "},
     {Text::tasten_marke_aus, "Marke aus.", "Marker off."},
+    // the page fitted to its screen: the full-screen button, the request to turn a small device
+    {Text::seite_vollbild, "Vollbild", "Full screen"},
+    {Text::seite_vollbild_ende, "Vollbild beenden", "Exit full screen"},
+    {Text::seite_drehen,
+     "Hochkant ist die Schrift hier kleiner als 7 Pixel. Bitte das Gerät quer halten (oder mit zwei Fingern vergrößern).",
+     "Upright, the text here is smaller than 7 pixels. Please turn the device sideways (or zoom in with two fingers)."},
 };
 
 constexpr bool in_reihenfolge() {

@@ -58,6 +58,8 @@ enum class Text {
     // the picture by keyboard: the grip chosen, the marker of the readout, what they announce
     tasten_griff_koerper, tasten_griff_spitze, tasten_griff_kante, tasten_kein_griff, tasten_zurueck,
     tasten_marke, tasten_marke_aus,
+    // the page fitted to its screen: the full-screen button, the request to turn a small device
+    seite_vollbild, seite_vollbild_ende, seite_drehen,
     anzahl
 };
 

@@ -299,7 +299,7 @@ Griff Steuerung::griff(int x, int y) const {
     return griff_finden(*gezeichnet_, bild_.zeit, x, y);
 }
 
-Antwort Steuerung::ziehen_beginnen(int x, int y) {
+Antwort Steuerung::ziehen_beginnen(int x, int y, Druck druck) {
     mit_enter_.reset();
     const Einstellungen vorher = einstellungen_;
     Antwort a = offen_ ? uebernehmen(offen_->feld, offen_->text) : Antwort{};
@@ -317,6 +317,9 @@ Antwort Steuerung::ziehen_beginnen(int x, int y) {
         if (g.art != Griffart::keiner) {
             ziehen_ = ziehen_anfangen(*gezeichnet_, bild_.zeit, g, x, y);
             a.zieht = true;
+            druck_ = druck;
+            schwelle_offen_ = druck.art != Zeigerart::maus;
+            druck_zeichnete_ = a.redraws > 0;
         }
     }
     abschliessen(a, vorher);
@@ -329,6 +332,10 @@ Antwort Steuerung::ziehen(int x, int y) {
     mit_enter_.reset();
     Antwort a;
     if (!ziehen_) return a;
+    if (schwelle_offen_) {
+        if (!ueber_ziehschwelle(druck_, ziehen_->x0, ziehen_->y0, x, y)) return a;
+        schwelle_offen_ = false;
+    }
     const Eingabefeld f = gezogenes_feld(ziehen_->griff);
     Einstellungen neu = einstellungen_;
     feldwert(neu, f) = feldwert(gezogen(*ziehen_, x, y), f);
@@ -346,7 +353,8 @@ Antwort Steuerung::ziehen_beenden() {
     Antwort a;
     if (!ziehen_) return a;
     ziehen_.reset();
-    a.redraws = 1;
+    a.redraws = schwelle_offen_ && !druck_zeichnete_ ? 0 : 1;
+    schwelle_offen_ = false;
     return a;
 }
 
@@ -354,6 +362,12 @@ Antwort Steuerung::ziehen_abbrechen() {
     mit_enter_.reset();
     Antwort a;
     if (!ziehen_) return a;
+    if (schwelle_offen_) {  // nothing moved: only the press's entry, if any, wants the normal scales
+        ziehen_.reset();
+        schwelle_offen_ = false;
+        a.redraws = druck_zeichnete_ ? 1 : 0;
+        return a;
+    }
     const Eingabefeld f = gezogenes_feld(ziehen_->griff);
     const Einstellungen vorher = einstellungen_;
     feldwert(einstellungen_, f) = feldwert(ziehen_->anfang, f);

@@ -15,6 +15,7 @@
 #include "oberflaeche.h"
 #include "zeiger.h"
 #include "ziehen.h"
+#include "ziehschwelle.h"
 
 
 // What the start-up check needs to know of the screen, as the user has set it up.
@@ -133,9 +134,11 @@ public:
     // changed the settings. Each move sets the one gripped value in the settings, rounded to its
     // edit's text, and answers with that text and one redraw in the press's scales; the release
     // redraws by the normal rule; `ziehen_abbrechen` (Esc) returns the gripped value to the press's.
-    // The steps after the press commit nothing: the press did, and the pointer is held.
+    // The steps after the press commit nothing: the press did, and the pointer is held. A finger's
+    // or a pen's press (`druck`) moves nothing until it passes the drag threshold; released or
+    // cancelled before, it answers only the redraw its press's entry needs.
     Griff griff(int x, int y) const;
-    Antwort ziehen_beginnen(int x, int y);
+    Antwort ziehen_beginnen(int x, int y, Druck druck = {});
     Antwort ziehen(int x, int y);
     Antwort ziehen_beenden();
     Antwort ziehen_abbrechen();
@@ -177,6 +180,9 @@ private:
     Bild bild_;
     std::optional<Einstellungen> gezeichnet_;  // the settings bild_ was drawn for (none before the first)
     std::optional<Ziehen> ziehen_;             // a drag in progress
+    Druck druck_;                              // the pointer that pressed it
+    bool schwelle_offen_ = false;              // a touch press that has not yet gone the threshold
+    bool druck_zeichnete_ = false;             // the press's committed entry redrew
     std::optional<OffeneEingabe> offen_;       // the entry typed and not yet committed
     std::optional<OffeneEingabe> mit_enter_;   // committed by Enter: the focus change that follows has nothing to do
     struct Tastengriff {

@@ -118,33 +118,63 @@ TEST(TabFolge, NaechsterStopp) {
 
 // ---------------------------------------------------------------- the page's screen
 
-// What the browser reports (CSS pixels, devicePixelRatio) turned into the screen the start-up checks,
-// and the box the start-up then shows: the CSS size counts, the ratio does not.
-TEST(Seitenbildschirm, CssPixelBei96Dpi) {
+// The room the viewport leaves the window (CSS pixels, devicePixelRatio) turned into the scale the
+// page shows it at: the largest that fits, its width whole device pixels, lesbar from 7/11 on, and
+// the request to turn an upright device only where turning helps.
+TEST(Seitenbildschirm, MassstabDerSeite) {
+    const struct {
+        double breite, hoehe, verhaeltnis;
+        double massstab;
+        bool lesbar, drehen;
+    } faelle[] = {
+        {1024, 740, 1, 1.0, true, false},                    // the window's own size: unscaled
+        {1024, 2000, 1, 1.0, true, false},
+        {1264, 536, 1, 741.0 / 1024, true, false},            // 1280 x 600 less the page's margins
+        {1904, 1016, 1.5, 2108.0 / 1536, true, false},        // 1920 x 1080 at 150 %: 1.3730 of 1536 device px
+        {2544, 1376, 1, 1904.0 / 1024, true, false},          // 2560 x 1440
+        {3072, 2220, 1, 3.0, true, false},
+        {512, 370, 1, 0.5, false, false},                     // wide: turning makes it smaller
+        {390, 780, 3, 1170.0 / 3072, false, true},            // a phone upright: turned, 780 x 390 is larger
+        {768, 1000, 2, 0.75, true, false},                    // a tablet upright: readable as it is
+        {652, 900, 1, 652.0 / 1024, true, false},             // text 7.004 px high
+        {651, 900, 1, 651.0 / 1024, false, true},             // text 6.993 px high
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.breite << "x" << f.hoehe << " at " << f.verhaeltnis);
+        const Seitenmass m = seitenmass(f.breite, f.hoehe, f.verhaeltnis);
+        EXPECT_DOUBLE_EQ(m.massstab, f.massstab);
+        EXPECT_EQ(m.lesbar, f.lesbar);
+        EXPECT_EQ(m.drehen, f.drehen);
+        EXPECT_LE(m.massstab * 740, f.hoehe);  // it fits
+        EXPECT_LE(m.massstab * 1024, f.breite);
+    }
+}
+
+// The screen the start-up checks and its box: none where the fitted window is readable in either
+// orientation, the size box (the room at 96 dpi) where it is not.
+TEST(Seitenbildschirm, StartboxNurWennZuKleinZumLesen) {
     const std::string groesse(text(Text::warnung_bildschirm, Sprache::de));
-    const std::string aufloesung(text(Text::warnung_aufloesung, Sprache::de));
     struct Fall {
         int breite, hoehe;
         double verhaeltnis;
-        int geraet_breite, geraet_hoehe, dpi;
+        int geraet_breite, geraet_hoehe;
         std::vector<std::string> boxen;
     } faelle[] = {
-        {1280, 1024, 1.0, 1280, 1024, 96, {}},
-        {1024, 768, 1.0, 1024, 768, 96, {}},          // exactly large enough
-        {800, 600, 1.0, 800, 600, 96, {groesse}},
-        {1024, 767, 1.0, 1024, 767, 96, {groesse}},
-        {1280, 720, 2.0, 1280, 720, 96, {groesse}},    // a screen at 200 %: the page has 1280 x 720 to fill
-        {819, 614, 1.25, 819, 614, 96, {groesse}},     // 125 % of a 1024 x 768 screen
-        {1536, 864, 1.25, 1536, 864, 96, {}},          // 125 % of 1920 x 1080
-        {1280, 1024, 1.1, 1280, 1024, 96, {}},         // the page zoomed to 110 %
-        {390, 844, 3.0, 390, 844, 96, {groesse}},      // a phone
-        };
+        {1280, 1024, 1.0, 1280, 1024, {}},
+        {800, 600, 1.0, 1024, 768, {}},          // the window at 0.78: fits and reads
+        {1264, 536, 1.0, 1264, 768, {}},         // a laptop's 1280 x 600
+        {819, 614, 1.25, 1024, 768, {}},
+        {390, 844, 3.0, 390, 844, {groesse}},    // a phone: too small even turned
+        {844, 390, 3.0, 844, 390, {groesse}},
+        {600, 960, 2.0, 1024, 960, {}},          // a small tablet: turned it reads
+        {500, 400, 1.0, 500, 400, {groesse}},
+    };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.breite << "x" << f.hoehe << " at " << f.verhaeltnis);
         const Bildschirmangaben b = seitenbildschirm(f.breite, f.hoehe, f.verhaeltnis);
         EXPECT_EQ(b.breite, f.geraet_breite);
         EXPECT_EQ(b.hoehe, f.geraet_hoehe);
-        EXPECT_EQ(b.dpi, f.dpi);
+        EXPECT_EQ(b.dpi, 96);
         EXPECT_EQ(b.logische_breite, f.breite);
         EXPECT_EQ(b.logische_hoehe, f.hoehe);
         Steuerung s;

@@ -68,7 +68,9 @@ export function server_starten(ordner, port = 0) {
 // Chromium headless with a fresh profile; `sprache` sets the browser's language. By default a German
 // one that writes a decimal point (the page speaks German, its numbers as on a test machine).
 // `bildschirm`: the screen's size in CSS pixels, `verhaeltnis` the device pixels per CSS pixel.
-export async function browser_starten({ sprache = 'de-CH', verhaeltnis = 1, bildschirm = [1280, 1024] } = {}) {
+// `fenster`: the browser window's (the viewport's) size; by default the program's window fits it at
+// scale 1 with its margins (1024 + 2 · 8 wide), as a test of its pixels wants.
+export async function browser_starten({ sprache = 'de-CH', verhaeltnis = 1, bildschirm = [1280, 1024], fenster = [1040, 1024] } = {}) {
   const { default: puppeteer } = await import('puppeteer-core');
   const profil = mkdtempSync(join(tmpdir(), 'spektron-chromium-'));
   const [breite, hoehe] = bildschirm;
@@ -78,7 +80,7 @@ export async function browser_starten({ sprache = 'de-CH', verhaeltnis = 1, bild
     args: [
       '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
       '--disable-sync', '--no-first-run', `--user-data-dir=${profil}`, `--lang=${sprache}`,
-      '--window-size=1280,1024', `--screen-info={${Math.round(breite * verhaeltnis)}x${Math.round(hoehe * verhaeltnis)}}`,
+      `--window-size=${fenster.join(',')}`, `--screen-info={${Math.round(breite * verhaeltnis)}x${Math.round(hoehe * verhaeltnis)}}`,
       `--force-device-scale-factor=${verhaeltnis}`, `--accept-lang=${sprache}`,
     ],
     env: { ...process.env, LANGUAGE: sprache.replace('-', '_'), LANG: `${sprache.replace('-', '_')}.UTF-8` },

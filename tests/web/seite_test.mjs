@@ -565,14 +565,16 @@ describe('colour schemes and "Beenden"', () => {
   });
 });
 
-// The screen as the browser reports it (its size in CSS pixels, devicePixelRatio): the core judges the
-// CSS size at 96 dpi, whatever the ratio, and decides the start-up's box by it.
-describe('the screen the browser reports', () => {
+// The page fits its window to the viewport; the core judges the room it fits it to (CSS pixels,
+// whatever the ratio) and shows the size box only where the fitted window's text cannot be read.
+describe('the screen the page fits itself to', () => {
   const faelle = [
-    ['1280 x 1024 at ratio 1: no box', {}, []],
-    ['800 x 600 at ratio 1: the size box', { bildschirm: [800, 600] }, [WARNUNG_GROESSE]],
+    ['1040 x 1024 at ratio 1: no box', {}, []],
+    // (a headless browser's window of 800 x 700 leaves a viewport of about 800 x 613)
+    ['an 800 x 600 screen, a browser window of 800 x 700: scaled, no box', { bildschirm: [800, 600], fenster: [800, 700] }, []],
     ['ratio 2: no box', { verhaeltnis: 2 }, []],
-    ['800 x 600 at ratio 1.25: the size box', { bildschirm: [800, 600], verhaeltnis: 1.25 }, [WARNUNG_GROESSE]],
+    ['500 x 400 at ratio 1: the size box', { bildschirm: [800, 600], fenster: [500, 400] }, [WARNUNG_GROESSE]],
+    ['640 x 480 at ratio 1.25: the size box', { bildschirm: [800, 600], fenster: [640, 480], verhaeltnis: 1.25 }, [WARNUNG_GROESSE]],
   ];
   for (const [name, bildschirm, boxen] of faelle) {
     test(name, async () => {

@@ -1,8 +1,10 @@
-// The picture: the core's redraw painted onto the canvas at the device's pixel ratio. A redraw
-// writes into no control (the answers of the actions do).
+// The picture: the core's redraw painted onto the canvas at the device pixels it is seen at (the
+// window's scale times the device's pixel ratio). A redraw writes into no control (the answers of the
+// actions do).
 import { lage, $, json } from './lage.js';
 import { Maler } from './maler.js';
 import { zeiger_auffrischen } from './zeiger.js';
+import { malverhaeltnis } from './passen.js';
 
 let maler = null;
 let bildbereich = null;    // the picture's part of the client area (the core's), in logical pixels
@@ -11,6 +13,7 @@ let zeichnungen = 0;       // redraws so far
 let letzte_zeit = { rechnen: 0, malen: 0 };
 let ansage_zeit = null;    // the pending announcement of the picture's new summary
 let ansage_ruhe_ms = 0;    // the core's rest of the redraws before it
+let letzte_texte = null;   // the texts of the last picture: its operations are the core's (ops())
 
 export function bild_einrichten() {
   const angaben = json(lage.kern.angaben());
@@ -22,19 +25,13 @@ export function bild_einrichten() {
 export const anzahl_zeichnungen = () => zeichnungen;
 export const zeit = () => letzte_zeit;
 
-function verhaeltnis() { return Math.max(1, window.devicePixelRatio || 1); }
-
 export function neu_zeichnen() {
   const t0 = performance.now();
   const antwort = json(lage.kern.zeichnen());
   const ops = lage.kern.ops();
   const t1 = performance.now();
-  const r = verhaeltnis();
-  const canvas = $('bild');
-  const w = Math.round(client.breite * r), h = Math.round(client.hoehe * r);
-  if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; }
-  const bild = maler.malen(ops, antwort.texte, r);
-  canvas.getContext('2d').putImageData(bild, 0, 0);
+  letzte_texte = antwort.texte;
+  const canvas = malen(ops);
   bild_text_setzen(canvas, antwort.bild);
   const t2 = performance.now();
   letzte_zeit = { rechnen: t1 - t0, malen: t2 - t1 };
@@ -42,11 +39,38 @@ export function neu_zeichnen() {
   zeiger_auffrischen();
 }
 
+function malen(ops) {
+  const r = malverhaeltnis();
+  const canvas = $('bild');
+  const w = Math.round(client.breite * r), h = Math.round(client.hoehe * r);
+  if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; }
+  canvas.getContext('2d').putImageData(maler.malen(ops, letzte_texte, r), 0, 0);
+  return canvas;
+}
+
+// The last picture painted again where its device resolution changed (no redraw of the core).
+export function neu_malen() {
+  if (letzte_texte === null) return;
+  const r = malverhaeltnis(), canvas = $('bild');
+  if (canvas.width === Math.round(client.breite * r) && canvas.height === Math.round(client.hoehe * r)) return;
+  malen(lage.kern.ops());
+}
+
 // The picture as files show it: its part of the client area, cut out of the canvas in device pixels
 // (each edge where the painter puts it), and the core's SVG of the same picture.
+// The file keeps the device's ratio whatever the window's scale: painted apart where the two differ.
+let datei_maler = null;
 export function bild_als_png(fertig) {
-  const canvas = $('bild');
-  const r = canvas.width / client.breite;
+  let canvas = $('bild');
+  const r = Math.max(1, window.devicePixelRatio || 1);
+  if (canvas.width !== Math.round(client.breite * r)) {
+    datei_maler ??= new Maler(client.breite, client.hoehe, json(lage.kern.angaben()));
+    const bild = datei_maler.malen(lage.kern.ops(), letzte_texte, r);
+    canvas = document.createElement('canvas');
+    canvas.width = bild.width;
+    canvas.height = bild.height;
+    canvas.getContext('2d').putImageData(bild, 0, 0);
+  }
   const b = bildbereich;
   const l = Math.round(b.x * r), o = Math.round(b.y * r);
   const aus = document.createElement('canvas');

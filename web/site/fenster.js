@@ -46,6 +46,12 @@ export function bauen() {
         e.className = 'eingabe';
         e.spellcheck = false;
         e.autocomplete = 'off';
+        // A number here has a sign, digits, the separator and an exponent's "e": only the text
+        // keyboard has all of them on every phone (the numeric ones lack the sign or the "e").
+        e.inputMode = 'text';
+        e.autocapitalize = 'off';
+        e.setAttribute('autocorrect', 'off');
+        e.enterKeyHint = 'done';
         e.addEventListener('keydown', (ev) => eingabe_taste(s.name, ev));
         e.addEventListener('input', () => eingabe_getippt(s.name));
         e.addEventListener('click', () => eingabe_klick(s.name));

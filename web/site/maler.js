@@ -89,9 +89,12 @@ export class Maler {
   }
 
   // Logical rectangle at (x, y), w x h logical pixels.
+  // Below one device pixel per logical one (a window scaled down) a band keeps at least one device
+  // pixel, so no line falls between two rows; from ratio 1 on that is always so already.
   fuellen(x, y, w, h, wort) {
     const r = this.verhaeltnis;
-    this.fuellen_geraet(Math.round(x * r), Math.round(y * r), Math.round((x + w) * r), Math.round((y + h) * r), wort);
+    const x0 = Math.round(x * r), y0 = Math.round(y * r);
+    this.fuellen_geraet(x0, y0, Math.max(x0 + 1, Math.round((x + w) * r)), Math.max(y0 + 1, Math.round((y + h) * r)), wort);
   }
 
   punkt_geraet(x, y, wort) {

@@ -7,6 +7,7 @@
 //   adresse.js  examples in the address     menue.js    the picture's menu: link, save, reference
 //   zeiger.js   values under the pointer       sprachwahl.js  the language choice
 //   tasten.js   the picture's keys             datei.js    examples and the picture as files
+//   passen.js   the window fitted to the viewport, full screen   beruehrung.js  fingers: pinch, long press
 //   vorab.js    the texts before the module is loaded (made by the build from the core's catalog)
 import { lage, $, json } from './lage.js';
 import { bauen } from './fenster.js';
@@ -20,6 +21,7 @@ import { zeiger_einrichten } from './zeiger.js';
 import { sprachwahl_einrichten } from './sprachwahl.js';
 import { tasten_einrichten } from './tasten.js';
 import { ablage_einrichten } from './datei.js';
+import { passen_einrichten, raum_fuer_start } from './passen.js';
 import { VORAB } from './vorab.js';
 
 // The language: "?sprache=de|en" in the address (links made here keep it), else the browser's
@@ -70,7 +72,9 @@ async function starten() {
   $('neustart').addEventListener('click', () => location.reload());
   $('laden').hidden = true;
   $('fenster').hidden = false;
-  const a = json(kern.start(screen.width, screen.height, window.devicePixelRatio || 1));  // the core decides the dpi
+  passen_einrichten();
+  // The core judges the room the window is fitted to (CSS pixels; it decides the dpi).
+  const a = json(kern.start(...raum_fuer_start(), window.devicePixelRatio || 1));
   fokus_setzen(tab_kette()[0], false);  // the first stop of the tab order, as a window opens
   ausfuehren(a);
   menue_einrichten();

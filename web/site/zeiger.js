@@ -5,6 +5,8 @@
 // (#zeiger_ansage, polite) once the pointer has rested as long as the core says, not at every step.
 import { lage, $, json } from './lage.js';
 import { ausfuehren } from './antwort.js';
+import { bildpunkt, massstab } from './passen.js';
+import { finger_runter, finger_weg, finger_bewegt } from './beruehrung.js';
 
 let punkt = null;        // the pointer's point in the picture, null when it is not over the picture
 let angefordert = false;  // a frame is already asked for
@@ -90,15 +92,29 @@ export function tasten_zeigen(z, ansage) {
 export function zeiger_einrichten() {
   const bild = $('bild');
   const folgen = (ev) => {
-    punkt = { x: Math.floor(ev.offsetX), y: Math.floor(ev.offsetY) };
+    punkt = bildpunkt(ev);
     anfordern();
   };
-  bild.addEventListener('pointermove', folgen);
+  // Esc, a second finger, a held finger or the browser taking the gesture: back to the press's values.
+  const abbrechen = () => {
+    if (zieht === null) return;
+    if (bild.hasPointerCapture(zieht)) bild.releasePointerCapture(zieht);
+    zieht = null;
+    ausfuehren(json(lage.kern.ziehen_abbrechen()));
+  };
+  bild.addEventListener('pointermove', (ev) => {
+    folgen(ev);
+    finger_bewegt(ev, punkt);
+  });
   bild.addEventListener('pointerdown', (ev) => {
     folgen(ev);  // a tap shows the readout where it touched
+    // Two fingers pinch or pan: never a drag.
+    if (finger_runter(ev, punkt, abbrechen)) { abbrechen(); return; }
     if (ev.button !== 0 || lage.box_offen || lage.beendet || zieht !== null) return;
-    // A pending entry is committed first (its redraw, or its box and no drag).
-    const a = json(lage.kern.ziehen_beginnen(punkt.x, punkt.y));
+    // A pending entry is committed first (its redraw, or its box and no drag). A finger or a pen
+    // moves nothing until it has gone the core's threshold.
+    const beruehrung = ev.pointerType === 'touch' || ev.pointerType === 'pen';
+    const a = json(lage.kern.ziehen_beginnen(punkt.x, punkt.y, beruehrung, massstab()));
     // No focus change, no text selection: the edit keeps its focus, a box its button.
     if (a.zieht || a.boxen.length) ev.preventDefault();
     if (a.zieht) {
@@ -109,11 +125,14 @@ export function zeiger_einrichten() {
     ausfuehren(a);
   });
   const loslassen = (ev) => {
+    finger_weg(ev);
     if (zieht !== ev.pointerId) return;
+    if (ev.type === 'pointercancel') { abbrechen(); return; }
     folgen(ev);
     lesen();  // the last step, then the picture by the normal rule
     zieht = null;
     ausfuehren(json(lage.kern.ziehen_beenden()));
+    if (ev.pointerType !== 'mouse') anfordern();  // no move follows a lifted finger: the readout where it left
   };
   bild.addEventListener('pointerup', loslassen);
   bild.addEventListener('pointercancel', loslassen);
@@ -127,8 +146,6 @@ export function zeiger_einrichten() {
     if (ev.key !== 'Escape' || zieht === null) return;
     ev.preventDefault();
     ev.stopImmediatePropagation();
-    if (bild.hasPointerCapture(zieht)) bild.releasePointerCapture(zieht);
-    zieht = null;
-    ausfuehren(json(lage.kern.ziehen_abbrechen()));
+    abbrechen();
   }, true);
 }
