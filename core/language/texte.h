@@ -55,6 +55,9 @@ enum class Text {
     formel_fuer, formel_sonst,
     // the caption of wo beside the lists
     wo_beschriftung,
+    // going back and forth, printing, the window title with the example, the program's help
+    menue_rueckgaengig, menue_wiederholen, menue_standardwerte, menue_drucken, menue_hilfe,
+    titel_mit_beispiel, seitentitel, programmhilfe, dialog_drucken, druck_fehlgeschlagen,
     anzahl
 };
 

@@ -197,12 +197,15 @@ TEST_F(Englisch, BildformateUndMenue) {
     };
     EXPECT_EQ(texte(Face::desktop, Sprache::en),
               (std::vector<std::string>{"Open example \u2026", "Save example \u2026", "Copy picture", "Save picture \u2026",
-                                        "Hold as reference", "Remove reference"}));
+                                        "Hold as reference", "Remove reference", "Undo", "Redo", "Default values",
+                                        "Print \u2026", "Help"}));
     EXPECT_EQ(texte(Face::web, Sprache::en),
-              (std::vector<std::string>{"Copy link", "Save picture \u2026", "Hold as reference", "Remove reference"}));
+              (std::vector<std::string>{"Copy link", "Save picture \u2026", "Hold as reference", "Remove reference", "Undo",
+                                        "Redo", "Default values", "Help"}));
     EXPECT_EQ(texte(Face::web, Sprache::de),
               (std::vector<std::string>{"Link kopieren", "Bild speichern \u2026", "Als Vergleich festhalten",
-                                        "Vergleich entfernen"}));
+                                        "Vergleich entfernen", "R\u00FCckg\u00E4ngig", "Wiederholen", "Standardwerte",
+                                        "Hilfe"}));
 }
 
 // An example saved by an English window opens in a German one with the same settings, and the other

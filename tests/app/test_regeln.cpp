@@ -145,13 +145,19 @@ TEST(Bildmenue, EintraegeUndReihenfolgeJeOberflaeche) {
     EXPECT_EQ(texte(Face::desktop),
               (std::vector<std::string>{"Beispiel öffnen …|beispiel_oeffnen", "Beispiel speichern …|beispiel_speichern",
                                         "Bild kopieren|bild_kopieren", "Bild speichern …|bild_speichern",
-                                        "Als Vergleich festhalten|vergleich_festhalten"}));
+                                        "Als Vergleich festhalten|vergleich_festhalten", "Rückgängig|rueckgaengig",
+                                        "Wiederholen|wiederholen", "Standardwerte|standardwerte", "Drucken …|drucken",
+                                        "Hilfe|hilfe"}));
     EXPECT_EQ(texte(Face::web), (std::vector<std::string>{"Link kopieren|link_kopieren", "Bild speichern …|bild_speichern",
-                                                          "Als Vergleich festhalten|vergleich_festhalten"}));
+                                                          "Als Vergleich festhalten|vergleich_festhalten",
+                                                          "Rückgängig|rueckgaengig", "Wiederholen|wiederholen",
+                                                          "Standardwerte|standardwerte", "Hilfe|hilfe"}));
     std::vector<Kurzbefehl> tasten;
     for (const Menueeintrag& e : bildmenue(Face::desktop)) tasten.push_back(e.taste);
     EXPECT_EQ(tasten, (std::vector<Kurzbefehl>{Kurzbefehl::oeffnen, Kurzbefehl::speichern, Kurzbefehl::kopieren,
-                                               Kurzbefehl::keiner, Kurzbefehl::keiner}));
+                                               Kurzbefehl::keiner, Kurzbefehl::keiner, Kurzbefehl::rueckgaengig,
+                                               Kurzbefehl::wiederholen, Kurzbefehl::keiner, Kurzbefehl::drucken,
+                                               Kurzbefehl::hilfe}));
 }
 
 TEST(EnterRegel, NurAlleinOderMitUmschalt) {

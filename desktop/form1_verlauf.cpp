@@ -1,0 +1,67 @@
+// Going back and forth, the defaults, printing and the help: Ctrl+Z, Ctrl+Shift+Z (or Ctrl+Y),
+// Ctrl+P, F1 and the entries of the picture's menu. The core keeps the history; inside an edit the
+// keys of undo and redo stay the edit's own (it claims them before any shortcut of the window).
+#include <QKeyEvent>
+#include <QPrinter>
+#include <QShortcut>
+
+#include "bild_export.h"
+#include "form1.h"
+#include "form1_eingabe.h"
+#include "texte.h"
+#include "vor_der_ausgabe.h"
+
+namespace {
+const QKeySequence STRG_Y(Qt::CTRL | Qt::Key_Y);
+bool ist_strg_y(const QKeyEvent* e) { return e->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y); }
+}  // namespace
+
+void TForm1::verlauf_anbinden() {
+    const auto taste = [this](const QKeySequence& k, Menuepunkt p) {
+        connect(new QShortcut(k, this), &QShortcut::activated, this, [this, p] { menue_ausfuehren(p); });
+    };
+    taste(QKeySequence::Undo, Menuepunkt::rueckgaengig);
+    taste(QKeySequence::Redo, Menuepunkt::wiederholen);
+    if (!QKeySequence::keyBindings(QKeySequence::Redo).contains(STRG_Y)) taste(STRG_Y, Menuepunkt::wiederholen);
+    taste(QKeySequence::Print, Menuepunkt::drucken);
+    taste(QKeySequence::HelpContents, Menuepunkt::hilfe);
+}
+
+void TForm1::menue_ausfuehren(Menuepunkt punkt) {
+    switch (punkt) {
+    case Menuepunkt::rueckgaengig: ausfuehren(steuerung_.rueckgaengig()); break;
+    case Menuepunkt::wiederholen: ausfuehren(steuerung_.wiederholen()); break;
+    case Menuepunkt::standardwerte: ausfuehren(steuerung_.standardwerte()); break;
+    case Menuepunkt::hilfe: ausfuehren(steuerung_.hilfe()); break;
+    case Menuepunkt::drucken: bild_drucken(); break;
+    default: break;
+    }
+}
+
+// As a picture leaves the program: the pending entry first. The printer's dialog sets up the page.
+bool TForm1::bild_drucken() {
+    if (!vor_der_ausgabe(false)) return false;
+    const Sprache sp = steuerung_.sprache();
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setDocName(QStringLiteral("SPEKTRON"));
+    drucker.setCreator(QStringLiteral("SPEKTRON"));
+    if (!druckwahl_->einrichten(this, drucker, QString::fromUtf8(text(Text::dialog_drucken, sp).data()))) return false;
+    const auto& vergleich = steuerung_.vergleich();
+    if (::bild_drucken(drucker, einstellungen(), vergleich ? &*vergleich : nullptr, steuerung_.schreibweise())) return true;
+    fehler_zeigen(std::string(text(Text::druck_fehlgeschlagen, sp)));
+    return false;
+}
+
+// The toolkit's line edit takes Ctrl+Y as redo only where the platform says so; here it always
+// does, so that the window's Ctrl+Y never takes the edit's own redo away.
+bool TEingabe::event(QEvent* ereignis) {
+    if (ereignis->type() == QEvent::ShortcutOverride && ist_strg_y(static_cast<QKeyEvent*>(ereignis))) {
+        ereignis->accept();
+        return true;
+    }
+    if (ereignis->type() == QEvent::KeyPress && ist_strg_y(static_cast<QKeyEvent*>(ereignis))) {
+        redo();
+        return true;
+    }
+    return QLineEdit::event(ereignis);
+}
