@@ -17,14 +17,18 @@ bool ist_strg_y(const QKeyEvent* e) { return e->keyCombination() == QKeyCombinat
 }  // namespace
 
 void TForm1::verlauf_anbinden() {
-    const auto taste = [this](const QKeySequence& k, Menuepunkt p) {
-        connect(new QShortcut(k, this), &QShortcut::activated, this, [this, p] { menue_ausfuehren(p); });
+    // Every key the platform binds to the standard action, not only its first.
+    const auto taste = [this](QList<QKeySequence> k, Menuepunkt p) {
+        auto* s = new QShortcut(this);
+        s->setKeys(k);
+        connect(s, &QShortcut::activated, this, [this, p] { menue_ausfuehren(p); });
     };
-    taste(QKeySequence::Undo, Menuepunkt::rueckgaengig);
-    taste(QKeySequence::Redo, Menuepunkt::wiederholen);
-    if (!QKeySequence::keyBindings(QKeySequence::Redo).contains(STRG_Y)) taste(STRG_Y, Menuepunkt::wiederholen);
-    taste(QKeySequence::Print, Menuepunkt::drucken);
-    taste(QKeySequence::HelpContents, Menuepunkt::hilfe);
+    taste(QKeySequence::keyBindings(QKeySequence::Undo), Menuepunkt::rueckgaengig);
+    QList<QKeySequence> wiederholen = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!wiederholen.contains(STRG_Y)) wiederholen << STRG_Y;
+    taste(wiederholen, Menuepunkt::wiederholen);
+    taste(QKeySequence::keyBindings(QKeySequence::Print), Menuepunkt::drucken);
+    taste(QKeySequence::keyBindings(QKeySequence::HelpContents), Menuepunkt::hilfe);
 }
 
 void TForm1::menue_ausfuehren(Menuepunkt punkt) {
