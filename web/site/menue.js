@@ -4,6 +4,7 @@ import { lage, $, json } from './lage.js';
 import { vor_der_ausgabe } from './fokus.js';
 import { bild_als_png, bild_als_svg } from './bild.js';
 import { ausfuehren } from './antwort.js';
+import { VERLAUF_PUNKTE, verlauf_ausfuehren } from './verlauf.js';
 
 function menue_zeigen(ev) {
   ev.preventDefault();
@@ -11,6 +12,8 @@ function menue_zeigen(ev) {
   const m = $('menue');
   const angeboten = json(lage.kern.menuepunkte());
   for (const k of m.children) k.hidden = !angeboten.includes(k.id.slice('menue_'.length));
+  const gesperrt = json(lage.kern.menuepunkte_gesperrt());
+  for (const k of m.children) k.disabled = gesperrt.includes(k.id.slice('menue_'.length));
   m.hidden = false;
   m.style.left = `${Math.min(ev.clientX, window.innerWidth - m.offsetWidth)}px`;
   m.style.top = `${Math.min(ev.clientY, window.innerHeight - m.offsetHeight)}px`;
@@ -87,6 +90,7 @@ export function menue_einrichten() {
     link_kopieren, bild_speichern,
     vergleich_festhalten: vergleich('vergleich_festhalten'), vergleich_entfernen: vergleich('vergleich_entfernen'),
   };
+  for (const p of VERLAUF_PUNKTE) tun[p] = () => { menue_schliessen(); verlauf_ausfuehren(p); };
   for (const e of texte.menue) {
     const k = knopf(`menue_${e.punkt}`, e.text, tun[e.punkt]);
     k.setAttribute('role', 'menuitem');

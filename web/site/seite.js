@@ -7,6 +7,7 @@
 //   adresse.js  examples in the address     menue.js    the picture's menu: link, save, reference
 //   zeiger.js   values under the pointer       sprachwahl.js  the language choice
 //   vorab.js    the texts before the module is loaded (made by the build from the core's catalog)
+//   verlauf.js  undo, redo, the defaults, the help   druck.js  printing the picture alone
 import { lage, $, json } from './lage.js';
 import { bauen } from './fenster.js';
 import { tab_kette, fokus_setzen, verlassen_erlaubt, tastatur, maus_runter, klick_abfangen } from './fokus.js';
@@ -18,6 +19,8 @@ import { menue_einrichten } from './menue.js';
 import { zeiger_einrichten } from './zeiger.js';
 import { sprachwahl_einrichten } from './sprachwahl.js';
 import { VORAB } from './vorab.js';
+import { verlauf_einrichten, verlauf_ausfuehren } from './verlauf.js';
+import { druck_einrichten } from './druck.js';
 
 // The language: "?sprache=de|en" in the address (links made here keep it), else the browser's
 // first language; the core takes German for any language without a catalog.
@@ -73,6 +76,8 @@ async function starten() {
   menue_einrichten();
   zeiger_einrichten();
   sprachwahl_einrichten();
+  verlauf_einrichten();
+  druck_einrichten();
   beispiel_aus_adresse();
   window.addEventListener('hashchange', beispiel_aus_adresse);
   window.spektron.bereit_ms = performance.now() - t0;
@@ -90,6 +95,9 @@ window.spektron = {
   neu_zeichnen,
   eingabe: (name, text) => { const e = lage.el[name]; e.value = text; return verlassen_erlaubt(e); },
   griff: (x, y) => lage.kern.griff(x, y),
+  verlauf: verlauf_ausfuehren,
+  // An example opened or saved by that name: the titles name it.
+  beispiel_benannt: (name) => ausfuehren(json(lage.kern.beispiel_benannt(name))),
   bereit: null,
 };
 window.spektron.bereit = starten().catch((e) => {
