@@ -358,9 +358,16 @@ TEST(Hilfe, KurzeHilfeInBeidenSprachen) {
             if (vorige.empty() && z.find(' ') != std::string::npos && z.size() < 25) ueberschriften.push_back(z);
             vorige = z;
         }
-        if (sp == Sprache::de)
+        const std::string& t = a.boxen[0].text;
+        if (sp == Sprache::de) {
             EXPECT_EQ(ueberschriften, (std::vector<std::string>{"Die Diagramme", "Maus und Ber\u00FChrung", "Tastatur", "Beispiele", "\u00DCbungen"}));
-        else
+            EXPECT_NE(t.find("Strg+Z macht r\u00FCckg\u00E4ngig, Strg+Umschalt+Z oder Strg+Y wiederholt"), std::string::npos);
+            EXPECT_TRUE(t.ends_with("\n\u00DCbungen\n\"\u00DCbung beginnen \u2026\" im Men\u00FC des Bildes stellt Aufgaben und pr\u00FCft die Antworten."));
+        } else {
             EXPECT_EQ(ueberschriften, (std::vector<std::string>{"The diagrams", "Mouse and touch", "Keyboard", "Examples", "Exercises"}));
+            EXPECT_NE(t.find("Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes"), std::string::npos);
+            EXPECT_TRUE(t.ends_with("\nExercises\n\"Begin exercise \u2026\" in the picture's menu sets tasks and checks the answers."));
+        }
+        EXPECT_EQ(t.find('\t'), std::string::npos);
     }
 }
