@@ -1,6 +1,6 @@
 // Going back and forth, the defaults, printing and the help: Ctrl+Z, Ctrl+Shift+Z (or Ctrl+Y),
-// Ctrl+P, F1 and the entries of the picture's menu. The core keeps the history; inside an edit the
-// keys of undo and redo stay the edit's own (it claims them before any shortcut of the window).
+// Ctrl+P, F1 and the entries of the picture's menu. The core keeps the history; inside an edit with
+// typing of its own the keys of undo and redo stay the edit's (it claims them before any shortcut).
 #include <QKeyEvent>
 #include <QPrinter>
 #include <QShortcut>
@@ -56,12 +56,23 @@ bool TForm1::bild_drucken() {
     return false;
 }
 
-// The toolkit's line edit takes Ctrl+Y as redo only where the platform says so; here it always
-// does, so that the window's Ctrl+Y never takes the edit's own redo away.
+// Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y) are the edit's own while it has typing of its own to undo or
+// redo; otherwise (an edit the program has just written, as after Enter) they are the window's, so
+// that the keys never do nothing. The toolkit's line edit takes Ctrl+Y as redo only where the platform
+// says so; here it always does.
 bool TEingabe::event(QEvent* ereignis) {
-    if (ereignis->type() == QEvent::ShortcutOverride && ist_strg_y(static_cast<QKeyEvent*>(ereignis))) {
-        ereignis->accept();
-        return true;
+    if (ereignis->type() == QEvent::ShortcutOverride) {
+        auto* k = static_cast<QKeyEvent*>(ereignis);
+        const bool zurueck = k->matches(QKeySequence::Undo);
+        const bool vor = k->matches(QKeySequence::Redo) || ist_strg_y(k);
+        if ((zurueck && !isUndoAvailable()) || (vor && !isRedoAvailable())) {
+            ereignis->ignore();
+            return false;
+        }
+        if (ist_strg_y(k)) {
+            ereignis->accept();
+            return true;
+        }
     }
     if (ereignis->type() == QEvent::KeyPress && ist_strg_y(static_cast<QKeyEvent*>(ereignis))) {
         redo();

@@ -240,6 +240,11 @@ std::string menuepunkte_gesperrt_json() {
 }
 std::string beispiel_benannt_json(const std::string& name) { return antwort_json(steuerung.beispiel_benannt(name)); }
 std::string seitentitel() { return steuerung.seitentitel(); }
+// The edit whose typing the core holds, not yet committed ("" for none).
+std::string offene_eingabe_feld() {
+    const auto& offen = steuerung.offene_eingabe();
+    return offen ? feldname(offen->feld) : "";
+}
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(spektron) {
@@ -283,4 +288,5 @@ EMSCRIPTEN_BINDINGS(spektron) {
     emscripten::function("menuepunkte_gesperrt", &menuepunkte_gesperrt_json);
     emscripten::function("beispiel_benannt", &beispiel_benannt_json);
     emscripten::function("seitentitel", &seitentitel);
+    emscripten::function("offene_eingabe_feld", &offene_eingabe_feld);
 }

@@ -67,11 +67,13 @@ public:
     }
     // The focus on a control that is no edit (leaving an edit rewrites its text). After a menu no
     // window manager hands the activation back, which the window's shortcuts need.
+    void aktivieren() {
+        if (form_->isActiveWindow()) return;
+        form_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    }
     QAbstractButton* kein_feld() {
-        if (!form_->isActiveWindow()) {
-            form_->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-        }
+        aktivieren();
         QAbstractButton* b = radio("RG_zeitfunktion", ausgewaehlt("RG_zeitfunktion"));
         b->setFocus(Qt::TabFocusReason);
         return b;
@@ -168,8 +170,9 @@ TEST_F(Form1Verlauf, JedeHandlungHinUndZurueck) {
     }
 }
 
-// Inside an edit Ctrl+Z and Ctrl+Y are the edit's: its typing goes back and comes again, the window's
-// history is untouched; the menu's "Rückgängig" commits the typing first and takes it back.
+// Inside an edit with typing of its own Ctrl+Z and Ctrl+Y are the edit's: its typing goes back and
+// comes again, the window's history is untouched; the menu's "Rückgängig" commits the typing first
+// and takes it back. Without typing of its own the keys are the window's.
 TEST_F(Form1Verlauf, ImFeldDieTastenDesFeldes) {
     starten();
     radio("RG_form1", 2)->click();
@@ -194,6 +197,29 @@ TEST_F(Form1Verlauf, ImFeldDieTastenDesFeldes) {
     EXPECT_EQ(ausgewaehlt("RG_form1"), 2);
     menue_waehlen(QPoint(700, 400), "Wiederholen");
     EXPECT_EQ(e->text(), QStringLiteral(" 5.000E+000"));
+
+    // An edit the program has just written has no typing of its own: the keys are the window's.
+    aktivieren();
+    auto* breite = ctl<QLineEdit>("E_Breite1");
+    breite->setFocus(Qt::TabFocusReason);
+    breite->selectAll();
+    QTest::keyClicks(breite, QStringLiteral("3"));
+    QTest::keyClick(breite, Qt::Key_Return);
+    QWidget* weiter = form_->focusWidget();
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(weiter)) << "Enter moved on to the next edit";
+    EXPECT_EQ(einst().impulse[0].T, 3.0L);
+    QTest::keyClick(weiter, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(einst().impulse[0].T, 1.0L);
+    EXPECT_EQ(breite->text(), QStringLiteral(" 1.000E+000"));
+    QTest::keyClick(weiter, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(breite->text(), QStringLiteral(" 3.000E+000"));
+    // Back in E_U1abs, written by the redo before: its keys are the window's too.
+    e->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(einst().impulse[0].T, 1.0L);
+    QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(einst().impulse[0].T, 3.0L);
+    EXPECT_TRUE(boxen.boxen.empty());
 
     // A refused entry stops the undo: its box, the focus back in the edit, nothing undone.
     e->setFocus(Qt::TabFocusReason);

@@ -147,6 +147,21 @@ describe('undo and redo', () => {
     assert.ok(await zustand(seite) === vorher);
     await menue(seite, 'wiederholen');
     assert.equal(await seite.$eval('#E_U1abs', (e) => e.value), ' 7.000E+000');
+
+    // In an edit the program has just written (Enter moved on to it) the keys are the program's.
+    await seite.click('#E_Breite1', { clickCount: 3 });
+    await seite.keyboard.type('3');
+    await seite.keyboard.press('Enter');
+    const weiter = await seite.evaluate(() => document.activeElement.className);
+    assert.match(weiter, /eingabe/, 'Enter moved on to the next edit');
+    await seite.keyboard.down('Control');
+    await seite.keyboard.press('z');
+    await seite.keyboard.up('Control');
+    assert.equal(await seite.$eval('#E_Breite1', (e) => e.value), ' 1.000E+000');
+    await seite.keyboard.down('Control');
+    await seite.keyboard.press('y');
+    await seite.keyboard.up('Control');
+    assert.equal(await seite.$eval('#E_Breite1', (e) => e.value), ' 3.000E+000');
   });
 
   test('the title names the example opened or saved', async () => {

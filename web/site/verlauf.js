@@ -1,6 +1,7 @@
 // Going back and forth, the defaults and the help, by keys and by the picture's menu; the core keeps
-// the history and answers. Inside an edit Ctrl+Z and Ctrl+Y stay the browser's own: they undo and
-// redo the edit's typing, which the edit then reports as typed.
+// the history and answers. Inside an edit with typing of its own (the entry the core holds, not yet
+// committed) Ctrl+Z and Ctrl+Y stay the browser's: they undo and redo that typing, which the edit then
+// reports as typed. In an edit the program has just written (as after Enter) they are the program's.
 import { lage, json } from './lage.js';
 import { ausfuehren } from './antwort.js';
 
@@ -25,7 +26,7 @@ export function verlauf_einrichten() {
   document.addEventListener('keydown', (ev) => {
     const punkt = punkt_der_taste(ev);
     if (!punkt || lage.box_offen || lage.beendet) return;
-    if (punkt !== 'hilfe' && ev.target.classList?.contains('eingabe')) return;
+    if (punkt !== 'hilfe' && ev.target.classList?.contains('eingabe') && lage.kern.offene_eingabe_feld() === ev.target.id) return;
     ev.preventDefault();
     verlauf_ausfuehren(punkt);
   });
