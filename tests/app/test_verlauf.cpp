@@ -56,6 +56,7 @@ std::string ops_text(const RecordingCanvas& c) {
 struct Sicht {
     Steuerung s;
     Anzeige zeigt;
+    bool malen = true;  // draw the pictures (a long run of steps does without)
 
     Sicht() {
         int x = 0, y = 0;
@@ -74,7 +75,7 @@ struct Sicht {
             zeigt.farben[f.control + (f.rolle == Farbaenderung::Rolle::text ? "/text" : "/hg")] =
                 std::to_string(f.farbe.r) + "." + std::to_string(f.farbe.g) + "." + std::to_string(f.farbe.b);
         for (const Sichtbarkeit& v : a.sichtbar) zeigt.sichtbar[v.control] = v.sichtbar;
-        if (a.redraws > 0) {
+        if (a.redraws > 0 && malen) {
             RecordingCanvas c;
             s.zeichnen(c);
             zeigt.bild = ops_text(c);
@@ -292,6 +293,7 @@ TEST(Verlauf, NeuerSchrittUndGrenze) {
     EXPECT_FALSE(f.s.kann_wiederholen());
 
     Sicht g;
+    g.malen = false;
     const int schritte = static_cast<int>(Verlauf::GRENZE) + 20;
     for (int i = 1; i <= schritte; ++i) g.zeigen(g.s.eingabe_verlassen(Eingabefeld::E_Shift1, std::to_string(i % 50 + 0.5)));
     int zurueck = 0;
