@@ -1,10 +1,13 @@
 #include "bild_export.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 
 #include "bildbereich.h"
 #include "image_canvas.h"
@@ -16,7 +19,18 @@
 namespace {
 constexpr qreal PIXEL_JE_ZOLL = 96.0;  // the window is laid out for 96 dots per inch
 
-// The picture alone: the texts the redraw gives to controls have nowhere to go.
+// The picture's part of the client area as vectors, in the painter's units of window pixels: the
+// same drawing for the PDF file and the printer. The texts the redraw gives to controls have nowhere
+// to go.
+void vektorbild(QPainter& p, const Einstellungen& e, const Einstellungen* vergleich, const Schreibweise& sw) {
+    const Bildbereich& b = BILDBEREICH;
+    p.translate(-b.x, -b.y);
+    p.setClipRect(QRect(b.x, b.y, b.breite, b.hoehe));
+    VectorCanvas canvas(p);
+    neu_zeichnen(e, canvas, vergleich, nullptr, sw);
+    canvas.finish();
+}
+
 QByteArray pdf_daten(const Einstellungen& e, const Einstellungen* vergleich, const Schreibweise& sw) {
     const Bildbereich& b = BILDBEREICH;
     QByteArray daten;
@@ -33,15 +47,24 @@ QByteArray pdf_daten(const Einstellungen& e, const Einstellungen* vergleich, con
         pdf.setPageLayout(QPageLayout(seite, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         QPainter p(&pdf);
         p.scale(seite.sizePoints().width() / punkte.width(), seite.sizePoints().height() / punkte.height());
-        p.translate(-b.x, -b.y);
-        p.setClipRect(QRect(b.x, b.y, b.breite, b.hoehe));
-        VectorCanvas canvas(p);
-        neu_zeichnen(e, canvas, vergleich, nullptr, sw);
-        canvas.finish();
+        vektorbild(p, e, vergleich, sw);
     }
     return daten;
 }
 }  // namespace
+
+// As large as the printable part of the page allows, centred, in the picture's proportions.
+bool bild_drucken(QPrinter& drucker, const Einstellungen& e, const Einstellungen* vergleich, const Schreibweise& sw) {
+    const Bildbereich& b = BILDBEREICH;
+    QPainter p;
+    if (!p.begin(&drucker)) return false;
+    const QRectF platz = drucker.pageLayout().paintRectPixels(drucker.resolution());
+    const qreal massstab = std::min(platz.width() / b.breite, platz.height() / b.hoehe);
+    p.translate((platz.width() - b.breite * massstab) / 2, (platz.height() - b.hoehe * massstab) / 2);
+    p.scale(massstab, massstab);
+    vektorbild(p, e, vergleich, sw);
+    return p.end();
+}
 
 QByteArray png_daten(const QImage& bild) {
     QImage mit_aufloesung = bild;

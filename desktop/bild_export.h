@@ -21,5 +21,12 @@ QByteArray bild_daten(const Einstellungen& e, Bildformat format, qreal device_pi
 QImage bild_pixel(const Einstellungen& e, qreal device_pixel_ratio = 1.0, const Einstellungen* vergleich = nullptr,
                   const Schreibweise& sw = {});
 
+class QPrinter;
+
+// Prints the picture (as bild_daten's PDF: vectors, the picture's part of the client area) on one
+// page of a printer already set up, as large as the page allows. False: the printer refused.
+bool bild_drucken(QPrinter& drucker, const Einstellungen& e, const Einstellungen* vergleich = nullptr,
+                  const Schreibweise& sw = {});
+
 // An image as PNG file contents (keeps its device-pixel ratio as the file's resolution).
 QByteArray png_daten(const QImage& bild);

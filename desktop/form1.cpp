@@ -41,6 +41,7 @@ TForm1::TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* elte
     handler_verbinden();
     beispiel_anbinden();
     tasten_anbinden();
+    verlauf_anbinden();
     qApp->installEventFilter(this);
     create_form();
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "dateiwahl.h"
+#include "druckwahl.h"
 #include "image_canvas.h"
 #include "oberflaeche.h"
 #include "steuerung.h"
@@ -57,6 +58,11 @@ public:
     bool beispiel_speichern_waehlen();
     bool bild_speichern_waehlen();
 
+    // form1_verlauf.cpp: undo, redo, the defaults, printing, the help (Ctrl+Z, Ctrl+Shift+Z / Ctrl+Y,
+    // Ctrl+P, F1 and the picture's menu).
+    void set_druckwahl(Druckwahl& wahl) { druckwahl_ = &wahl; }
+    bool bild_drucken();
+
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
@@ -104,6 +110,9 @@ private:
     void tasten_anbinden();
     bool bild_taste(QKeyEvent* taste);
     void bildmenue_zeigen(const QPoint& ort);  // ort: in the window
+    // form1_verlauf.cpp
+    void verlauf_anbinden();
+    void menue_ausfuehren(Menuepunkt punkt);  // the entries of going back and forth, printing, help
 
     // form1_zeiger.cpp: the values under the pointer
     void zeiger_setzen(const QPoint& punkt);
@@ -145,4 +154,6 @@ private:
     QtDateiwahl qt_dateiwahl_;
     Dateiwahl* dateiwahl_ = &qt_dateiwahl_;
     QString beispiel_pfad_;       // the example last opened or saved, for the dialogs' suggestions
+    QtDruckwahl qt_druckwahl_;
+    Druckwahl* druckwahl_ = &qt_druckwahl_;
 };

@@ -46,6 +46,10 @@ QKeySequence taste_fuer(Kurzbefehl k) {
     case Kurzbefehl::oeffnen: return QKeySequence::Open;
     case Kurzbefehl::speichern: return QKeySequence::Save;
     case Kurzbefehl::kopieren: return QKeySequence::Copy;
+    case Kurzbefehl::rueckgaengig: return QKeySequence::Undo;
+    case Kurzbefehl::wiederholen: return QKeySequence::Redo;
+    case Kurzbefehl::drucken: return QKeySequence::Print;
+    case Kurzbefehl::hilfe: return QKeySequence::HelpContents;
     case Kurzbefehl::keiner: break;
     }
     return QKeySequence();
@@ -105,7 +109,7 @@ void TForm1::bildmenue_zeigen(const QPoint& ort) {
     auto* menue = new QMenu(this);
     menue->setObjectName(QStringLiteral("Bildmenue"));
     menue->setAttribute(Qt::WA_DeleteOnClose);
-    for (const Menueeintrag& e : bildmenue(Face::desktop, steuerung_.vergleich().has_value(), steuerung_.sprache())) {
+    for (const Menueeintrag& e : bildmenue(Face::desktop, steuerung_.menuelage(), steuerung_.sprache())) {
         std::function<void()> tun;
         switch (e.punkt) {
         case Menuepunkt::beispiel_oeffnen: tun = [this] { beispiel_oeffnen_waehlen(); }; break;
@@ -115,8 +119,14 @@ void TForm1::bildmenue_zeigen(const QPoint& ort) {
         case Menuepunkt::vergleich_festhalten: tun = [this] { ausfuehren(steuerung_.vergleich_festhalten()); }; break;
         case Menuepunkt::vergleich_entfernen: tun = [this] { ausfuehren(steuerung_.vergleich_entfernen()); }; break;
         case Menuepunkt::link_kopieren: continue;  // the page's only
+        case Menuepunkt::rueckgaengig:
+        case Menuepunkt::wiederholen:
+        case Menuepunkt::standardwerte:
+        case Menuepunkt::drucken:
+        case Menuepunkt::hilfe: tun = [this, p = e.punkt] { menue_ausfuehren(p); }; break;
         }
         QAction* a = menue->addAction(QString::fromUtf8(e.text));
+        a->setEnabled(e.aktiv);
         a->setShortcut(taste_fuer(e.taste));
         a->setShortcutVisibleInContextMenu(true);
         // Queued, so the menu has closed before a dialog or a box opens.
@@ -158,6 +168,7 @@ bool TForm1::beispiel_datei_oeffnen(const QString& pfad) {
     ausfuehren(a);
     if (!a.boxen.empty()) return false;
     beispiel_pfad_ = pfad;
+    ausfuehren(steuerung_.beispiel_benannt(name_fuer_box(pfad)));
     return true;
 }
 
@@ -169,6 +180,7 @@ bool TForm1::beispiel_datei_speichern(const QString& pfad) {
         return false;
     }
     beispiel_pfad_ = pfad;
+    ausfuehren(steuerung_.beispiel_benannt(name_fuer_box(pfad)));
     return true;
 }
 

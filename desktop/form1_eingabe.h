@@ -16,6 +16,7 @@ public:
     void fokus_weiter(bool vor) { focusNextPrevChild(vor); }
 
 protected:
+    bool event(QEvent* ereignis) override;  // form1_verlauf.cpp: Ctrl+Y stays the edit's own
     void focusOutEvent(QFocusEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;

@@ -258,6 +258,29 @@ std::string ops_json() { return als_json(letzte); }
 
 // The last picture as an SVG file, the picture's part of the client area.
 std::string svg() { return svg_bild(aufnahme.ops(), BILDBEREICH); }
+
+// Going back and forth, the defaults, the help; the menu's entries not possible now; the title of
+// the example opened or saved (the window's in the answer, the browser tab's from seitentitel).
+std::string rueckgaengig_json() { return antwort_json(steuerung.rueckgaengig()); }
+std::string wiederholen_json() { return antwort_json(steuerung.wiederholen()); }
+std::string standardwerte_json() { return antwort_json(steuerung.standardwerte()); }
+std::string hilfe_json() { return antwort_json(steuerung.hilfe()); }
+std::string menuepunkte_gesperrt_json() {
+    std::string aus = "[";
+    for (const Menueeintrag& e : bildmenue(Face::web, steuerung.menuelage())) {
+        if (e.aktiv) continue;
+        if (aus.size() > 1) aus += ',';
+        aus += json_text(menuepunkt_name(e.punkt));
+    }
+    return aus + "]";
+}
+std::string beispiel_benannt_json(const std::string& name) { return antwort_json(steuerung.beispiel_benannt(name)); }
+std::string seitentitel() { return steuerung.seitentitel(); }
+// The edit whose typing the core holds, not yet committed ("" for none).
+std::string offene_eingabe_feld() {
+    const auto& offen = steuerung.offene_eingabe();
+    return offen ? feldname(offen->feld) : "";
+}
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(spektron) {
@@ -307,4 +330,12 @@ EMSCRIPTEN_BINDINGS(spektron) {
     emscripten::function("ops", &ops);
     emscripten::function("ops_json", &ops_json);
     emscripten::function("svg", &svg);
+    emscripten::function("rueckgaengig", &rueckgaengig_json);
+    emscripten::function("wiederholen", &wiederholen_json);
+    emscripten::function("standardwerte", &standardwerte_json);
+    emscripten::function("hilfe", &hilfe_json);
+    emscripten::function("menuepunkte_gesperrt", &menuepunkte_gesperrt_json);
+    emscripten::function("beispiel_benannt", &beispiel_benannt_json);
+    emscripten::function("seitentitel", &seitentitel);
+    emscripten::function("offene_eingabe_feld", &offene_eingabe_feld);
 }

@@ -311,6 +311,76 @@ constexpr Eintrag KATALOG[] = {
     {Text::seite_drehen,
      "Hochkant ist die Schrift hier kleiner als 7 Pixel. Bitte das Gerät quer halten (oder mit zwei Fingern vergrößern).",
      "Upright, the text here is smaller than 7 pixels. Please turn the device sideways (or zoom in with two fingers)."},
+    // going back and forth, printing, the window title with the example, the program's help
+    {Text::menue_rueckgaengig, "R\u00FCckg\u00E4ngig", "Undo"},
+    {Text::menue_wiederholen, "Wiederholen", "Redo"},
+    {Text::menue_standardwerte, "Standardwerte", "Default values"},
+    {Text::menue_drucken, "Drucken \u2026", "Print \u2026"},
+    {Text::menue_hilfe, "Hilfe", "Help"},
+    {Text::titel_mit_beispiel, "SPEKTRON \u2013 %1", "SPEKTRON \u2013 %1"},
+    {Text::seitentitel, "SPEKTRON", "SPEKTRON"},
+    {Text::programmhilfe,
+     "SPEKTRON zeigt eine Zeitfunktion aus zwei Impulsen und ihre Spektraldichte.\n"
+     "\n"
+     "Die Diagramme\n"
+     "Oben die Zeitfunktion u1, u2 oder u ges = u1 + u2, darunter ihre Spektraldichte\n"
+     "U ( j w ) in zwei Diagrammen, mit den Formeln von u ( t ) und U ( j w ).\n"
+     "wo ist die erste Nullstelle im Spektrum der Impulse (der gr\u00F6\u00DFere Wert der beiden);\n"
+     "w min und w max sind Vielfache von wo. In dB wird der Betrag auf sein Maximum\n"
+     "bezogen (0 dB = Maximum im gezeigten Bereich).\n"
+     "\n"
+     "Darstellung: Betrag und Winkel, Betrag in dB und Winkel, oder Realteil und\n"
+     "Imagin\u00E4rteil.\n"
+     "\n"
+     "Maus und Ber\u00FChrung\n"
+     "Zeiger auf einem Diagramm (oder Tippen mit dem Finger): die Werte an dieser Stelle.\n"
+     "Einen Impuls ziehen, mit der Maus oder dem Finger: in der Mitte verschiebt ihn (dT),\n"
+     "am Rand \u00E4ndert die Breite (T), oben den Scheitelwert; Esc bricht ab.\n"
+     "Rechte Maustaste (Touchscreen: lange dr\u00FCcken): das Men\u00FC des Bildes.\n"
+     "\n"
+     "Tastatur\n"
+     "Tab und Umschalt+Tab wandern durch die Felder, Enter \u00FCbernimmt eine Eingabe.\n"
+     "Strg+Z macht r\u00FCckg\u00E4ngig, Strg+Umschalt+Z oder Strg+Y wiederholt, im Feld\n"
+     "die Eingabe des Feldes. F1: diese Hilfe.\n"
+     "\n"
+     "Beispiele\n"
+     "Ein Beispiel (.spektron) h\u00E4lt alle Einstellungen und einen festgehaltenen\n"
+     "Vergleich; \u00F6ffnen, speichern, ablegen oder als Link weitergeben.\n"
+     "\"Standardwerte\" stellt alles wie beim Start ein.\n"
+     "\n"
+     "\u00DCbungen\n"
+     "\"\u00DCbung beginnen \u2026\" im Men\u00FC des Bildes stellt Aufgaben und pr\u00FCft die Antworten.",
+     "SPEKTRON shows a time function made of two pulses and its spectral density.\n"
+     "\n"
+     "The diagrams\n"
+     "At the top the time function u1, u2 or u ges = u1 + u2, below it its spectral density\n"
+     "U ( j w ) in two diagrams, with the formulas of u ( t ) and U ( j w ).\n"
+     "wo is the first zero in the spectrum of the pulses (the larger of the two);\n"
+     "w min and w max are multiples of wo. In dB the magnitude is related to its\n"
+     "maximum (0 dB = the maximum in the range shown).\n"
+     "\n"
+     "Display: magnitude and angle, magnitude in dB and angle, or real and\n"
+     "imaginary part.\n"
+     "\n"
+     "Mouse and touch\n"
+     "Pointer on a diagram (or a tap of the finger): the values at that place.\n"
+     "Drag a pulse, with the mouse or a finger: in the middle to shift it (dT), at its\n"
+     "edge to change its width (T), at its top its peak value; Esc cancels.\n"
+     "Right mouse button (touch screen: long press): the picture's menu.\n"
+     "\n"
+     "Keyboard\n"
+     "Tab and Shift+Tab move through the fields, Enter takes an entry.\n"
+     "Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes; inside a field the field's typing.\n"
+     "F1: this help.\n"
+     "\n"
+     "Examples\n"
+     "An example (.spektron) holds every setting and a held reference; open it, save it,\n"
+     "drop it or pass it on as a link. \"Default values\" sets everything as at start-up.\n"
+     "\n"
+     "Exercises\n"
+     "\"Begin exercise \u2026\" in the picture's menu sets tasks and checks the answers."},
+    {Text::dialog_drucken, "Bild drucken", "Print picture"},
+    {Text::druck_fehlgeschlagen, "Das Bild konnte nicht gedruckt werden.", "The picture could not be printed."},
 };
 
 constexpr bool in_reihenfolge() {

@@ -60,6 +60,9 @@ enum class Text {
     tasten_marke, tasten_marke_aus,
     // the page fitted to its screen: the full-screen button, the request to turn a small device
     seite_vollbild, seite_vollbild_ende, seite_drehen,
+    // going back and forth, printing, the window title with the example, the program's help
+    menue_rueckgaengig, menue_wiederholen, menue_standardwerte, menue_drucken, menue_hilfe,
+    titel_mit_beispiel, seitentitel, programmhilfe, dialog_drucken, druck_fehlgeschlagen,
     anzahl
 };
 

@@ -14,10 +14,16 @@ enum class Menuepunkt {
     bild_speichern,
     vergleich_festhalten,
     vergleich_entfernen,
+    // going back and forth, printing (the desktop's), the program's help
+    rueckgaengig,
+    wiederholen,
+    standardwerte,
+    drucken,
+    hilfe,
 };
 
 // The system's standard key the entry shows (the face maps it to its toolkit's key).
-enum class Kurzbefehl { keiner, oeffnen, speichern, kopieren };
+enum class Kurzbefehl { keiner, oeffnen, speichern, kopieren, rueckgaengig, wiederholen, drucken, hilfe };
 
 enum class Face { desktop, web };
 
@@ -25,10 +31,20 @@ struct Menueeintrag {
     Menuepunkt punkt;
     const char* text;  // in the language asked for
     Kurzbefehl taste;
+    bool aktiv = true;  // offered but not possible now (nothing to undo or redo): shown disabled
+};
+
+// What the entries offered depend on: a held reference, and steps to undo or redo.
+struct Menuelage {
+    bool vergleich_gehalten = false;
+    bool rueckgaengig = true;
+    bool wiederholen = true;
+    bool bild_in_ablage = true;  // the face's clipboard takes a picture
 };
 
 // "Vergleich entfernen" only while a reference is held; "Bild kopieren" only where the face's clipboard
 // takes a picture (a browser may refuse it).
+std::vector<Menueeintrag> bildmenue(Face face, const Menuelage& lage, Sprache sprache = Sprache::de);
 std::vector<Menueeintrag> bildmenue(Face face, bool vergleich_gehalten = false, Sprache sprache = Sprache::de,
                                     bool bild_in_ablage = true);
 

@@ -10,6 +10,7 @@
 #include "beispiel.h"
 #include "dezimaltrenner_wahl.h"
 #include "farben.h"
+#include "fenstertitel.h"
 #include "sichtbarkeit.h"
 #include "steuerelemente.h"
 #include "zahlformat.h"
@@ -68,7 +69,10 @@ void alle_begleittexte(const Einstellungen& e, const Schreibweise& sw, Antwort& 
 }  // namespace
 
 Steuerung::Steuerung(Sprache sprache, std::string_view trenner_der_umgebung)
-    : schreibweise_(sprache, dezimaltrenner_aus(trenner_der_umgebung, sprache)) {}
+    : schreibweise_(sprache, dezimaltrenner_aus(trenner_der_umgebung, sprache)),
+      feldtexte_(start_feldtexte(schreibweise_.trenner)) {
+    verlauf_.beginnen(stand());
+}
 
 Bildschirmangaben bildschirmangaben(const ScreenFacts& s) {
     Bildschirmangaben b;
@@ -91,14 +95,17 @@ Antwort Steuerung::start(const Bildschirmangaben& bildschirm, int& position_x, i
 
     // The defaults. The edits show a blank in front of every number at start, E_Shift1 included.
     einstellungen_ = Einstellungen{};
-    a.texte.push_back({FENSTER, std::string(text(Text::fenster_titel, sprache()))});
+    a.texte.push_back({FENSTER, fenstertitel(sprache(), beispiel_)});
+    const std::array<std::string, 6> start_texte = start_feldtexte(schreibweise_.trenner);
     for (const Steuerelement& s : steuerelemente())
-        if (s.feld) a.texte.push_back({s.name, std::string(1, ' ') + format_exp4(feldwert(einstellungen_, *s.feld), schreibweise_.trenner)});
+        if (s.feld) a.texte.push_back({s.name, start_texte[static_cast<std::size_t>(*s.feld)]});
     alle_begleittexte(einstellungen_, schreibweise_, a);
     alle_auswahlen(einstellungen_, a);
     farben_setzen(einstellungen_, a);
     offen_.reset();
     mit_enter_.reset();
+    feldtexte_ = start_texte;
+    verlauf_.beginnen(stand());
 
     // Centred above the strip kept free for a task bar, in the face's own units. Integer division
     // drops the remainder toward zero; negative places are used as they are.
@@ -196,8 +203,10 @@ Antwort Steuerung::handeln(const std::function<Antwort()>& handlung) {
     mit_enter_.reset();
     const Einstellungen vorher = einstellungen_;
     Antwort a = offen_ ? uebernehmen(offen_->feld, offen_->text) : Antwort{};
+    nachfuehren(a);  // the entry is a step of its own, before the action's
     if (a.boxen.empty()) anhaengen(a, handlung());
     abschliessen(a, vorher);
+    nachfuehren(a);
     return a;
 }
 
@@ -214,6 +223,7 @@ Antwort Steuerung::eingabe_verlassen(Eingabefeld feld, std::string_view text) {
     const Einstellungen vorher = einstellungen_;
     Antwort a = uebernehmen(feld, text);
     abschliessen(a, vorher);
+    nachfuehren(a);
     return a;
 }
 
@@ -228,6 +238,7 @@ Antwort Steuerung::taste(Eingabefeld feld, Taste t, std::string_view text) {
         mit_enter_ = OffeneEingabe{feld, *letzter_text(a, feldname(feld))};
     }
     abschliessen(a, vorher);
+    nachfuehren(a);
     return a;
 }
 
@@ -303,6 +314,7 @@ Antwort Steuerung::ziehen_beginnen(int x, int y, Druck druck) {
     mit_enter_.reset();
     const Einstellungen vorher = einstellungen_;
     Antwort a = offen_ ? uebernehmen(offen_->feld, offen_->text) : Antwort{};
+    nachfuehren(a);  // the entry is a step of its own, before the drag's
     if (a.boxen.empty() && griff(x, y).art != Griffart::keiner) {
         // The press aimed at the picture shown. An entry just committed changes it: the drag keeps
         // that picture's scales, so the entry's data is drawn in them first, and the press grips what
@@ -323,6 +335,7 @@ Antwort Steuerung::ziehen_beginnen(int x, int y, Druck druck) {
         }
     }
     abschliessen(a, vorher);
+    nachfuehren(a);
     return a;
 }
 
@@ -345,6 +358,7 @@ Antwort Steuerung::ziehen(int x, int y) {
     a.texte.push_back({feldname(f), eingabe_anzeige(f, feldwert(einstellungen_, f), schreibweise_.trenner)});
     a.redraws = 1;
     abschliessen(a, vorher);
+    nachfuehren(a);
     return a;
 }
 
@@ -355,6 +369,7 @@ Antwort Steuerung::ziehen_beenden() {
     ziehen_.reset();
     a.redraws = schwelle_offen_ && !druck_zeichnete_ ? 0 : 1;
     schwelle_offen_ = false;
+    nachfuehren(a);  // the whole drag is one step
     return a;
 }
 
@@ -375,5 +390,94 @@ Antwort Steuerung::ziehen_abbrechen() {
     a.texte.push_back({feldname(f), eingabe_anzeige(f, feldwert(einstellungen_, f), schreibweise_.trenner)});
     a.redraws = 1;
     abschliessen(a, vorher);
+    nachfuehren(a);
     return a;
+}
+
+// Going back and forth.
+
+Stand Steuerung::stand() const { return Stand{einstellungen_, vergleich_, feldtexte_}; }
+
+// The edits show a blank in front of every number at start, E_Shift1 included.
+std::array<std::string, 6> Steuerung::start_feldtexte(char trenner) {
+    const Einstellungen standard;
+    std::array<std::string, 6> t;
+    for (const Steuerelement& s : steuerelemente())
+        if (s.feld) t[static_cast<std::size_t>(*s.feld)] = std::string(1, ' ') + format_exp4(feldwert(standard, *s.feld), trenner);
+    return t;
+}
+
+void Steuerung::nachfuehren(const Antwort& a) {
+    for (const Textaenderung& t : a.texte)
+        if (const std::optional<Eingabefeld> f = eingabefeld(t.control)) feldtexte_[static_cast<std::size_t>(*f)] = t.text;
+    if (!ziehen_ && !einstellungen_.ohne_impuls()) verlauf_.merken(stand());
+}
+
+Antwort Steuerung::zeigen(const Stand& ziel) {
+    Antwort a;
+    for (const Steuerelement& s : steuerelemente()) {
+        if (!s.feld) continue;
+        const std::string& t = ziel.feldtexte[static_cast<std::size_t>(*s.feld)];
+        if (t != feldtexte_[static_cast<std::size_t>(*s.feld)]) a.texte.push_back({s.name, t});
+    }
+    if (ziel.gleiche_werte(stand())) return a;
+    for (const Steuerelement& s : steuerelemente()) {
+        if (!s.bindung) continue;
+        const int item = s.bindung.item(ziel.einstellungen);
+        if (item != s.bindung.item(einstellungen_)) a.auswahlen.push_back({s.name, item});
+    }
+    const bool andere_farben = ziel.einstellungen.weiss_hintergrund != einstellungen_.weiss_hintergrund ||
+                               ziel.einstellungen.farbig != einstellungen_.farbig;
+    einstellungen_ = ziel.einstellungen;
+    vergleich_ = ziel.vergleich;
+    if (andere_farben) farben_setzen(einstellungen_, a);
+    a.redraws = 1;
+    return a;
+}
+
+Antwort Steuerung::rueckgaengig() {
+    if (ziehen_) return {};
+    return handeln([&] {
+        const std::optional<Stand> ziel = verlauf_.zurueck(stand());
+        return ziel ? zeigen(*ziel) : Antwort{};
+    });
+}
+
+Antwort Steuerung::wiederholen() {
+    if (ziehen_) return {};
+    return handeln([&] {
+        const std::optional<Stand> ziel = verlauf_.vor();
+        return ziel ? zeigen(*ziel) : Antwort{};
+    });
+}
+
+Antwort Steuerung::standardwerte() {
+    if (ziehen_) return {};
+    return handeln([&] { return zeigen(Stand{Einstellungen{}, std::nullopt, start_feldtexte(schreibweise_.trenner)}); });
+}
+
+// A pending entry may yet become a step to undo.
+bool Steuerung::kann_rueckgaengig() const { return !ziehen_ && (offen_ || verlauf_.kann_zurueck(stand())); }
+bool Steuerung::kann_wiederholen() const { return !ziehen_ && verlauf_.kann_vor(); }
+
+Menuelage Steuerung::menuelage() const {
+    return Menuelage{.vergleich_gehalten = vergleich_.has_value(), .rueckgaengig = kann_rueckgaengig(),
+                     .wiederholen = kann_wiederholen()};
+}
+
+Antwort Steuerung::beispiel_benannt(std::string_view pfad) {
+    beispiel_ = std::string(pfad);
+    Antwort a;
+    a.texte.push_back({FENSTER, fenstertitel(sprache(), beispiel_)});
+    return a;
+}
+
+std::string Steuerung::seitentitel() const { return ::seitentitel(sprache(), beispiel_); }
+
+Antwort Steuerung::hilfe() {
+    return handeln([&] {
+        Antwort a;
+        a.boxen.push_back({BoxKind::information, std::string(text(Text::programmhilfe, sprache()))});
+        return a;
+    });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,10 +10,12 @@
 #include "antwort.h"
 #include "beispiel.h"
 #include "bildtasten.h"
+#include "bildmenue.h"
 #include "eingabe.h"
 #include "einstellungen.h"
 #include "neu_zeichnen.h"
 #include "oberflaeche.h"
+#include "verlauf.h"
 #include "zeiger.h"
 #include "ziehen.h"
 #include "ziehschwelle.h"
@@ -156,8 +159,39 @@ public:
     // marker's readout (sichtbar false without either). While shown, the pointer's readout waits.
     Zeigeranzeige tastenanzeige() const;
     bool tasten_zeigen() const { return tastengriff_.has_value() || marke_.has_value(); }
+    // Going back and forth ("Rückgängig", "Wiederholen") through the states of the settings and the
+    // held reference, and "Standardwerte": the settings of a fresh start without a reference, itself
+    // a step. Each commits the pending entry first (a step of its own, which "Rückgängig" then takes
+    // back) and answers exactly the texts, selections and colours that differ, and one redraw; a
+    // step is every change of the values by an entry, a selection, a button, a whole drag (press to
+    // release), an example opened, the reference held or removed. Nothing happens during a drag.
+    // Language and decimal separator are no settings of this kind: they stay.
+    Antwort rueckgaengig();
+    Antwort wiederholen();
+    Antwort standardwerte();
+    bool kann_rueckgaengig() const;
+    bool kann_wiederholen() const;
+    // The picture's menu as it stands now (a held reference, steps to undo or redo).
+    Menuelage menuelage() const;
+
+    // The example file opened or saved last (its path or name), which the window's title names.
+    // Undo and "Standardwerte" keep it: it stays the file the dialogs suggest.
+    Antwort beispiel_benannt(std::string_view pfad);
+    std::string seitentitel() const;
+
+    // F1, "Hilfe": the program's short help in a box.
+    Antwort hilfe();
 
 private:
+    // The history's state: the values and what the edits show; the edits' texts of the start-up.
+    Stand stand() const;
+    static std::array<std::string, 6> start_feldtexte(char trenner);
+    // After every answer: the edits' texts it writes, and a step when the values changed (not during
+    // a drag, whose release makes it one; not with both peak values 0, which no picture shows).
+    void nachfuehren(const Antwort& a);
+    // Shows `ziel`: the texts, selections and colours that differ, one redraw when the values do.
+    Antwort zeigen(const Stand& ziel);
+
     // The pieces every action is made of: the entry check of one edit (no texts beside the picture
     // yet); an action run after the pending entry is committed; and the answer completed by the texts
     // the change from `vorher` on implies.
@@ -195,4 +229,7 @@ private:
         int x = 0;
     };
     std::optional<Marke> marke_;  // the keys' marker of the readout
+    std::array<std::string, 6> feldtexte_;     // what the program last wrote into each edit
+    Verlauf verlauf_;
+    std::string beispiel_;                     // the example file opened or saved last ("": none)
 };

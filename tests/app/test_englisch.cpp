@@ -197,14 +197,17 @@ TEST_F(Englisch, BildformateUndMenue) {
     };
     EXPECT_EQ(texte(Face::desktop, Sprache::en),
               (std::vector<std::string>{"Open example \u2026", "Save example \u2026", "Copy picture", "Save picture \u2026",
-                                        "Hold as reference", "Remove reference"}));
+                                        "Hold as reference", "Remove reference", "Undo", "Redo", "Default values",
+                                        "Print \u2026", "Help"}));
     EXPECT_EQ(texte(Face::web, Sprache::en),
               (std::vector<std::string>{"Open example \u2026", "Save example \u2026", "Copy link", "Copy picture",
-                                        "Save picture \u2026", "Hold as reference", "Remove reference"}));
+                                        "Save picture \u2026", "Hold as reference", "Remove reference", "Undo", "Redo",
+                                        "Default values", "Help"}));
     EXPECT_EQ(texte(Face::web, Sprache::de),
               (std::vector<std::string>{"Beispiel \u00F6ffnen \u2026", "Beispiel speichern \u2026", "Link kopieren",
                                         "Bild kopieren", "Bild speichern \u2026", "Als Vergleich festhalten",
-                                        "Vergleich entfernen"}));
+                                        "Vergleich entfernen", "R\u00FCckg\u00E4ngig", "Wiederholen", "Standardwerte",
+                                        "Hilfe"}));
 }
 
 // An example saved by an English window opens in a German one with the same settings, and the other

@@ -118,7 +118,8 @@ TEST_F(Form1Englisch, MenueDialogeUndBilder) {
     }
     EXPECT_EQ(texte, (QStringList{QStringLiteral("Open example \u2026"), QStringLiteral("Save example \u2026"),
                                   QStringLiteral("Copy picture"), QStringLiteral("Save picture \u2026"),
-                                  QStringLiteral("Hold as reference")}));
+                                  QStringLiteral("Hold as reference"), QStringLiteral("Undo"), QStringLiteral("Redo"),
+                                  QStringLiteral("Default values"), QStringLiteral("Print \u2026"), QStringLiteral("Help")}));
 
     // The picture saved is the English one the window shows.
     wahl.antwort = ordner.filePath(QStringLiteral("bild.svg"));
@@ -160,7 +161,8 @@ TEST_F(Form1Englisch, MenueDialogeUndBilder) {
     waehlen("Hold as reference");
     texte.clear();
     for (QAction* a : menue()->actions()) texte << a->text();
-    EXPECT_EQ(texte.back(), QStringLiteral("Remove reference"));
+    ASSERT_TRUE(texte.contains(QStringLiteral("Hold as reference")));
+    EXPECT_EQ(texte.at(texte.indexOf(QStringLiteral("Hold as reference")) + 1), QStringLiteral("Remove reference"));
 }
 
 }  // namespace

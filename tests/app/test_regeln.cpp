@@ -145,20 +145,27 @@ TEST(Bildmenue, EintraegeUndReihenfolgeJeOberflaeche) {
     EXPECT_EQ(texte(Face::desktop),
               (std::vector<std::string>{"Beispiel öffnen …|beispiel_oeffnen", "Beispiel speichern …|beispiel_speichern",
                                         "Bild kopieren|bild_kopieren", "Bild speichern …|bild_speichern",
-                                        "Als Vergleich festhalten|vergleich_festhalten"}));
+                                        "Als Vergleich festhalten|vergleich_festhalten", "Rückgängig|rueckgaengig",
+                                        "Wiederholen|wiederholen", "Standardwerte|standardwerte", "Drucken …|drucken",
+                                        "Hilfe|hilfe"}));
     EXPECT_EQ(texte(Face::web),
               (std::vector<std::string>{"Beispiel öffnen …|beispiel_oeffnen", "Beispiel speichern …|beispiel_speichern",
                                         "Link kopieren|link_kopieren", "Bild kopieren|bild_kopieren",
-                                        "Bild speichern …|bild_speichern", "Als Vergleich festhalten|vergleich_festhalten"}));
+                                        "Bild speichern …|bild_speichern", "Als Vergleich festhalten|vergleich_festhalten",
+                                        "Rückgängig|rueckgaengig", "Wiederholen|wiederholen",
+                                        "Standardwerte|standardwerte", "Hilfe|hilfe"}));
     // A browser that takes no picture on its clipboard: no entry that could only fail.
     std::vector<std::string> ohne_ablage;
     for (const Menueeintrag& e : bildmenue(Face::web, true, Sprache::de, false)) ohne_ablage.push_back(menuepunkt_name(e.punkt));
     EXPECT_EQ(ohne_ablage, (std::vector<std::string>{"beispiel_oeffnen", "beispiel_speichern", "link_kopieren",
-                                                     "bild_speichern", "vergleich_festhalten", "vergleich_entfernen"}));
+                                                     "bild_speichern", "vergleich_festhalten", "vergleich_entfernen",
+                                                     "rueckgaengig", "wiederholen", "standardwerte", "hilfe"}));
     std::vector<Kurzbefehl> tasten;
     for (const Menueeintrag& e : bildmenue(Face::desktop)) tasten.push_back(e.taste);
     EXPECT_EQ(tasten, (std::vector<Kurzbefehl>{Kurzbefehl::oeffnen, Kurzbefehl::speichern, Kurzbefehl::kopieren,
-                                               Kurzbefehl::keiner, Kurzbefehl::keiner}));
+                                               Kurzbefehl::keiner, Kurzbefehl::keiner, Kurzbefehl::rueckgaengig,
+                                               Kurzbefehl::wiederholen, Kurzbefehl::keiner, Kurzbefehl::drucken,
+                                               Kurzbefehl::hilfe}));
 }
 
 TEST(EnterRegel, NurAlleinOderMitUmschalt) {

@@ -3,6 +3,7 @@
 // and removed through the picture's menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -181,9 +182,9 @@ TEST(Vergleich, MenueFesthaltenUndEntfernen) {
     };
     for (Face f : {Face::desktop, Face::web}) {
         auto ohne = namen(f, false), mit = namen(f, true);
-        ASSERT_FALSE(ohne.empty());
-        EXPECT_EQ(ohne.back(), "vergleich_festhalten");
-        ohne.push_back("vergleich_entfernen");
+        const auto festhalten = std::find(ohne.begin(), ohne.end(), "vergleich_festhalten");
+        ASSERT_NE(festhalten, ohne.end());
+        ohne.insert(festhalten + 1, "vergleich_entfernen");
         EXPECT_EQ(mit, ohne);
     }
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Examples and pictures on a private X server: the program started with an example file, Ctrl+S into
 the real save dialog, the picture's context menu (right mouse button, keys) to save an SVG picture,
-Ctrl+O back to another example; checked on the files written and on the screen's pixels.
+Ctrl+O back to another example (the title names it), Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y between the two;
+checked on the files written and on the screen's pixels.
 
 Usage: beispiel_session.py <spektron binary> <directory for logs, files and failing screenshots>
 """
@@ -134,6 +135,21 @@ def run(s, out):
     c.expect("Ctrl+O opened the default example", [
         Px(300, 100, WHITE, "white window again"), Px(900, 100, SILVER, "silver frame"),
         Px(480, 70, BLUE, "u1 in blue")])
+    titel = s.xdotool("getwindowname", s.window, check=False).strip()
+    c.note("the title names the example opened", titel == "SPEKTRON – standard.spektron", "title %r" % titel)
+
+    # Real keys: Ctrl+Z back to the example on black, Ctrl+Shift+Z and Ctrl+Y forth again
+    fenster_fokus(s)
+    schwarz_px = [Px(300, 100, BLACK, "black window"), Px(480, 70, RED, "u ges in red")]
+    weiss_px = [Px(300, 100, WHITE, "white window"), Px(480, 70, BLUE, "u1 in blue")]
+    s.key("ctrl+z")
+    c.expect("Ctrl+Z went back to the example on black", schwarz_px)
+    s.key("ctrl+shift+z")
+    c.expect("Ctrl+Shift+Z brought the default example back", weiss_px)
+    s.key("ctrl+z")
+    c.expect("Ctrl+Z once more", schwarz_px)
+    s.key("ctrl+y")
+    c.expect("Ctrl+Y brought it back", weiss_px)
     c.note("the program is still running", s.alive(), "it ended")
     print("%d steps, %d failures" % (c.steps, len(c.failures)))
     return 1 if c.failures else 0

@@ -36,7 +36,8 @@ MONEY_GREEN = (192, 220, 192)
 
 # Title of the main window; the regular expression is specific enough not to match Qt's hidden helper
 # windows (xdotool matches names case-insensitively, and "Qt Selection Owner for spektron" exists too).
-MAIN_WINDOW_NAME = "PROGRAMM? +SPEKTRON"  # German or English title
+# With an example opened or saved the title is "SPEKTRON – <file>".
+MAIN_WINDOW_NAME = "PROGRAMM? +SPEKTRON|^SPEKTRON – "  # German or English title
 
 SKIP = 77  # CTest's SKIP_RETURN_CODE for a machine without an X server to test on
 

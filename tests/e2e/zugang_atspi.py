@@ -22,8 +22,8 @@ import time
 import xsession
 from xsession import SKIP, Failure, Session, spawn, stop, tools_missing
 
-# The main window by its title in either language ("PROGRAMM", "PROGRAM").
-xsession.MAIN_WINDOW_NAME = "PROGRAMM? +SPEKTRON"
+# The main window by its title in either language ("PROGRAMM", "PROGRAM"), or with an example.
+xsession.MAIN_WINDOW_NAME = "PROGRAMM? +SPEKTRON|^SPEKTRON – "
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 

@@ -726,7 +726,8 @@ describe('the picture\'s context menu', () => {
     await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
     assert.equal(await menue_offen(), true);
     assert.deepEqual(await seite.$$eval('#menue button', (k) => k.filter((x) => !x.hidden).map((x) => x.textContent)),
-      ['Beispiel öffnen …', 'Beispiel speichern …', 'Link kopieren', 'Bild kopieren', 'Bild speichern …', 'Als Vergleich festhalten']);
+      ['Beispiel öffnen …', 'Beispiel speichern …', 'Link kopieren', 'Bild kopieren', 'Bild speichern …', 'Als Vergleich festhalten',
+        'Rückgängig', 'Wiederholen', 'Standardwerte', 'Hilfe']);
     await seite.keyboard.press('Escape');
     assert.equal(await menue_offen(), false);
   });

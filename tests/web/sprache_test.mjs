@@ -99,7 +99,8 @@ describe('the page\'s texts', () => {
     // the picture's menu and the save dialog
     await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
     assert.deepEqual(await seite.$$eval('#menue button', (k) => k.filter((x) => !x.hidden).map((x) => x.textContent)),
-      ['Open example \u2026', 'Save example \u2026', 'Copy link', 'Copy picture', 'Save picture \u2026', 'Hold as reference']);
+      ['Open example \u2026', 'Save example \u2026', 'Copy link', 'Copy picture', 'Save picture \u2026', 'Hold as reference',
+        'Undo', 'Redo', 'Default values', 'Help']);
     await seite.click('#menue_bild_speichern');
     await seite.waitForSelector('#speichern[open]', { timeout: 5000 });
     assert.equal(await seite.$eval('#speichern_titel', (e) => e.textContent), 'Save picture');

@@ -147,7 +147,11 @@ function gruppe_taste(name, i, ev) {
 }
 
 export function text_setzen(name, text) {
-  if (name === 'Form1') { $('titelleiste').textContent = text; return; }
+  if (name === 'Form1') {
+    $('titelleiste').textContent = text;
+    document.title = lage.kern.seitentitel();  // the browser's tab: the same rule, the program's name alone without an example
+    return;
+  }
   const e = lage.el[name];
   if (!e) return;
   if (e.tagName === 'INPUT') e.value = text;

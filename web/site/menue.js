@@ -7,10 +7,11 @@ import { vor_der_ausgabe } from './fokus.js';
 import { bild_als_png, bild_als_svg } from './bild.js';
 import { ausfuehren } from './antwort.js';
 import { beispiel_oeffnen_waehlen, beispiel_speichern, bild_kopieren, bild_in_ablage } from './datei.js';
+import { VERLAUF_PUNKTE, verlauf_ausfuehren } from './verlauf.js';
 
 let zurueck = null;  // where the focus was before the menu took it
 
-const eintraege = () => [...$('menue').children].filter((k) => !k.hidden);
+const eintraege = () => [...$('menue').children].filter((k) => !k.hidden && !k.disabled);
 
 // At the pointer (ort: its client point), or from the keyboard (null) at the picture's top left.
 export function menue_oeffnen(ort) {
@@ -18,6 +19,8 @@ export function menue_oeffnen(ort) {
   const m = $('menue');
   const angeboten = json(lage.kern.menuepunkte(bild_in_ablage()));
   for (const k of m.children) k.hidden = !angeboten.includes(k.id.slice('menue_'.length));
+  const gesperrt = json(lage.kern.menuepunkte_gesperrt());
+  for (const k of m.children) k.disabled = gesperrt.includes(k.id.slice('menue_'.length));
   if (m.hidden) zurueck = document.activeElement;
   m.hidden = false;
   let x = ort?.x, y = ort?.y;
@@ -135,6 +138,7 @@ export function menue_einrichten() {
     link_kopieren, bild_speichern,
     vergleich_festhalten: vergleich('vergleich_festhalten'), vergleich_entfernen: vergleich('vergleich_entfernen'),
   };
+  for (const p of VERLAUF_PUNKTE) tun[p] = () => { menue_schliessen(); verlauf_ausfuehren(p); };
   for (const e of texte.menue) {
     const k = knopf(`menue_${e.punkt}`, e.text, tun[e.punkt]);
     k.setAttribute('role', 'menuitem');

@@ -9,6 +9,7 @@
 //   tasten.js   the picture's keys             datei.js    examples and the picture as files
 //   passen.js   the window fitted to the viewport, full screen   beruehrung.js  fingers: pinch, long press
 //   vorab.js    the texts before the module is loaded (made by the build from the core's catalog)
+//   verlauf.js  undo, redo, the defaults, the help   druck.js  printing the picture alone
 import { lage, $, json } from './lage.js';
 import { bauen } from './fenster.js';
 import { tab_kette, fokus_setzen, verlassen_erlaubt, tastatur, maus_runter, klick_abfangen } from './fokus.js';
@@ -23,6 +24,8 @@ import { tasten_einrichten } from './tasten.js';
 import { ablage_einrichten } from './datei.js';
 import { passen_einrichten, raum_fuer_start } from './passen.js';
 import { VORAB } from './vorab.js';
+import { verlauf_einrichten, verlauf_ausfuehren } from './verlauf.js';
+import { druck_einrichten } from './druck.js';
 
 // The language: "?sprache=de|en" in the address (links made here keep it), else the browser's
 // first language; the core takes German for any language without a catalog.
@@ -82,6 +85,8 @@ async function starten() {
   tasten_einrichten();
   ablage_einrichten();
   sprachwahl_einrichten();
+  verlauf_einrichten();
+  druck_einrichten();
   beispiel_aus_adresse();
   window.addEventListener('hashchange', beispiel_aus_adresse);
   window.spektron.bereit_ms = performance.now() - t0;
@@ -99,6 +104,9 @@ window.spektron = {
   neu_zeichnen,
   eingabe: (name, text) => { const e = lage.el[name]; e.value = text; return verlassen_erlaubt(e); },
   griff: (x, y) => lage.kern.griff(x, y),
+  verlauf: verlauf_ausfuehren,
+  // An example opened or saved by that name: the titles name it.
+  beispiel_benannt: (name) => ausfuehren(json(lage.kern.beispiel_benannt(name))),
   bereit: null,
 };
 window.spektron.bereit = starten().catch((e) => {
