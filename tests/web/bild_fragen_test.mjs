@@ -188,7 +188,7 @@ describe('a held reference', () => {
 
   test('held, changed, removed: the picture gains the thin curves and caption and returns to itself', async () => {
     const heute = await bild(seite);
-    assert.deepEqual(await menue(seite, null), ['Link kopieren', 'Bild speichern …', 'Als Vergleich festhalten']);
+    assert.deepEqual(await menue(seite, null), ['Link kopieren', 'Bild speichern …', 'Als Vergleich festhalten', 'Übung beginnen …']);
     await seite.keyboard.press('Escape');
 
     const vorher = await zeichnungen(seite);
