@@ -40,6 +40,7 @@ TForm1::TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* elte
     controls_anlegen();
     handler_verbinden();
     beispiel_anbinden();
+    uebung_anbinden();
     qApp->installEventFilter(this);
     create_form();
 }

@@ -11,6 +11,7 @@
 #include "steuerung.h"
 
 class Bildflaeche;
+class Uebungsfenster;
 class QKeyEvent;
 class QPainter;
 class TEingabe;
@@ -56,6 +57,11 @@ public:
     bool beispiel_speichern_waehlen();
     bool bild_speichern_waehlen();
 
+    // form1_uebung.cpp: the practice series in its panel beside the window.
+    void uebung_stufe_fragen();                     // "Übung beginnen …": the panel asks for the level
+    void uebung_beginnen(const Uebungswahl& wahl);  // a series of that level (no start value: a new one)
+    Uebungsfenster* uebung_panel() const { return uebung_; }
+
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
@@ -99,6 +105,11 @@ private:
     void fehler_zeigen(const std::string& text);
     QString vorschlag(const char* endung) const;
 
+    // form1_uebung.cpp
+    Uebungsfenster& uebungsfenster();
+    void uebung_anbinden();
+    void uebung_zeigen(const Uebungsanzeige& anzeige);
+
     // form1_zeiger.cpp: the values under the pointer
     void zeiger_setzen(const QPoint& punkt);
     void zeiger_weg();
@@ -135,4 +146,5 @@ private:
     QtDateiwahl qt_dateiwahl_;
     Dateiwahl* dateiwahl_ = &qt_dateiwahl_;
     QString beispiel_pfad_;       // the example last opened or saved, for the dialogs' suggestions
+    Uebungsfenster* uebung_ = nullptr;  // the practice panel, made when first asked for
 };

@@ -100,7 +100,8 @@ void TForm1::contextMenuEvent(QContextMenuEvent* ereignis) {
     auto* menue = new QMenu(this);
     menue->setObjectName(QStringLiteral("Bildmenue"));
     menue->setAttribute(Qt::WA_DeleteOnClose);
-    for (const Menueeintrag& e : bildmenue(Face::desktop, steuerung_.vergleich().has_value(), steuerung_.sprache())) {
+    const Uebungsmenue uebung = steuerung_.uebung_laeuft() ? Uebungsmenue::beenden : Uebungsmenue::beginnen;
+    for (const Menueeintrag& e : bildmenue(Face::desktop, steuerung_.vergleich().has_value(), steuerung_.sprache(), uebung)) {
         std::function<void()> tun;
         switch (e.punkt) {
         case Menuepunkt::beispiel_oeffnen: tun = [this] { beispiel_oeffnen_waehlen(); }; break;
@@ -109,6 +110,8 @@ void TForm1::contextMenuEvent(QContextMenuEvent* ereignis) {
         case Menuepunkt::bild_speichern: tun = [this] { bild_speichern_waehlen(); }; break;
         case Menuepunkt::vergleich_festhalten: tun = [this] { ausfuehren(steuerung_.vergleich_festhalten()); }; break;
         case Menuepunkt::vergleich_entfernen: tun = [this] { ausfuehren(steuerung_.vergleich_entfernen()); }; break;
+        case Menuepunkt::uebung_beginnen: tun = [this] { uebung_stufe_fragen(); }; break;
+        case Menuepunkt::uebung_beenden: tun = [this] { ausfuehren(steuerung_.uebung_knopf(Uebungsknopf::beenden)); }; break;
         case Menuepunkt::link_kopieren: continue;  // the page's only
         }
         QAction* a = menue->addAction(QString::fromUtf8(e.text));

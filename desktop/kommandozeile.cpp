@@ -8,14 +8,12 @@
 
 #include <cstring>
 #include <optional>
-#include <type_traits>
 #include <utility>
 #include <ostream>
 #include <vector>
 
 #include "bildformate.h"
 #include "texte.h"
-#include "uebung_lesen.h"
 
 namespace {
 
@@ -77,37 +75,31 @@ void optionen_anmelden(QCommandLineParser& parser, const Optionen& optionen, Spr
 }
 
 // --uebung, and the worksheet's --stufe, --anzahl, --startwert, --beispiele: the core reads the values
-// (the same rules as the page's link), the worksheet's own options only beside --aufgabenblatt.
+// (by the same rules as the page's link); the worksheet's own options only beside --aufgabenblatt.
 QString uebung_fuellen(const QCommandLineParser& parser, const Optionen& optionen, Startauftrag& auftrag, Sprache sp) {
     const bool blatt = parser.isSet(optionen.aufgabenblatt);
     for (const QCommandLineOption* o : {&optionen.stufe, &optionen.anzahl, &optionen.startwert, &optionen.beispiele})
         if (parser.isSet(*o) && !blatt) return qtext(Text::aufruf_nur_mit_blatt, sp).arg(o->names().front());
     if (parser.isSet(optionen.uebung)) {
-        const QString wert = parser.value(optionen.uebung);
-        const std::optional<Uebungsstart> start = uebungsstart_lesen(wert.toStdString());
-        if (!start) return qtext(Text::aufruf_uebung, sp).arg(wert);
-        auftrag.uebung = true;
-        auftrag.stufe = start->stufe;
-        auftrag.startwert = start->startwert;
+        const Uebungswahl_gelesen w = uebung_wert_lesen(parser.value(optionen.uebung).toStdString(), sp);
+        if (!w.wahl) return QString::fromStdString(w.fehlertext);
+        auftrag.uebung = w.wahl;
     }
     if (!blatt) return {};
-    const auto zahl = [&](const QCommandLineOption& o, Zahlangabe art, auto& ziel) -> QString {
+    const auto zahl = [&](const QCommandLineOption& o, Zahl_gelesen (*lesen)(std::string_view, Sprache),
+                          const auto& setzen) -> QString {
         if (!parser.isSet(o)) return {};
-        const QString wert = parser.value(o);
-        const std::optional<std::uint64_t> z = uebungszahl_lesen(art, wert.toStdString());
-        if (!z) return QString::fromStdString(text_mit(Text::aufruf_zahl, sp,
-                                                       {o.names().front().toStdString(), uebungszahl_bereich(art, sp),
-                                                        wert.toStdString()}));
-        ziel = static_cast<std::remove_reference_t<decltype(ziel)>>(*z);
+        const Zahl_gelesen z = lesen(parser.value(o).toStdString(), sp);
+        if (!z.wert) return QString::fromStdString(z.fehlertext);
+        setzen(*z.wert);
         return {};
     };
-    if (QString f = zahl(optionen.stufe, Zahlangabe::stufe, auftrag.stufe); !f.isEmpty()) return f;
-    if (QString f = zahl(optionen.anzahl, Zahlangabe::anzahl, auftrag.anzahl); !f.isEmpty()) return f;
-    std::uint64_t startwert = 0;
-    if (QString f = zahl(optionen.startwert, Zahlangabe::startwert, startwert); !f.isEmpty()) return f;
-    if (parser.isSet(optionen.startwert)) auftrag.startwert = startwert;
+    QString f = zahl(optionen.stufe, stufe_lesen, [&](int w) { auftrag.blatt.stufe = w; });
+    if (f.isEmpty()) f = zahl(optionen.anzahl, anzahl_lesen, [&](int w) { auftrag.anzahl = w; });
+    if (f.isEmpty())
+        f = zahl(optionen.startwert, startwert_lesen, [&](int w) { auftrag.blatt.startwert = static_cast<std::uint32_t>(w); });
     auftrag.beispiele = parser.value(optionen.beispiele).toStdString();
-    return {};
+    return f;
 }
 
 // After a successful parse: what the options ask for. Returns the error text of a wrong call,

@@ -8,11 +8,11 @@
 // and its reading in `auftrag_fuellen`; a positional argument likewise (the check "Unerwartetes
 // Argument" is in `auftrag_fuellen`). --help lists it from then on.
 #include <iosfwd>
-#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "sprache.h"
+#include "uebung_wert.h"
 
 // What main does once the command line is read.
 struct Startauftrag {
@@ -23,13 +23,12 @@ struct Startauftrag {
     std::string export_ziel;
     std::string sprache;          // --sprache: "de" or "en"; empty: the environment's language
     // --uebung STUFE[:STARTWERT]: the window opens with that series running.
-    bool uebung = false;
-    int stufe = 1;                        // --uebung's level, or --stufe's
-    std::optional<std::uint64_t> startwert;  // none: main draws one
-    int anzahl = 5;                       // --anzahl: tasks of the worksheet
+    std::optional<Uebungswahl> uebung;
     // --aufgabenblatt AUFGABEN.pdf LOESUNGEN.pdf: the worksheet and its answer key, no window.
     bool aufgabenblatt = false;
     std::string blatt_aufgaben, blatt_loesungen;
+    Uebungswahl blatt;            // --stufe, --startwert (none: main draws one)
+    int anzahl = 5;               // --anzahl
     std::string beispiele;        // --beispiele: the folder for each solution's example file; empty: none
 };
 

@@ -55,15 +55,12 @@ enum class Text {
     formel_fuer, formel_sonst,
     // the caption of wo beside the lists
     wo_beschriftung,
-    // practice: the faces' controls, the worksheets, the command line
-    menue_uebung_beginnen, uebung_fenster_titel, uebung_stufe_titel, uebung_stufe_1, uebung_stufe_2,
-    uebung_stufe_3, uebung_beginnen, uebung_pruefen, uebung_tipp, uebung_loesung, uebung_weiter,
-    uebung_beenden, uebung_antwort, uebung_auswahl,
-    blatt_aufgaben, blatt_loesungen, blatt_kopf, blatt_aufgabe, blatt_einstellungen, blatt_werte, blatt_beispiel,
+    // practice: the faces' level choice, the worksheets, the command line
+    panel_stufe_waehlen, panel_beginnen,
+    blatt_kopf, blatt_einstellungen, blatt_werte, blatt_erklaerung, blatt_beispiel, blatt_seite,
     hilfe_uebung, hilfe_uebung_wert, hilfe_aufgabenblatt, hilfe_aufgaben_pdf, hilfe_stufe, hilfe_anzahl,
     hilfe_startwert, hilfe_beispiele, hilfe_zahl, hilfe_ordner,
-    aufruf_uebung, aufruf_zahl, aufruf_loesungen_fehlt, aufruf_nur_mit_blatt, aufruf_keine_pdf,
-    aufruf_bereich_stufe, aufruf_bereich_zahl,
+    aufruf_loesungen_fehlt, aufruf_nur_mit_blatt, aufruf_keine_pdf,
     anzahl
 };
 

@@ -13,7 +13,6 @@ enum class Menuepunkt {
     bild_speichern,
     vergleich_festhalten,
     vergleich_entfernen,
-    uebung_beginnen,
 };
 
 // The system's standard key the entry shows (the face maps it to its toolkit's key).
@@ -27,9 +26,8 @@ struct Menueeintrag {
     Kurzbefehl taste;
 };
 
-// "Vergleich entfernen" only while a reference is held; "Übung beginnen …" only while no series runs.
-std::vector<Menueeintrag> bildmenue(Face face, bool vergleich_gehalten = false, Sprache sprache = Sprache::de,
-                                    bool uebung_laeuft = false);
+// "Vergleich entfernen" only while a reference is held.
+std::vector<Menueeintrag> bildmenue(Face face, bool vergleich_gehalten = false, Sprache sprache = Sprache::de);
 
 // The entry's name for the page's bindings and elements ("link_kopieren", ...).
 const char* menuepunkt_name(Menuepunkt punkt);

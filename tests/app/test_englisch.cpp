@@ -197,13 +197,12 @@ TEST_F(Englisch, BildformateUndMenue) {
     };
     EXPECT_EQ(texte(Face::desktop, Sprache::en),
               (std::vector<std::string>{"Open example \u2026", "Save example \u2026", "Copy picture", "Save picture \u2026",
-                                        "Hold as reference", "Remove reference", "Start practice \u2026"}));
+                                        "Hold as reference", "Remove reference"}));
     EXPECT_EQ(texte(Face::web, Sprache::en),
-              (std::vector<std::string>{"Copy link", "Save picture \u2026", "Hold as reference", "Remove reference",
-                                        "Start practice \u2026"}));
+              (std::vector<std::string>{"Copy link", "Save picture \u2026", "Hold as reference", "Remove reference"}));
     EXPECT_EQ(texte(Face::web, Sprache::de),
               (std::vector<std::string>{"Link kopieren", "Bild speichern \u2026", "Als Vergleich festhalten",
-                                        "Vergleich entfernen", "\u00DCbung beginnen \u2026"}));
+                                        "Vergleich entfernen"}));
 }
 
 // An example saved by an English window opens in a German one with the same settings, and the other

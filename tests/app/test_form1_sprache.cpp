@@ -118,7 +118,7 @@ TEST_F(Form1Englisch, MenueDialogeUndBilder) {
     }
     EXPECT_EQ(texte, (QStringList{QStringLiteral("Open example \u2026"), QStringLiteral("Save example \u2026"),
                                   QStringLiteral("Copy picture"), QStringLiteral("Save picture \u2026"),
-                                  QStringLiteral("Hold as reference")}));
+                                  QStringLiteral("Hold as reference"), QStringLiteral("Start practice \u2026")}));
 
     // The picture saved is the English one the window shows.
     wahl.antwort = ordner.filePath(QStringLiteral("bild.svg"));

@@ -145,18 +145,13 @@ TEST(Bildmenue, EintraegeUndReihenfolgeJeOberflaeche) {
     EXPECT_EQ(texte(Face::desktop),
               (std::vector<std::string>{"Beispiel öffnen …|beispiel_oeffnen", "Beispiel speichern …|beispiel_speichern",
                                         "Bild kopieren|bild_kopieren", "Bild speichern …|bild_speichern",
-                                        "Als Vergleich festhalten|vergleich_festhalten",
-                                        "Übung beginnen …|uebung_beginnen"}));
+                                        "Als Vergleich festhalten|vergleich_festhalten"}));
     EXPECT_EQ(texte(Face::web), (std::vector<std::string>{"Link kopieren|link_kopieren", "Bild speichern …|bild_speichern",
-                                                          "Als Vergleich festhalten|vergleich_festhalten",
-                                                          "Übung beginnen …|uebung_beginnen"}));
+                                                          "Als Vergleich festhalten|vergleich_festhalten"}));
     std::vector<Kurzbefehl> tasten;
     for (const Menueeintrag& e : bildmenue(Face::desktop)) tasten.push_back(e.taste);
     EXPECT_EQ(tasten, (std::vector<Kurzbefehl>{Kurzbefehl::oeffnen, Kurzbefehl::speichern, Kurzbefehl::kopieren,
-                                               Kurzbefehl::keiner, Kurzbefehl::keiner, Kurzbefehl::keiner}));
-    // While a series runs it is not offered again.
-    for (Face face : {Face::desktop, Face::web})
-        for (const Menueeintrag& e : bildmenue(face, false, Sprache::de, true)) EXPECT_NE(e.punkt, Menuepunkt::uebung_beginnen);
+                                               Kurzbefehl::keiner, Kurzbefehl::keiner}));
 }
 
 TEST(EnterRegel, NurAlleinOderMitUmschalt) {

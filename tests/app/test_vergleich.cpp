@@ -182,9 +182,8 @@ TEST(Vergleich, MenueFesthaltenUndEntfernen) {
     for (Face f : {Face::desktop, Face::web}) {
         auto ohne = namen(f, false), mit = namen(f, true);
         ASSERT_FALSE(ohne.empty());
-        EXPECT_EQ(ohne.back(), "uebung_beginnen");
-        ohne.insert(ohne.end() - 1, "vergleich_entfernen");
-        ASSERT_EQ(ohne[ohne.size() - 3], "vergleich_festhalten");
+        EXPECT_EQ(ohne.back(), "vergleich_festhalten");
+        ohne.push_back("vergleich_entfernen");
         EXPECT_EQ(mit, ohne);
     }
 }
