@@ -17,6 +17,7 @@
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
 #include "seitenbildschirm.h"
+#include "seitensteuerung.h"
 #include "steuerung.h"
 #include "tasten.h"
 #include "texte.h"
@@ -101,9 +102,8 @@ std::string link_json(const std::string& inhalt) {
 }
 // The current settings as an example's text, and as the link to them from the page's address.
 std::string beispiel_text_json() { return steuerung.beispiel_text(); }
-std::string link_adresse_json(const std::string& seitenadresse) {
-    return link_adresse(seitenadresse, steuerung.beispiel_text());
-}
+// While a series runs, the link to the same series.
+std::string link_adresse_json(const std::string& seitenadresse) { return steuerung.link(seitenadresse); }
 
 // Values under the pointer at picture point (x, y), from the last picture: marker, label, colours.
 Zeigeranzeige gezeigter_zeiger;
@@ -149,7 +149,8 @@ std::string ziehen_abbrechen_json() { return antwort_json(steuerung.ziehen_abbre
 // The picture's menu: the entries offered now, and its two entries of the held reference.
 std::string menuepunkte_json() {
     std::string aus = "[";
-    for (const Menueeintrag& e : bildmenue(Face::web, steuerung.vergleich().has_value())) {
+    const Uebungsmenue uebung = steuerung.uebung_laeuft() ? Uebungsmenue::beenden : Uebungsmenue::beginnen;
+    for (const Menueeintrag& e : bildmenue(Face::web, steuerung.vergleich().has_value(), Sprache::de, uebung)) {
         if (aus.size() > 1) aus += ',';
         aus += json_text(menuepunkt_name(e.punkt));
     }
@@ -215,6 +216,11 @@ std::string sprache_setzen(const std::string& tag) {
 std::string seitentexte() { return seitentexte_json(steuerung.sprache()); }
 std::string tabelle() { return tabelle_json(steuerung.sprache()); }
 
+}  // namespace
+
+Steuerung& seitensteuerung() { return steuerung; }
+
+namespace {
 // A view of the last picture's integers (valid until the next redraw or memory growth).
 emscripten::val ops() { return emscripten::val(emscripten::typed_memory_view(letzte.ops.size(), letzte.ops.data())); }
 

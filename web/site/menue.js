@@ -1,9 +1,11 @@
 // The picture's context menu, its entries and their texts from the core: "Link kopieren" (the
-// current state as the page's address) and "Bild speichern" (in a format the page writes).
+// current state as the page's address, or the series while one runs), "Bild speichern" (in a format
+// the page writes), the held reference and the practice series.
 import { lage, $, json } from './lage.js';
 import { vor_der_ausgabe } from './fokus.js';
 import { bild_als_png, bild_als_svg } from './bild.js';
 import { ausfuehren } from './antwort.js';
+import { stufe_fragen } from './uebung.js';
 
 function menue_zeigen(ev) {
   ev.preventDefault();
@@ -86,7 +88,10 @@ export function menue_einrichten() {
   const tun = {
     link_kopieren, bild_speichern,
     vergleich_festhalten: vergleich('vergleich_festhalten'), vergleich_entfernen: vergleich('vergleich_entfernen'),
+    uebung_beginnen: () => { menue_schliessen(); stufe_fragen(); },
+    uebung_beenden: () => { menue_schliessen(); if (!lage.box_offen && !lage.beendet) ausfuehren(json(lage.kern.uebung_knopf('beenden'))); },
   };
+  lage.link_kopieren = link_kopieren;
   for (const e of texte.menue) {
     const k = knopf(`menue_${e.punkt}`, e.text, tun[e.punkt]);
     k.setAttribute('role', 'menuitem');

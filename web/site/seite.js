@@ -6,6 +6,7 @@
 //   boxen.js    modal boxes                 bild.js     the redraw onto the canvas
 //   adresse.js  examples in the address     menue.js    the picture's menu: link, save, reference
 //   zeiger.js   values under the pointer       sprachwahl.js  the language choice
+//   uebung.js   the practice panel under the window
 //   vorab.js    the texts before the module is loaded (made by the build from the core's catalog)
 import { lage, $, json } from './lage.js';
 import { bauen } from './fenster.js';
@@ -17,6 +18,7 @@ import { beispiel_aus_adresse } from './adresse.js';
 import { menue_einrichten } from './menue.js';
 import { zeiger_einrichten } from './zeiger.js';
 import { sprachwahl_einrichten } from './sprachwahl.js';
+import { uebung_einrichten } from './uebung.js';
 import { VORAB } from './vorab.js';
 
 // The language: "?sprache=de|en" in the address (links made here keep it), else the browser's
@@ -70,6 +72,7 @@ async function starten() {
   const a = json(kern.start(screen.width, screen.height, window.devicePixelRatio || 1));  // the core decides the dpi
   fokus_setzen(tab_kette()[0], false);  // the first stop of the tab order, as a window opens
   ausfuehren(a);
+  uebung_einrichten();
   menue_einrichten();
   zeiger_einrichten();
   sprachwahl_einrichten();
