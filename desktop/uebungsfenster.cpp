@@ -285,6 +285,9 @@ void Uebungsfenster::ansagen(const std::string& text) {
     ansage_->hide();
     ansage_->setAccessibleName(qtext(text));
     ansage_->show();  // the reader speaks a notification as it appears
+    // The name once more while shown: the bridge may not pass on changes of a hidden object.
+    QAccessibleEvent name(ansage_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
 }
 
 void Uebungsfenster::keyPressEvent(QKeyEvent* ereignis) {

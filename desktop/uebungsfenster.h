@@ -79,5 +79,5 @@ private:
     QLabel* loesung_ = nullptr;
     QPushButton *pruefen_ = nullptr, *tipp_ = nullptr, *loesung_zeigen_ = nullptr, *weiter_ = nullptr,
                 *beenden_ = nullptr;
-    QLabel* ansage_ = nullptr;
+    QWidget* ansage_ = nullptr;  // an Ansage (zugang.h)
 };

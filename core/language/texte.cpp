@@ -298,9 +298,7 @@ constexpr Eintrag KATALOG[] = {
     // the caption of wo beside the lists
     {Text::wo_beschriftung, "1. Nullstelle im Spektrum bei   wo = ", "First zero of the spectrum at   wo = "},
     // practice: the faces' level choice, the worksheets, the command line
-    {Text::panel_stufe_waehlen, "Stufe w\u00E4hlen", "Choose a level"},
     {Text::panel_beginnen, "Beginnen", "Start"},
-    {Text::blatt_kopf, "Stufe %1 \u00B7 Startwert %2 \u00B7 %3 Aufgaben", "Level %1 \u00B7 seed %2 \u00B7 %3 tasks"},
     {Text::blatt_einstellungen, "Einstellungen der L\u00F6sung:", "Settings of the solution:"},
     {Text::blatt_werte, "Gesuchte Werte:", "Values asked for:"},
     {Text::blatt_erklaerung, "Erkl\u00E4rung:", "Explanation:"},

@@ -56,8 +56,8 @@ enum class Text {
     // the caption of wo beside the lists
     wo_beschriftung,
     // practice: the faces' level choice, the worksheets, the command line
-    panel_stufe_waehlen, panel_beginnen,
-    blatt_kopf, blatt_einstellungen, blatt_werte, blatt_erklaerung, blatt_beispiel, blatt_seite,
+    panel_beginnen,
+    blatt_einstellungen, blatt_werte, blatt_erklaerung, blatt_beispiel, blatt_seite,
     hilfe_uebung, hilfe_uebung_wert, hilfe_aufgabenblatt, hilfe_aufgaben_pdf, hilfe_stufe, hilfe_anzahl,
     hilfe_startwert, hilfe_beispiele, hilfe_zahl, hilfe_ordner,
     aufruf_loesungen_fehlt, aufruf_nur_mit_blatt, aufruf_keine_pdf,
