@@ -30,8 +30,13 @@ Aufgabenblatt aufgabenblatt(int stufe, std::uint32_t startwert, int anzahl, cons
         x.loesung_einstellungen = einstellungen_in_worten(a.loesung(), sw);
         x.loesung_werte = loesungswerte(a, sw);
         x.loesung_erklaerung = loesungstext(a, sw);
+        // The answer key's picture is what its example file opens: a file keeps no reference drawn in the
+        // spectrum alone, so the solution of "Zeitfunktion finden" stands alone (it covers the target
+        // exactly anyway); a prediction keeps its picture before as a whole reference.
         x.loesung_bild = loesungsbild(a, standard);
-        x.beispiel = beispiel_schreiben(x.loesung_bild.einstellungen);
+        if (x.loesung_bild.vergleich_nur_spektrum) x.loesung_bild = {x.loesung_bild.einstellungen, std::nullopt, false};
+        const Bildvorgabe& l = x.loesung_bild;
+        x.beispiel = beispiel_schreiben(l.einstellungen, l.vergleich ? &*l.vergleich : nullptr);
         x.beispiel_name = "aufgabe_" + std::to_string(nr) + BEISPIEL_ENDUNG;
         b.aufgaben.push_back(std::move(x));
     }
