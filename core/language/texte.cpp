@@ -373,7 +373,7 @@ constexpr Eintrag KATALOG[] = {
     {Text::uebung_tipp_ablesen_wert_bei_null, "Bei w = 0 ist der Betrag die Fl\u00E4che unter u ( t ): beim Rechteck U \u00B7 T, bei Dreieck und 1 - cos\u00B2 U \u00B7 T / 2.", "At w = 0 the magnitude is the area under u ( t ): U \u00B7 T for a rectangle, U \u00B7 T / 2 for a triangle and 1 - cos\u00B2."},
     {Text::uebung_tipp_ablesen_winkel, "Die w-Achse ist in Vielfachen von wo geteilt; der Winkel l\u00E4uft von -180\u00B0 bis 180\u00B0.", "The w axis is divided in multiples of wo; the angle runs from -180\u00B0 to 180\u00B0."},
     {Text::uebung_tipp_ablesen_db, "0 dB ist das Maximum des Betrags; das Diagramm reicht bis -60 dB.", "0 dB is the magnitude's maximum; the diagram goes down to -60 dB."},
-    {Text::uebung_tipp_ablesen_verschiebung, "Nach dem Verschiebungssatz f\u00E4llt der Winkel um w \u00B7 dT: er springt bei w = \u03C0 / dT zum ersten Mal von -180\u00B0 auf 180\u00B0.", "By the time-shift theorem the angle falls by w \u00B7 dT: it first jumps from -180\u00B0 to 180\u00B0 at w = \u03C0 / dT."},
+    {Text::uebung_tipp_ablesen_verschiebung, "Nach dem Verschiebungssatz f\u00E4llt der Winkel um w \u00B7 dT: von einem Sprung um 360\u00B0 zum n\u00E4chsten w\u00E4chst w um 2\u03C0 / | dT |.", "By the time-shift theorem the angle falls by w \u00B7 dT: from one jump of 360\u00B0 to the next w grows by 2\u03C0 / | dT |."},
     {Text::uebung_tipp_ablesen_naeherung, "Der Wert liegt zwischen %1 und %2.", "The value lies between %1 and %2."},
     {Text::uebung_loesung_finden, "Gesucht war %1.", "The one sought was %1."},
     {Text::uebung_loesung_nullstelle_rechteck, "Die erste Nullstelle liegt bei wo = 2\u03C0 / T = 2\u03C0 / %1 = %2.", "The first zero lies at wo = 2\u03C0 / T = 2\u03C0 / %1 = %2."},

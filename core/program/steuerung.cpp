@@ -426,7 +426,7 @@ Antwort Steuerung::uebung_knopf(Uebungsknopf knopf) {
         case Uebungsknopf::pruefen:
             if (const std::optional<Bildvorgabe> b = uebung_->pruefen(einstellungen_, schreibweise_)) a = bild_setzen(*b);
             break;
-        case Uebungsknopf::tipp: uebung_->tipp(); break;
+        case Uebungsknopf::tipp: uebung_->tipp(schreibweise_); break;
         case Uebungsknopf::loesung:
             if (!uebung_->fertig()) a = bild_setzen(uebung_->loesung_zeigen(einstellungen_, schreibweise_));
             break;

@@ -137,6 +137,7 @@ public:
     // Without a series: an empty answer.
     Antwort uebung_knopf(Uebungsknopf knopf);
     bool uebung_laeuft() const { return uebung_.has_value(); }
+    const Uebung* uebung() const { return uebung_ ? &*uebung_ : nullptr; }  // the series under way
     // The series' level and start value, for a link or a worksheet (none: no series).
     std::optional<Uebungswahl> uebung_wahl() const;
     // The panel as it stands, without announcing anything (none: no series), to build it anew.

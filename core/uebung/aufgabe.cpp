@@ -159,8 +159,9 @@ Aufgabe ablesen(Zufall& z, int stufe) {
             a.stelle = STELLEN[z.bis(8)];
             a.exakt = s.winkel[a.stelle];
             a.toleranz = 10;
-            // Clear of the jump at ±180° and of a zero, where the angle is hard to see.
-            if (ext::betrag(a.exakt) <= 160 && s.betrag[a.stelle] >= s.betrag_max / 10) return a;
+            // Clear of the jump at ±180° and of a zero, where the angle is hard to see, and not 0.
+            if (ext::betrag(a.exakt) <= 160 && ext::betrag(a.exakt) >= 15 && s.betrag[a.stelle] >= s.betrag_max / 10)
+                return a;
             break;
         case Frage::db_wert:
             a.stelle = STELLEN[z.bis(8)];

@@ -55,6 +55,7 @@ std::string vielfaches(int stelle, char trenner) { return kurz(Extended(stelle) 
 std::string eine_stelle(Extended x, char trenner) {
     std::string s = format_fixed5_1(x, trenner);
     s.erase(0, s.find_first_not_of(' '));
+    if (s.find_first_not_of("-0.,") == std::string::npos && s[0] == '-') s.erase(0, 1);  // no "-0.0"
     return s;
 }
 

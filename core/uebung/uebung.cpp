@@ -48,10 +48,10 @@ std::optional<Bildvorgabe> Uebung::pruefen(const Einstellungen& gezeigt, const S
     return bild;
 }
 
-void Uebung::tipp() {
+void Uebung::tipp(const Schreibweise& sw) {
     if (fertig() || erledigt_ || tipps_ >= tippanzahl_) return;
     ++tipps_;
-    ansage_ = tipps(*aktuelle())[static_cast<std::size_t>(tipps_ - 1)];
+    ansage_ = tipps(*aktuelle(), sw)[static_cast<std::size_t>(tipps_ - 1)];
 }
 
 Bildvorgabe Uebung::loesung_zeigen(const Einstellungen& gezeigt, const Schreibweise& sw) {

@@ -77,7 +77,7 @@ public:
     // answered (right or wrong) is done. Returns the picture to show when the answer changes it (the
     // prediction made: after as the curves, before as the reference).
     std::optional<Bildvorgabe> pruefen(const Einstellungen& gezeigt, const Schreibweise& sw);
-    void tipp();
+    void tipp(const Schreibweise& sw);
     // "Lösung zeigen": the task is done without counting; the picture of the solution.
     Bildvorgabe loesung_zeigen(const Einstellungen& gezeigt, const Schreibweise& sw);
     // "Weiter": the next task's picture; none once the series is through.
