@@ -12,7 +12,7 @@
 
 namespace {
 #ifdef __EMSCRIPTEN__
-constexpr std::uint32_t STARTWERTE = 6;  // the software number format is slow: fewer under node
+constexpr std::uint32_t STARTWERTE = 15;  // the software number format is slower: fewer under node
 #else
 constexpr std::uint32_t STARTWERTE = 40;
 #endif

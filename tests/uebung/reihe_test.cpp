@@ -7,6 +7,7 @@
 
 #include "aufgabe.h"
 #include "aufgabentexte.h"
+#include "beispiel.h"
 #include "bildmenue.h"
 #include "link_adresse.h"
 #include "neu_zeichnen.h"
@@ -225,4 +226,41 @@ TEST(Reihe, LinkUndMenue) {
     const std::vector<Menueeintrag> e = bildmenue(Face::desktop, true, Sprache::en, Uebungsmenue::beenden);
     EXPECT_EQ(e.back().punkt, Menuepunkt::uebung_beenden);
     EXPECT_STREQ(e.back().text, "End practice");
+}
+
+TEST(Reihe, OhneEigenenVergleichBleibtNachDerReiheKeiner) {
+    Steuerung s;
+    anfang(s);
+    s.auswahl("RG_zeitfunktion", 2);
+    const Einstellungen vorher = s.einstellungen();
+    s.uebung_beginnen(1, startwert_mit(1, Aufgabenart::finden));
+    ASSERT_TRUE(s.vergleich());  // the task's target
+    // A second series begun on top keeps what was there before the first.
+    s.uebung_beginnen(3, 17);
+    s.uebung_knopf(Uebungsknopf::loesung);
+    s.uebung_knopf(Uebungsknopf::beenden);
+    EXPECT_EQ(s.einstellungen(), vorher);
+    EXPECT_FALSE(s.vergleich());
+    EXPECT_FALSE(s.vergleich_nur_spektrum());
+}
+
+TEST(Reihe, VertauschteImpulseLoesenDieSummeAuch) {
+    Steuerung s(Sprache::en);
+    anfang(s);
+    s.uebung_beginnen(3, startwert_mit(3, Aufgabenart::finden));
+    const Aufgabe a = *s.uebung()->aktuelle();
+    // The target's pulses, the other way round, set by an example as a student might.
+    Einstellungen e = a.ziel;
+    std::swap(e.impulse[0], e.impulse[1]);
+    e.darstellung = Darstellung::betrag_db;
+    s.beispiel_oeffnen("x.spektron", beispiel_schreiben(e));
+    const Antwort x = s.uebung_knopf(Uebungsknopf::pruefen);
+    ASSERT_TRUE(x.uebung);
+    EXPECT_EQ(x.uebung->bewertung, Bewertung::richtig);
+    EXPECT_EQ(x.uebung->urteil, "Right! Your spectrum covers the one sought.");
+    EXPECT_EQ(x.uebung->fortschritt, "Task 1 of 5 \u00B7 1 right");
+    EXPECT_FALSE(x.uebung->pruefen);
+    EXPECT_FALSE(x.uebung->tipp);
+    EXPECT_TRUE(x.uebung->loesung_zeigen);  // may still show the target's own settings
+    EXPECT_FALSE(x.uebung->loesung.empty());
 }
