@@ -18,13 +18,17 @@ constexpr Eintrag EINTRAEGE[] = {
     {Menuepunkt::bild_speichern, Text::menue_bild_speichern, Kurzbefehl::keiner, true, true},
     {Menuepunkt::vergleich_festhalten, Text::menue_vergleich_festhalten, Kurzbefehl::keiner, true, true},
     {Menuepunkt::vergleich_entfernen, Text::menue_vergleich_entfernen, Kurzbefehl::keiner, true, true},
+    {Menuepunkt::uebung_beginnen, Text::menue_uebung_beginnen, Kurzbefehl::keiner, true, true},
+    {Menuepunkt::uebung_beenden, Text::menue_uebung_beenden, Kurzbefehl::keiner, true, true},
 };
 }  // namespace
 
-std::vector<Menueeintrag> bildmenue(Face face, bool vergleich_gehalten, Sprache sprache) {
+std::vector<Menueeintrag> bildmenue(Face face, bool vergleich_gehalten, Sprache sprache, Uebungsmenue uebung) {
     std::vector<Menueeintrag> aus;
     for (const Eintrag& e : EINTRAEGE) {
         if (e.punkt == Menuepunkt::vergleich_entfernen && !vergleich_gehalten) continue;
+        if (e.punkt == Menuepunkt::uebung_beginnen && uebung != Uebungsmenue::beginnen) continue;
+        if (e.punkt == Menuepunkt::uebung_beenden && uebung != Uebungsmenue::beenden) continue;
         // The catalog's texts are literals, so the view ends in a null.
         if (face == Face::desktop ? e.desktop : e.web) aus.push_back({e.punkt, text(e.text, sprache).data(), e.taste});
     }
@@ -40,6 +44,8 @@ const char* menuepunkt_name(Menuepunkt punkt) {
     case Menuepunkt::bild_speichern: return "bild_speichern";
     case Menuepunkt::vergleich_festhalten: return "vergleich_festhalten";
     case Menuepunkt::vergleich_entfernen: return "vergleich_entfernen";
+    case Menuepunkt::uebung_beginnen: return "uebung_beginnen";
+    case Menuepunkt::uebung_beenden: return "uebung_beenden";
     }
     return "";
 }
