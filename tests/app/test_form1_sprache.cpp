@@ -160,7 +160,8 @@ TEST_F(Form1Englisch, MenueDialogeUndBilder) {
     waehlen("Hold as reference");
     texte.clear();
     for (QAction* a : menue()->actions()) texte << a->text();
-    EXPECT_EQ(texte.back(), QStringLiteral("Remove reference"));
+    EXPECT_EQ(texte.mid(texte.size() - 2),
+              (QStringList{QStringLiteral("Remove reference"), QStringLiteral("Start practice \u2026")}));
 }
 
 }  // namespace

@@ -119,14 +119,13 @@ const Fall FAELLE[] = {
     // A practice series: the window opens with it; the worksheet opens none.
     {"uebung", {"--uebung", "2:1234"}, true, 0, "", ""},
     {"uebung_ohne_Startwert", {"--uebung=3"}, true, 0, "", ""},
-    {"uebung_Stufe_4", {"--uebung", "4"}, false, 2, "",
-     falsch("--uebung erwartet STUFE oder STUFE:STARTWERT (Stufe 1, 2 oder 3), nicht „4“.")},
-    {"uebung_Startwert_zu_gross", {"--uebung", "1:4294967296"}, false, 2, "",
-     falsch("--uebung erwartet STUFE oder STUFE:STARTWERT (Stufe 1, 2 oder 3), nicht „1:4294967296“.")},
+    {"uebung_Stufe_4", {"--uebung", "4"}, false, 2, "", falsch("Die Stufe ist 1, 2 oder 3, nicht „4“.")},
+    {"uebung_Startwert_zu_gross", {"--uebung", "1:1000000"}, false, 2, "",
+     falsch("Der Startwert ist eine ganze Zahl von 0 bis 999999, nicht „1000000“.")},
     {"uebung_Vorzeichen", {"--uebung", "1:-3"}, false, 2, "",
-     falsch("--uebung erwartet STUFE oder STUFE:STARTWERT (Stufe 1, 2 oder 3), nicht „1:-3“.")},
+     falsch("Der Startwert ist eine ganze Zahl von 0 bis 999999, nicht „-3“.")},
     {"uebung_leerer_Startwert", {"--uebung", "1:"}, false, 2, "",
-     falsch("--uebung erwartet STUFE oder STUFE:STARTWERT (Stufe 1, 2 oder 3), nicht „1:“.")},
+     falsch("Der Startwert ist eine ganze Zahl von 0 bis 999999, nicht „“.")},
     {"blatt", {"--aufgabenblatt", "a.pdf", "l.pdf", "--stufe", "3", "--anzahl", "20", "--startwert", "0"}, false, 0,
      "", ""},
     {"blatt_ohne_Loesungen", {"--aufgabenblatt", "a.pdf"}, false, 2, "",
@@ -136,13 +135,13 @@ const Fall FAELLE[] = {
     {"blatt_kein_pdf", {"--aufgabenblatt", "a.pdf", "l.svg"}, false, 2, "",
      falsch("Das Aufgabenblatt wird als PDF geschrieben: „l.svg“ endet nicht auf .pdf.")},
     {"blatt_Anzahl_0", {"--aufgabenblatt", "a.pdf", "l.pdf", "--anzahl", "0"}, false, 2, "",
-     falsch("--anzahl erwartet eine Zahl von 1 bis 20, nicht „0“.")},
+     falsch("Die Anzahl der Aufgaben ist eine ganze Zahl von 1 bis 20, nicht „0“.")},
     {"blatt_Anzahl_21", {"--aufgabenblatt", "a.pdf", "l.pdf", "--anzahl=21"}, false, 2, "",
-     falsch("--anzahl erwartet eine Zahl von 1 bis 20, nicht „21“.")},
+     falsch("Die Anzahl der Aufgaben ist eine ganze Zahl von 1 bis 20, nicht „21“.")},
     {"blatt_Stufe_0", {"--aufgabenblatt", "a.pdf", "l.pdf", "--stufe", "0"}, false, 2, "",
-     falsch("--stufe erwartet 1, 2 oder 3, nicht „0“.")},
+     falsch("Die Stufe ist 1, 2 oder 3, nicht „0“.")},
     {"blatt_Startwert_Text", {"--aufgabenblatt", "a.pdf", "l.pdf", "--startwert", "1e3"}, false, 2, "",
-     falsch("--startwert erwartet eine Zahl von 0 bis 4294967295, nicht „1e3“.")},
+     falsch("Der Startwert ist eine ganze Zahl von 0 bis 999999, nicht „1e3“.")},
     {"stufe_ohne_blatt", {"--stufe", "2"}, false, 2, "", falsch("--stufe gilt nur zusammen mit --aufgabenblatt.")},
     {"beispiele_ohne_blatt", {"--uebung", "1", "--beispiele", "o"}, false, 2, "",
      falsch("--beispiele gilt nur zusammen mit --aufgabenblatt.")},
@@ -183,14 +182,10 @@ TEST(Kommandozeile, BeispielUndExport) {
 
 // What main needs of a series and a worksheet.
 TEST(Kommandozeile, UebungUndAufgabenblatt) {
-    Ergebnis e = lesen({"--uebung", "2:4294967295", "x.spektron"});
-    EXPECT_TRUE(e.auftrag.uebung);
-    EXPECT_EQ(e.auftrag.stufe, 2);
-    EXPECT_EQ(e.auftrag.startwert, 4294967295u);
+    Ergebnis e = lesen({"--uebung", "2:999999", "x.spektron"});
+    EXPECT_EQ(e.auftrag.uebung, (Uebungswahl{2, 999999u}));
     EXPECT_EQ(e.auftrag.beispiel, "x.spektron");
-    e = lesen({"--uebung", "3"});
-    EXPECT_EQ(e.auftrag.stufe, 3);
-    EXPECT_FALSE(e.auftrag.startwert);
+    EXPECT_EQ(lesen({"--uebung", "3"}).auftrag.uebung, (Uebungswahl{3, std::nullopt}));
     EXPECT_FALSE(lesen({}).auftrag.uebung);
 
     e = lesen({"--stufe", "2", "--aufgabenblatt", "blatt/ä.pdf", "--anzahl", "7", "lö.PDF", "--beispiele", "b ord",
@@ -199,15 +194,13 @@ TEST(Kommandozeile, UebungUndAufgabenblatt) {
     EXPECT_FALSE(e.auftrag.fenster_oeffnen);
     EXPECT_EQ(e.auftrag.blatt_aufgaben, "blatt/ä.pdf");
     EXPECT_EQ(e.auftrag.blatt_loesungen, "lö.PDF");
-    EXPECT_EQ(e.auftrag.stufe, 2);
+    EXPECT_EQ(e.auftrag.blatt, (Uebungswahl{2, 99u}));
     EXPECT_EQ(e.auftrag.anzahl, 7);
-    EXPECT_EQ(e.auftrag.startwert, 99u);
     EXPECT_EQ(e.auftrag.beispiele, "b ord");
     EXPECT_EQ(e.auftrag.beispiel, "");
     e = lesen({"--aufgabenblatt", "a.pdf", "l.pdf"});
-    EXPECT_EQ(e.auftrag.stufe, 1);
+    EXPECT_EQ(e.auftrag.blatt, (Uebungswahl{1, std::nullopt}));
     EXPECT_EQ(e.auftrag.anzahl, 5);
-    EXPECT_FALSE(e.auftrag.startwert);
     EXPECT_EQ(e.auftrag.beispiele, "");
     e = lesen({"--help", "--aufgabenblatt", "a.pdf"});
     EXPECT_FALSE(e.auftrag.aufgabenblatt) << "help answers first";
