@@ -1,7 +1,7 @@
 // The practice panel under the window: first the level, then the series as the core shows it. The
 // panel only reports its controls to the core and shows what the core answers (a.uebung); a screen
 // reader hears the core's announcements through a live region. F6 goes between the window and the
-// panel, as between the panes of one program.
+// panel, as between the panes of one program; Tab goes round within each.
 import { lage, $, json } from './lage.js';
 import { ausfuehren } from './antwort.js';
 import { tab_kette, fokus_setzen } from './fokus.js';
@@ -73,7 +73,7 @@ function bauen() {
   for (const was of ['pruefen', 'tipp', 'loesung', 'weiter']) reihe.appendChild(el.knoepfe[was] = knopf(`uebung_${was}`, melden(was)));
   el.urteil = neu('p', { id: 'uebung_urteil' });
   el.tipps = neu('ol', { id: 'uebung_tipps' });
-  el.loesung = neu('p', { id: 'uebung_loesung' });
+  el.loesung = neu('p', { id: 'uebung_loesungstext' });
   el.knoepfe.beenden = knopf('uebung_beenden', melden('beenden'));
   el.link = knopf('uebung_link', () => lage.link_kopieren?.());
   el.link.textContent = t.link;
@@ -89,7 +89,18 @@ function bauen() {
   el.panel = p;
   p.addEventListener('keydown', (ev) => {
     if (ev.key === 'Escape' && !laeuft) { ev.preventDefault(); schliessen(); }
+    if (ev.key === 'Tab' && !ev.ctrlKey && !ev.altKey && !ev.metaKey) im_kreis(ev);
   });
+}
+
+// Tab goes round the panel as round a window of its own (the desktop's panel is one); F6 leaves it.
+function im_kreis(ev) {
+  const stopps = [...el.panel.querySelectorAll('button, input, [tabindex="0"]')]
+    .filter((e) => !e.disabled && !e.closest('[hidden]') && !(e.type === 'radio' && !e.checked && e.name && el.panel.querySelector(`input[name="${e.name}"]:checked`)));
+  if (!stopps.length) return;
+  const erster = stopps[0], letzter = stopps.at(-1);
+  if (!ev.shiftKey && document.activeElement === letzter) { ev.preventDefault(); erster.focus(); }
+  else if (ev.shiftKey && document.activeElement === erster) { ev.preventDefault(); letzter.focus(); }
 }
 
 function schliessen() {
