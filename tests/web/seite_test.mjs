@@ -723,7 +723,7 @@ describe('the picture\'s context menu', () => {
     await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
     assert.equal(await menue_offen(), true);
     assert.deepEqual(await seite.$$eval('#menue button', (k) => k.filter((x) => !x.hidden).map((x) => x.textContent)),
-      ['Link kopieren', 'Bild speichern …', 'Als Vergleich festhalten']);
+      ['Link kopieren', 'Bild speichern …', 'Als Vergleich festhalten', 'Übung beginnen …']);
     await seite.keyboard.press('Escape');
     assert.equal(await menue_offen(), false);
   });

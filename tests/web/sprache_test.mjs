@@ -99,7 +99,7 @@ describe('the page\'s texts', () => {
     // the picture's menu and the save dialog
     await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
     assert.deepEqual(await seite.$$eval('#menue button', (k) => k.filter((x) => !x.hidden).map((x) => x.textContent)),
-      ['Copy link', 'Save picture \u2026', 'Hold as reference']);
+      ['Copy link', 'Save picture \u2026', 'Hold as reference', 'Start practice \u2026']);
     await seite.click('#menue_bild_speichern');
     await seite.waitForSelector('#speichern[open]', { timeout: 5000 });
     assert.equal(await seite.$eval('#speichern_titel', (e) => e.textContent), 'Save picture');
