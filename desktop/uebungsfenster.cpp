@@ -299,6 +299,11 @@ void Uebungsfenster::keyPressEvent(QKeyEvent* ereignis) {
         close();
         return;
     }
+    // Enter on a level begins, as in a dialog.
+    if ((ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) && seiten_->currentIndex() == 0) {
+        beginnen_->click();
+        return;
+    }
     QWidget::keyPressEvent(ereignis);
 }
 
