@@ -390,8 +390,6 @@ constexpr Eintrag KATALOG[] = {
     {Text::uebung_cos2, "1 - cos\u00B2", "1 - cos\u00B2"},
     {Text::uebung_unveraendert, "unver\u00E4ndert", "unchanged"},
     {Text::uebung_abgeleitet, "abgeleitet", "differentiated"},
-    {Text::uebung_positiv, "positiv", "positive"},
-    {Text::uebung_negativ, "negativ", "negative"},
     {Text::uebung_wert_fehler, "Die \u00DCbung wird als STUFE[:STARTWERT] angegeben, etwa 2:4711, nicht %1.", "A practice series is given as LEVEL[:START], such as 2:4711, not %1."},
     {Text::uebung_stufe_fehler, "Die Stufe ist 1, 2 oder 3, nicht %1.", "The level is 1, 2 or 3, not %1."},
     {Text::uebung_startwert_fehler, "Der Startwert ist eine ganze Zahl von 0 bis 999999, nicht %1.", "The start value is a whole number from 0 to 999999, not %1."},
