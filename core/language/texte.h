@@ -80,9 +80,9 @@ enum class Text {
     uebung_loesung_finden, uebung_loesung_nullstelle_rechteck, uebung_loesung_nullstelle_andere,
     uebung_loesung_wert_bei_null, uebung_loesung_winkel, uebung_loesung_db, uebung_loesung_verschiebung,
     uebung_loesung_vorhersagen, uebung_impuls_worte, uebung_und, uebung_rechteck, uebung_dreieck, uebung_cos2,
-    uebung_unveraendert, uebung_abgeleitet, uebung_positiv, uebung_negativ, uebung_wert_fehler,
-    uebung_stufe_fehler, uebung_startwert_fehler, uebung_anzahl_fehler, uebung_blatt_titel,
-    uebung_blatt_loesungen, uebung_blatt_hinweis, uebung_blatt_aufgabe, uebung_blatt_loesung,
+    uebung_unveraendert, uebung_abgeleitet, uebung_wert_fehler, uebung_stufe_fehler, uebung_startwert_fehler,
+    uebung_anzahl_fehler, uebung_blatt_titel, uebung_blatt_loesungen, uebung_blatt_hinweis,
+    uebung_blatt_aufgabe, uebung_blatt_loesung,
     // practice: the faces' level choice, the worksheets, the command line
     panel_beginnen,
     blatt_einstellungen, blatt_werte, blatt_erklaerung, blatt_beispiel, blatt_seite,

@@ -174,7 +174,7 @@ private:
     // What a selection and a button do, once the pending entry is committed.
     Antwort auswahl_ausfuehren(const std::string& control, int item);
     Antwort knopf_ausfuehren(const std::string& control);
-    // Shows a task's picture: its settings (as an example opens) and its reference; the panel.
+    // Shows a task's picture: its settings (as an example opens them) and its reference.
     Antwort bild_setzen(const Bildvorgabe& b);
     void uebung_melden(Antwort& a);  // the panel into the answer, announced once
 

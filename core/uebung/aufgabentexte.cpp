@@ -64,7 +64,7 @@ std::string impuls_in_worten(const Impuls& p, int nr, const Schreibweise& sw) {
     return text_mit(Text::uebung_impuls_worte, s,
                     {std::to_string(nr), t(form_text(p.impulsform), s),
                      t(p.abgeleitet() ? Text::uebung_abgeleitet : Text::uebung_unveraendert, s),
-                     t(p.polung == Polung::positiv ? Text::uebung_positiv : Text::uebung_negativ, s),
+                     t(p.polung == Polung::positiv ? Text::positiv : Text::negativ, s),
                      kurz(p.Uabs, sw.trenner), kurz(p.T, sw.trenner), kurz(p.dT, sw.trenner)});
 }
 

@@ -6,6 +6,7 @@
 
 #include "aufgabe.h"
 #include "aufgabentexte.h"
+#include "eingabe.h"
 #include "pruefung.h"
 #include "zahlformat.h"
 #include "zahl_lesen.h"
@@ -38,6 +39,16 @@ void werte_pruefen(const Einstellungen& e, const std::string& wo) {
         EXPECT_TRUE(einer_von(p.T, {"0.5", "1", "2", "4", "8"})) << wo;
         EXPECT_TRUE(halbe_schritte(p.dT)) << wo;
         if (p.impulsform == Impulsform::rechteck) EXPECT_FALSE(p.abgeleitet()) << wo;
+        // Typing the short text the task's words use gives the very same value in the edit.
+        const struct {
+            Impulsgroesse g;
+            Extended x;
+        } werte[] = {{Impulsgroesse::scheitelwert, p.Uabs}, {Impulsgroesse::breite, p.T}, {Impulsgroesse::verschiebung, p.dT}};
+        for (const auto& w : werte) {
+            const Eingabewert ew = eingabe_lesen(eingabefeld(k, w.g), kurz(w.x, ','), Schreibweise(Sprache::de, ','));
+            EXPECT_EQ(ew.fehler, Eingabewert::Fehler::keiner) << wo;
+            EXPECT_EQ(ew.wert, w.x) << wo << " " << kurz(w.x);
+        }
     }
 }
 

@@ -65,5 +65,5 @@ std::uint64_t digest() {
 
 // Recorded natively (x87 extended); a change of the generator or of its texts changes it on purpose.
 TEST(Gleichheit, DieReihenSindUeberallDieselben) {
-    EXPECT_EQ(digest(), 0x557cc418743ec57dull);
+    EXPECT_EQ(digest(), 0xd7049f51aec06159ull);
 }
