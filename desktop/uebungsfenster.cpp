@@ -52,7 +52,6 @@ Uebungsfenster::Uebungsfenster(QWidget* hauptfenster, Sprache sprache, Uebungsha
     zugang_anmelden();
     setObjectName(QStringLiteral("Uebung"));
     setFont(ImageCanvas::window_font());
-    setAttribute(Qt::WA_DeleteOnClose, false);
     auto* rahmen = new QVBoxLayout(this);
     seiten_ = new QStackedWidget(this);
     rahmen->addWidget(seiten_);

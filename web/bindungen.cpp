@@ -13,7 +13,6 @@
 #include "bildmenue.h"
 #include "bildbereich.h"
 #include "json_text.h"
-#include "link_adresse.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
 #include "seitenbildschirm.h"
