@@ -165,8 +165,7 @@ class Leser:
         def pruefen():
             try:
                 zustand["ok"] = bis()
-            except Exception as e:
-                if os.environ.get("UEBUNG_DEBUG"): print("predicate:", repr(e))
+            except Exception:  # a node gone meanwhile: asked again at the next turn
                 zustand["ok"] = False
             if zustand["ok"] or time.monotonic() > ende:
                 self.pyatspi.Registry.stop()
@@ -292,8 +291,6 @@ def die_reihe(leser, s, spalten):
             urteil = leser.ansage_nach(lambda: s.key("space"), "task %d: Lösung zeigen" % nummer)
             if leser.bild() == bild:
                 fehler.append("task %d: the solution did not change the picture" % nummer)
-        if os.environ.get("UEBUNG_DEBUG"):
-            print("task", nummer, art, repr(urteil))
         if not any(normal(urteil) in normal(n) or normal(n) in normal(urteil) for r, n in leser.gezeigt("label") if n):
             fehler.append("task %d: the announcement %r is not in the panel" % (nummer, urteil))
         leser.tab_zu("push button", "Weiter")
