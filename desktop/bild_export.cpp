@@ -31,8 +31,11 @@ void vektorbild(QPainter& p, const Einstellungen& e, const Einstellungen* vergle
     canvas.finish();
 }
 
+// The picture's size in points, before it is rounded to a page's whole points.
+QSizeF bild_punkte() { return QSizeF(BILDBEREICH.breite, BILDBEREICH.hoehe) * 72.0 / PIXEL_JE_ZOLL; }
+
+// The picture alone: the texts the redraw gives to controls have nowhere to go.
 QByteArray pdf_daten(const Einstellungen& e, const Einstellungen* vergleich, const Schreibweise& sw) {
-    const Bildbereich& b = BILDBEREICH;
     QByteArray daten;
     QBuffer puffer(&daten);
     puffer.open(QIODevice::WriteOnly);
@@ -41,13 +44,9 @@ QByteArray pdf_daten(const Einstellungen& e, const Einstellungen* vergleich, con
         pdf.setResolution(qRound(PIXEL_JE_ZOLL));
         pdf.setCreator(QStringLiteral("SPEKTRON"));
         pdf.setTitle(QStringLiteral("SPEKTRON"));
-        // A page measures whole points: the picture is stretched to fill it, by less than a thousandth.
-        const QSizeF punkte = QSizeF(b.breite, b.hoehe) * 72.0 / PIXEL_JE_ZOLL;
-        const QPageSize seite(punkte, QPageSize::Point, QString(), QPageSize::ExactMatch);
-        pdf.setPageLayout(QPageLayout(seite, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        pdf.setPageLayout(QPageLayout(bild_seite(), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         QPainter p(&pdf);
-        p.scale(seite.sizePoints().width() / punkte.width(), seite.sizePoints().height() / punkte.height());
-        vektorbild(p, e, vergleich, sw);
+        pdf_bild_malen(p, [&](Canvas& c) { neu_zeichnen(e, c, vergleich, nullptr, sw); });
     }
     return daten;
 }
@@ -64,6 +63,23 @@ bool bild_drucken(QPrinter& drucker, const Einstellungen& e, const Einstellungen
     p.scale(massstab, massstab);
     vektorbild(p, e, vergleich, sw);
     return p.end();
+}
+
+QPageSize bild_seite() { return QPageSize(bild_punkte(), QPageSize::Point, QString(), QPageSize::ExactMatch); }
+
+void pdf_bild_malen(QPainter& p, const std::function<void(Canvas&)>& zeichnen) {
+    const Bildbereich& b = BILDBEREICH;
+    // A page measures whole points: the picture is stretched to fill it, by less than a thousandth.
+    const QSizeF punkte = bild_punkte();
+    const QSizeF seite = bild_seite().sizePoints();
+    p.save();
+    p.scale(seite.width() / punkte.width(), seite.height() / punkte.height());
+    p.translate(-b.x, -b.y);
+    p.setClipRect(QRect(b.x, b.y, b.breite, b.hoehe));
+    VectorCanvas canvas(p);
+    zeichnen(canvas);
+    canvas.finish();
+    p.restore();
 }
 
 QByteArray png_daten(const QImage& bild) {

@@ -1,7 +1,12 @@
 #pragma once
 #include <QByteArray>
 #include <QImage>
+#include <QPainter>
+#include <QPageSize>
 #include <QString>
+#include <functional>
+
+#include "canvas.h"
 
 #include "bildformate.h"
 #include "einstellungen.h"
@@ -30,3 +35,10 @@ bool bild_drucken(QPrinter& drucker, const Einstellungen& e, const Einstellungen
 
 // An image as PNG file contents (keeps its device-pixel ratio as the file's resolution).
 QByteArray png_daten(const QImage& bild);
+
+// The page of a PDF picture: the picture's part of the client area at 96 dots per inch, in whole points.
+QPageSize bild_seite();
+// Paints the picture that `zeichnen` draws as the PDF export does, with its top-left corner at the
+// painter's origin (a device at 96 dots per inch; the same stretch to whole points, the same clip),
+// so that a picture placed on a larger page at a whole number of pixels matches the exported one.
+void pdf_bild_malen(QPainter& p, const std::function<void(Canvas&)>& zeichnen);

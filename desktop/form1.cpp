@@ -42,6 +42,7 @@ TForm1::TForm1(MessageBoxes& boxen, const ScreenFacts& bildschirm, QWidget* elte
     beispiel_anbinden();
     tasten_anbinden();
     verlauf_anbinden();
+    uebung_anbinden();
     qApp->installEventFilter(this);
     create_form();
 }

@@ -12,6 +12,7 @@
 #include "steuerung.h"
 
 class Bildflaeche;
+class Uebungsfenster;
 class QKeyEvent;
 class QPainter;
 class QTimer;
@@ -62,6 +63,10 @@ public:
     // Ctrl+P, F1 and the picture's menu).
     void set_druckwahl(Druckwahl& wahl) { druckwahl_ = &wahl; }
     bool bild_drucken();
+    // form1_uebung.cpp: the practice series in its panel beside the window.
+    void uebung_stufe_fragen();                     // "Übung beginnen …": the panel asks for the level
+    void uebung_beginnen(const Uebungswahl& wahl);  // a series of that level (no start value: a new one)
+    Uebungsfenster* uebung_panel() const { return uebung_; }
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -113,6 +118,10 @@ private:
     // form1_verlauf.cpp
     void verlauf_anbinden();
     void menue_ausfuehren(Menuepunkt punkt);  // the entries of going back and forth, printing, help
+    // form1_uebung.cpp
+    Uebungsfenster& uebungsfenster();
+    void uebung_anbinden();
+    void uebung_zeigen(const Uebungsanzeige& anzeige);
 
     // form1_zeiger.cpp: the values under the pointer
     void zeiger_setzen(const QPoint& punkt);
@@ -156,4 +165,5 @@ private:
     QString beispiel_pfad_;       // the example last opened or saved, for the dialogs' suggestions
     QtDruckwahl qt_druckwahl_;
     Druckwahl* druckwahl_ = &qt_druckwahl_;
+    Uebungsfenster* uebung_ = nullptr;  // the practice panel, made when first asked for
 };

@@ -118,6 +118,8 @@ void TForm1::bildmenue_zeigen(const QPoint& ort) {
         case Menuepunkt::bild_speichern: tun = [this] { bild_speichern_waehlen(); }; break;
         case Menuepunkt::vergleich_festhalten: tun = [this] { ausfuehren(steuerung_.vergleich_festhalten()); }; break;
         case Menuepunkt::vergleich_entfernen: tun = [this] { ausfuehren(steuerung_.vergleich_entfernen()); }; break;
+        case Menuepunkt::uebung_beginnen: tun = [this] { uebung_stufe_fragen(); }; break;
+        case Menuepunkt::uebung_beenden: tun = [this] { ausfuehren(steuerung_.uebung_knopf(Uebungsknopf::beenden)); }; break;
         case Menuepunkt::link_kopieren: continue;  // the page's only
         case Menuepunkt::rueckgaengig:
         case Menuepunkt::wiederholen:

@@ -83,6 +83,7 @@ void TForm1::ausfuehren(const Antwort& a) {
         if (window()->focusWidget() != feld) feld->fokus_weiter(false);
     }
     for (int i = 0; i < a.redraws; ++i) neu_zeichnen();
+    if (a.uebung) uebung_zeigen(*a.uebung);
     if (a.beenden) close();
 }
 

@@ -42,8 +42,15 @@ struct Optionen {
           version({"v", "version"}, qtext(Text::hilfe_version, sp)),
           bild_export("export", QString::fromStdString(text_mit(Text::hilfe_export, sp, {bildendungen_text(sp)})),
                       qtext(Text::hilfe_bild, sp)),
-          sprache("sprache", qtext(Text::hilfe_sprache, sp), qtext(Text::hilfe_sprache_wert, sp)) {}
+          sprache("sprache", qtext(Text::hilfe_sprache, sp), qtext(Text::hilfe_sprache_wert, sp)),
+          uebung("uebung", qtext(Text::hilfe_uebung, sp), qtext(Text::hilfe_uebung_wert, sp)),
+          aufgabenblatt("aufgabenblatt", qtext(Text::hilfe_aufgabenblatt, sp), qtext(Text::hilfe_aufgaben_pdf, sp)),
+          stufe("stufe", qtext(Text::hilfe_stufe, sp), qtext(Text::hilfe_zahl, sp)),
+          anzahl("anzahl", qtext(Text::hilfe_anzahl, sp), qtext(Text::hilfe_zahl, sp)),
+          startwert("startwert", qtext(Text::hilfe_startwert, sp), qtext(Text::hilfe_zahl, sp)),
+          beispiele("beispiele", qtext(Text::hilfe_beispiele, sp), qtext(Text::hilfe_ordner, sp)) {}
     QCommandLineOption hilfe, version, bild_export, sprache;
+    QCommandLineOption uebung, aufgabenblatt, stufe, anzahl, startwert, beispiele;
 };
 
 void optionen_anmelden(QCommandLineParser& parser, const Optionen& optionen, Sprache sp) {
@@ -54,6 +61,9 @@ void optionen_anmelden(QCommandLineParser& parser, const Optionen& optionen, Spr
     parser.addOption(optionen.version);
     parser.addOption(optionen.bild_export);
     parser.addOption(optionen.sprache);
+    for (const QCommandLineOption* o : {&optionen.uebung, &optionen.aufgabenblatt, &optionen.stufe, &optionen.anzahl,
+                                        &optionen.startwert, &optionen.beispiele})
+        parser.addOption(*o);
     parser.addPositionalArgument(qtext(Text::hilfe_beispiel_name, sp), qtext(Text::hilfe_beispiel, sp),
                                  qtext(Text::hilfe_beispiel_aufruf, sp));
     for (const QtOption& qt : qt_optionen) {
@@ -64,13 +74,49 @@ void optionen_anmelden(QCommandLineParser& parser, const Optionen& optionen, Spr
     }
 }
 
+// --uebung, and the worksheet's --stufe, --anzahl, --startwert, --beispiele: the core reads the values
+// (by the same rules as the page's link); the worksheet's own options only beside --aufgabenblatt.
+QString uebung_fuellen(const QCommandLineParser& parser, const Optionen& optionen, Startauftrag& auftrag, Sprache sp) {
+    const bool blatt = parser.isSet(optionen.aufgabenblatt);
+    for (const QCommandLineOption* o : {&optionen.stufe, &optionen.anzahl, &optionen.startwert, &optionen.beispiele})
+        if (parser.isSet(*o) && !blatt) return qtext(Text::aufruf_nur_mit_blatt, sp).arg(o->names().front());
+    if (parser.isSet(optionen.uebung)) {
+        const Uebungswahl_gelesen w = uebung_wert_lesen(parser.value(optionen.uebung).toStdString(), sp);
+        if (!w.wahl) return QString::fromStdString(w.fehlertext);
+        auftrag.uebung = w.wahl;
+    }
+    if (!blatt) return {};
+    const auto zahl = [&](const QCommandLineOption& o, Zahl_gelesen (*lesen)(std::string_view, Sprache),
+                          const auto& setzen) -> QString {
+        if (!parser.isSet(o)) return {};
+        const Zahl_gelesen z = lesen(parser.value(o).toStdString(), sp);
+        if (!z.wert) return QString::fromStdString(z.fehlertext);
+        setzen(*z.wert);
+        return {};
+    };
+    QString f = zahl(optionen.stufe, stufe_lesen, [&](int w) { auftrag.blatt.stufe = w; });
+    if (f.isEmpty()) f = zahl(optionen.anzahl, anzahl_lesen, [&](int w) { auftrag.anzahl = w; });
+    if (f.isEmpty())
+        f = zahl(optionen.startwert, startwert_lesen, [&](int w) { auftrag.blatt.startwert = static_cast<std::uint32_t>(w); });
+    auftrag.beispiele = parser.value(optionen.beispiele).toStdString();
+    return f;
+}
+
 // After a successful parse: what the options ask for. Returns the error text of a wrong call,
 // or an empty text.
 QString auftrag_fuellen(const QCommandLineParser& parser, const Optionen& optionen, Startauftrag& auftrag,
                         std::ostream& aus, Sprache sp) {
-    const QStringList argumente = parser.positionalArguments();
-    if (argumente.size() > 1) return qtext(Text::aufruf_argument, sp).arg(argumente[1]);
+    QStringList argumente = parser.positionalArguments();
+    // The worksheet's second file is the argument after it; it takes no example.
+    const bool blatt = parser.isSet(optionen.aufgabenblatt);
+    if (blatt && !parser.isSet(optionen.hilfe) && !parser.isSet(optionen.version)) {
+        if (argumente.isEmpty()) return qtext(Text::aufruf_loesungen_fehlt, sp);
+        auftrag.blatt_loesungen = argumente.takeFirst().toStdString();
+    }
+    if (argumente.size() > 1 || (blatt && !argumente.isEmpty()))
+        return qtext(Text::aufruf_argument, sp).arg(argumente[blatt ? 0 : 1]);
     if (!argumente.isEmpty()) auftrag.beispiel = argumente.front().toStdString();
+    if (const QString f = uebung_fuellen(parser, optionen, auftrag, sp); !f.isEmpty()) return f;
     if (parser.isSet(optionen.sprache)) {
         const QString sprache = parser.value(optionen.sprache);
         if (sprache != QLatin1String("de") && sprache != QLatin1String("en"))
@@ -82,6 +128,13 @@ QString auftrag_fuellen(const QCommandLineParser& parser, const Optionen& option
         auftrag.fenster_oeffnen = false;
     } else if (parser.isSet(optionen.version)) {
         aus << "spektron " << programmversion() << '\n';
+        auftrag.fenster_oeffnen = false;
+    } else if (blatt) {
+        auftrag.blatt_aufgaben = parser.value(optionen.aufgabenblatt).toStdString();
+        for (const std::string* pdf : {&auftrag.blatt_aufgaben, &auftrag.blatt_loesungen})
+            if (bildformat_fuer(*pdf) != Bildformat::pdf)
+                return qtext(Text::aufruf_keine_pdf, sp).arg(QString::fromStdString(*pdf));
+        auftrag.aufgabenblatt = true;
         auftrag.fenster_oeffnen = false;
     } else if (parser.isSet(optionen.bild_export)) {
         auftrag.export_ziel = parser.value(optionen.bild_export).toStdString();

@@ -8,9 +8,11 @@
 // and its reading in `auftrag_fuellen`; a positional argument likewise (the check "Unerwartetes
 // Argument" is in `auftrag_fuellen`). --help lists it from then on.
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "sprache.h"
+#include "uebung_wert.h"
 
 // What main does once the command line is read.
 struct Startauftrag {
@@ -20,6 +22,14 @@ struct Startauftrag {
     bool exportieren = false;     // --export: write the picture to export_ziel instead of opening the window
     std::string export_ziel;
     std::string sprache;          // --sprache: "de" or "en"; empty: the environment's language
+    // --uebung STUFE[:STARTWERT]: the window opens with that series running.
+    std::optional<Uebungswahl> uebung;
+    // --aufgabenblatt AUFGABEN.pdf LOESUNGEN.pdf: the worksheet and its answer key, no window.
+    bool aufgabenblatt = false;
+    std::string blatt_aufgaben, blatt_loesungen;
+    Uebungswahl blatt;            // --stufe, --startwert (none: main draws one)
+    int anzahl = 5;               // --anzahl
+    std::string beispiele;        // --beispiele: the folder for each solution's example file; empty: none
 };
 
 // Exit status of a wrong call (unknown option, missing value, unexpected argument).

@@ -1,13 +1,15 @@
 // Program entry: the command line, the toolkit, the main window, the message loop until the window
-// closes; or, with --export, the picture as a file without any window.
+// closes; or, with --export and --aufgabenblatt, the picture or the worksheet as files without any window.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <iostream>
 #include <string>
 
+#include "blatt_befehl.h"
 #include "export_befehl.h"
 #include "form1.h"
 #include "kommandozeile.h"
@@ -45,11 +47,27 @@ int exportieren(int argc, char** argv, const Startauftrag& auftrag) {
     return bild_exportieren(QString::fromStdString(auftrag.export_ziel), QString::fromStdString(auftrag.beispiel),
                             sprache_des_aufrufs(auftrag), trenner_des_systems());
 }
+// spektron --aufgabenblatt aufgaben.pdf loesungen.pdf [...]: no display needed either.
+int aufgabenblatt(int argc, char** argv, const Startauftrag& auftrag) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(nur_ernste_meldungen);
+    QGuiApplication app(argc, argv);
+    Blattauftrag blatt;
+    blatt.aufgaben = QString::fromStdString(auftrag.blatt_aufgaben);
+    blatt.loesungen = QString::fromStdString(auftrag.blatt_loesungen);
+    blatt.beispiele = QString::fromStdString(auftrag.beispiele);
+    blatt.stufe = auftrag.blatt.stufe;
+    blatt.anzahl = auftrag.anzahl;
+    // Without a start value a new one; the sheet names it, so the same sheet can be written again.
+    blatt.startwert = auftrag.blatt.startwert ? *auftrag.blatt.startwert : startwert_aus(std::random_device{}());
+    return aufgabenblatt_schreiben(blatt, sprache_des_aufrufs(auftrag), trenner_des_systems());
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     const Startauftrag auftrag = kommandozeile_lesen(argc, argv, std::cout, std::cerr, umgebungssprache());
     if (auftrag.exportieren) return exportieren(argc, argv, auftrag);
+    if (auftrag.aufgabenblatt) return aufgabenblatt(argc, argv, auftrag);
     if (!auftrag.fenster_oeffnen) return auftrag.exit_status;
 
     QApplication app(argc, argv);
@@ -60,5 +78,7 @@ int main(int argc, char** argv) {
     boxen.set_parent(&Form1);
     // spektron beispiel.spektron: the example, once the window stands
     if (!auftrag.beispiel.empty()) Form1.beispiel_datei_oeffnen(QString::fromStdString(auftrag.beispiel));
+    // spektron --uebung 2:4711: the series, over the example if one was given
+    if (auftrag.uebung) Form1.uebung_beginnen(*auftrag.uebung);
     return app.exec();
 }

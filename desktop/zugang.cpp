@@ -11,6 +11,12 @@ public:
     explicit BildZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
 };
 
+// An announcement: a notification named by its text.
+class AnsageZugang : public QAccessibleWidget {
+public:
+    explicit AnsageZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Notification) {}
+};
+
 // A list: its name is the accessible name the control table gives it, its value the item it shows;
 // its one child is the list of items, as with Qt's own interface.
 class ListeZugang : public QAccessibleWidget {
@@ -42,6 +48,7 @@ public:
 QAccessibleInterface* zugang_fuer(const QString& klasse, QObject* objekt) {
     if (!objekt || !objekt->isWidgetType()) return nullptr;
     if (klasse == QLatin1String("Bildflaeche")) return new BildZugang(static_cast<QWidget*>(objekt));
+    if (klasse == QLatin1String("Ansage")) return new AnsageZugang(static_cast<QWidget*>(objekt));
     if (klasse == QLatin1String("Liste")) return new ListeZugang(static_cast<QComboBox*>(objekt));
     return nullptr;
 }

@@ -13,5 +13,14 @@ public:
     explicit Liste(QWidget* eltern) : QComboBox(eltern) {}
 };
 
+// What a screen reader is told on its own, without the focus going there: readers speak a
+// notification when it appears, so the practice panel shows it anew for every announcement. It draws
+// nothing.
+class Ansage : public QWidget {
+    Q_OBJECT
+public:
+    explicit Ansage(QWidget* eltern) : QWidget(eltern) { setFocusPolicy(Qt::NoFocus); }
+};
+
 // Puts our interfaces in place (once; later calls do nothing).
 void zugang_anmelden();

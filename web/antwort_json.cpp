@@ -7,6 +7,7 @@
 #include "json_text.h"
 #include "steuerelemente.h"
 #include "texte.h"
+#include "uebung_json.h"
 
 namespace {
 const char* fokus_name(Fokus f) {
@@ -77,6 +78,7 @@ std::string als_json(const Antwort& a, Sprache sprache) {
     aus += a.beenden ? "true" : "false";
     aus += ",\"zieht\":";
     aus += a.zieht ? "true" : "false";
+    if (a.uebung) aus += ",\"uebung\":" + uebung_json(*a.uebung);  // only when the practice panel changed
     return aus + "}";
 }
 
@@ -84,7 +86,10 @@ std::string seitentexte_json(Sprache sprache) {
     const auto wort = [sprache](Text t) { return json_text(std::string(text(t, sprache))); };
     std::string aus = "{\"menue\":";
     // Every entry the page may offer; menuepunkte() says which of them are offered now.
-    aus += liste(bildmenue(Face::web, true, sprache), [](const Menueeintrag& e) {
+    std::vector<Menueeintrag> eintraege = bildmenue(Face::web, true, sprache, Uebungsmenue::beginnen);
+    for (const Menueeintrag& e : bildmenue(Face::web, true, sprache, Uebungsmenue::beenden))
+        if (e.punkt == Menuepunkt::uebung_beenden) eintraege.push_back(e);
+    aus += liste(eintraege, [](const Menueeintrag& e) {
         return "{\"punkt\":" + json_text(menuepunkt_name(e.punkt)) + ",\"text\":" + json_text(e.text) + "}";
     });
     aus += ",\"bild_speichern\":{\"titel\":" + json_text(std::string(text(Text::dialog_bild_speichern, sprache)));

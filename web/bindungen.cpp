@@ -16,11 +16,11 @@
 #include "bildbereich.h"
 #include "bildformate.h"
 #include "json_text.h"
-#include "link_adresse.h"
 #include "neu_zeichnen.h"
 #include "recording_canvas.h"
 #include "seite_passen_json.h"
 #include "seitenbildschirm.h"
+#include "seitensteuerung.h"
 #include "steuerung.h"
 #include "tasten.h"
 #include "texte.h"
@@ -106,9 +106,8 @@ std::string link_json(const std::string& inhalt) {
 }
 // The current settings as an example's text, and as the link to them from the page's address.
 std::string beispiel_text_json() { return steuerung.beispiel_text(); }
-std::string link_adresse_json(const std::string& seitenadresse) {
-    return link_adresse(seitenadresse, steuerung.beispiel_text());
-}
+// While a series runs, the link to the same series.
+std::string link_adresse_json(const std::string& seitenadresse) { return steuerung.link(seitenadresse); }
 
 // Values under the pointer at picture point (x, y), from the last picture: marker, label, colours.
 Zeigeranzeige gezeigter_zeiger;
@@ -185,7 +184,9 @@ std::string ziehen_abbrechen_json() { return antwort_json(steuerung.ziehen_abbre
 // `bild_in_ablage`: the browser's clipboard takes a picture.
 std::string menuepunkte_json(bool bild_in_ablage) {
     std::string aus = "[";
-    for (const Menueeintrag& e : bildmenue(Face::web, steuerung.vergleich().has_value(), steuerung.sprache(), bild_in_ablage)) {
+    Menuelage lage = steuerung.menuelage();
+    lage.bild_in_ablage = bild_in_ablage;
+    for (const Menueeintrag& e : bildmenue(Face::web, lage)) {
         if (aus.size() > 1) aus += ',';
         aus += json_text(menuepunkt_name(e.punkt));
     }
@@ -251,6 +252,11 @@ std::string sprache_setzen(const std::string& tag) {
 std::string seitentexte() { return seitentexte_json(steuerung.sprache()); }
 std::string tabelle() { return tabelle_json(steuerung.sprache()); }
 
+}  // namespace
+
+Steuerung& seitensteuerung() { return steuerung; }
+
+namespace {
 // A view of the last picture's integers (valid until the next redraw or memory growth).
 emscripten::val ops() { return emscripten::val(emscripten::typed_memory_view(letzte.ops.size(), letzte.ops.data())); }
 

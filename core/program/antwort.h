@@ -1,10 +1,12 @@
 #pragma once
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "farbe.h"
 #include "oberflaeche.h"
+#include "uebung.h"
 
 // The answer of the core to one user action: what a face must show, in the order of the fields.
 
@@ -57,6 +59,7 @@ struct Antwort {
     int redraws = 0;                          // 7. how many times the whole picture is redrawn
     bool beenden = false;                     // 8. the program ends (the window closes)
     bool zieht = false;                       // 9. the press began a drag (the answer of ziehen_beginnen)
+    std::optional<Uebungsanzeige> uebung;     // 10. the practice panel's new state (none: as it was)
 };
 
 // `dann` carried out after `a`, as one answer: its lists after a's, its focus step when it has one,
@@ -77,4 +80,5 @@ inline void anhaengen(Antwort& a, Antwort dann) {
     a.redraws += dann.redraws;
     a.beenden = a.beenden || dann.beenden;
     a.zieht = a.zieht || dann.zieht;
+    if (dann.uebung) a.uebung = std::move(dann.uebung);
 }

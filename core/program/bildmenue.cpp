@@ -23,6 +23,8 @@ constexpr Eintrag EINTRAEGE[] = {
     {Menuepunkt::standardwerte, Text::menue_standardwerte, Kurzbefehl::keiner, true, true},
     {Menuepunkt::drucken, Text::menue_drucken, Kurzbefehl::drucken, true, false},
     {Menuepunkt::hilfe, Text::menue_hilfe, Kurzbefehl::hilfe, true, true},
+    {Menuepunkt::uebung_beginnen, Text::menue_uebung_beginnen, Kurzbefehl::keiner, true, true},
+    {Menuepunkt::uebung_beenden, Text::menue_uebung_beenden, Kurzbefehl::keiner, true, true},
 };
 }  // namespace
 
@@ -31,6 +33,8 @@ std::vector<Menueeintrag> bildmenue(Face face, const Menuelage& lage, Sprache sp
     for (const Eintrag& e : EINTRAEGE) {
         if (e.punkt == Menuepunkt::vergleich_entfernen && !lage.vergleich_gehalten) continue;
         if (e.punkt == Menuepunkt::bild_kopieren && !lage.bild_in_ablage) continue;
+        if (e.punkt == Menuepunkt::uebung_beginnen && lage.uebung != Uebungsmenue::beginnen) continue;
+        if (e.punkt == Menuepunkt::uebung_beenden && lage.uebung != Uebungsmenue::beenden) continue;
         const bool aktiv = e.punkt == Menuepunkt::rueckgaengig  ? lage.rueckgaengig
                            : e.punkt == Menuepunkt::wiederholen ? lage.wiederholen
                                                                 : true;
@@ -42,6 +46,10 @@ std::vector<Menueeintrag> bildmenue(Face face, const Menuelage& lage, Sprache sp
 
 std::vector<Menueeintrag> bildmenue(Face face, bool vergleich_gehalten, Sprache sprache, bool bild_in_ablage) {
     return bildmenue(face, Menuelage{.vergleich_gehalten = vergleich_gehalten, .bild_in_ablage = bild_in_ablage}, sprache);
+}
+
+std::vector<Menueeintrag> bildmenue(Face face, bool vergleich_gehalten, Sprache sprache, Uebungsmenue uebung) {
+    return bildmenue(face, Menuelage{.vergleich_gehalten = vergleich_gehalten, .uebung = uebung}, sprache);
 }
 
 const char* menuepunkt_name(Menuepunkt punkt) {
@@ -58,6 +66,8 @@ const char* menuepunkt_name(Menuepunkt punkt) {
     case Menuepunkt::standardwerte: return "standardwerte";
     case Menuepunkt::drucken: return "drucken";
     case Menuepunkt::hilfe: return "hilfe";
+    case Menuepunkt::uebung_beginnen: return "uebung_beginnen";
+    case Menuepunkt::uebung_beenden: return "uebung_beenden";
     }
     return "";
 }

@@ -20,6 +20,8 @@ enum class Menuepunkt {
     standardwerte,
     drucken,
     hilfe,
+    uebung_beginnen,  // "Übung beginnen …": the face asks for the level (stufenname) and starts a series
+    uebung_beenden,   // "Übung beenden", while a series runs
 };
 
 // The system's standard key the entry shows (the face maps it to its toolkit's key).
@@ -34,12 +36,18 @@ struct Menueeintrag {
     bool aktiv = true;  // offered but not possible now (nothing to undo or redo): shown disabled
 };
 
-// What the entries offered depend on: a held reference, and steps to undo or redo.
+// Which practice entry the menu offers: none (a face without a practice panel), "Übung beginnen …" or,
+// while a series runs, "Übung beenden"; last in the menu.
+enum class Uebungsmenue { keins, beginnen, beenden };
+
+// What the entries offered depend on: a held reference, steps to undo or redo, the face's clipboard, a
+// series.
 struct Menuelage {
     bool vergleich_gehalten = false;
     bool rueckgaengig = true;
     bool wiederholen = true;
     bool bild_in_ablage = true;  // the face's clipboard takes a picture
+    Uebungsmenue uebung = Uebungsmenue::keins;
 };
 
 // "Vergleich entfernen" only while a reference is held; "Bild kopieren" only where the face's clipboard
@@ -47,6 +55,7 @@ struct Menuelage {
 std::vector<Menueeintrag> bildmenue(Face face, const Menuelage& lage, Sprache sprache = Sprache::de);
 std::vector<Menueeintrag> bildmenue(Face face, bool vergleich_gehalten = false, Sprache sprache = Sprache::de,
                                     bool bild_in_ablage = true);
+std::vector<Menueeintrag> bildmenue(Face face, bool vergleich_gehalten, Sprache sprache, Uebungsmenue uebung);
 
 // The entry's name for the page's bindings and elements ("link_kopieren", ...).
 const char* menuepunkt_name(Menuepunkt punkt);

@@ -25,3 +25,20 @@ std::string link_adresse(std::string_view seitenadresse, std::string_view beispi
     }
     return aus;
 }
+
+namespace {
+constexpr std::string_view UEBUNG_SCHLUESSEL = "uebung=";
+}
+
+std::string uebung_link_adresse(std::string_view seitenadresse, const Uebungswahl& wahl) {
+    std::string aus(seitenadresse.substr(0, seitenadresse.find('#')));
+    aus += '#';
+    aus += UEBUNG_SCHLUESSEL;
+    aus += uebung_wert(wahl);  // digits and a colon only: nothing to escape
+    return aus;
+}
+
+std::optional<std::string> uebung_im_link(std::string_view nach_raute) {
+    if (nach_raute.substr(0, UEBUNG_SCHLUESSEL.size()) != UEBUNG_SCHLUESSEL) return std::nullopt;
+    return std::string(nach_raute.substr(UEBUNG_SCHLUESSEL.size()));
+}

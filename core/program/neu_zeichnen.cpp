@@ -35,15 +35,17 @@ std::vector<Textaenderung> begleittexte(const Einstellungen& e, const Schreibwei
 }
 
 Bild neu_zeichnen(const Einstellungen& e, Canvas& c, const Einstellungen* vergleich, const Zeitachsen* fest,
-                  const Schreibweise& sw) {
+                  const Schreibweise& sw, bool nur_spektrum) {
     Bild bild;
-    neu_zeichnen(e, c, bild, vergleich, fest, sw);
+    neu_zeichnen(e, c, bild, vergleich, fest, sw, nur_spektrum);
     return bild;
 }
 
 void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellungen* vergleich,
-                  const Zeitachsen* fest, const Schreibweise& sw) {
+                  const Zeitachsen* fest, const Schreibweise& sw, bool nur_spektrum) {
     const Sprache sprache = sw.sprache;
+    // A reference shown in the spectrum alone leaves the time diagram to the settings.
+    const Einstellungen* zeitvergleich = nur_spektrum ? nullptr : vergleich;
     // Only the storage of the samples stays; all the rest starts as a fresh Bild's.
     Zeitdiagramm zeit;
     for (int k = 0; k < 3; ++k) zeit.u_werte[k] = std::move(bild.zeit.u_werte[k]);
@@ -63,7 +65,7 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellu
 
     zeitrahmen_zeichnen(c, z);
     zeitbereich_bestimmen(z, bild.zeit);
-    if (vergleich) zeitbereich_vereinen(*vergleich, bild.zeit);
+    if (zeitvergleich) zeitbereich_vereinen(*zeitvergleich, bild.zeit);
     if (fest) {
         bild.zeit.t_min = fest->t_min;
         bild.zeit.t_max = fest->t_max;
@@ -82,7 +84,7 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellu
 
     c.text_out(z.zeitfunktion == Zeitfunktion::uges ? 410 : 460, 295, std::string(text(SPEKTRUM_UNTERSCHRIFT[i], sprache)));
 
-    zeitfunktion_zeichnen(c, z, bild.zeit, vergleich, fest);
+    zeitfunktion_zeichnen(c, z, bild.zeit, zeitvergleich, fest);
 
     const std::string zeit_unterschrift(text(ZEIT_UNTERSCHRIFT[i], sprache));
     c.text_out(260, 35, zeit_unterschrift);
@@ -92,7 +94,8 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellu
     spektrum_zeichnen(c, z, bild.spektrum, vergleich, sw);
     if (vergleich) {
         c.set_font_color(farben.vergleich);
-        c.text_out(VERGLEICH_X, VERGLEICH_Y, std::string(text(Text::vergleich_unterschrift, sprache)));
+        c.text_out(VERGLEICH_X, VERGLEICH_Y,
+                   std::string(text(nur_spektrum ? Text::uebung_vergleich_unterschrift : Text::vergleich_unterschrift, sprache)));
         c.set_font_color(farben.text);
     }
     bild.text = bild_beschreiben(z, bild.zeit, bild.spektrum, zeit_unterschrift, formeln, sw);

@@ -27,10 +27,12 @@ std::vector<Textaenderung> begleittexte(const Einstellungen& e, const Schreibwei
 // ones, in ranges that cover both, and a caption names their colour; without one the picture is the
 // settings' alone. With `fest` (while a pulse is dragged) the time diagram keeps those scales.
 // `sw`: the language of the picture's captions, titles and text, and the separator of its numbers.
+// `nur_spektrum`: the reference is drawn in the spectrum diagrams alone, with a caption of its own
+// (the time diagram and its range are the settings' alone).
 Bild neu_zeichnen(const Einstellungen& e, Canvas& c, const Einstellungen* vergleich = nullptr,
-                  const Zeitachsen* fest = nullptr, const Schreibweise& sw = {});
+                  const Zeitachsen* fest = nullptr, const Schreibweise& sw = {}, bool nur_spektrum = false);
 // The same into `bild`, whose sample storage is reused (a face redraws into the same Bild every time,
 // which spares clearing half a megabyte per redraw). Nothing of the previous picture is read: every
 // value the redraw uses is computed anew.
 void neu_zeichnen(const Einstellungen& e, Canvas& c, Bild& bild, const Einstellungen* vergleich = nullptr,
-                  const Zeitachsen* fest = nullptr, const Schreibweise& sw = {});
+                  const Zeitachsen* fest = nullptr, const Schreibweise& sw = {}, bool nur_spektrum = false);

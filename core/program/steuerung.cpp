@@ -11,6 +11,7 @@
 #include "dezimaltrenner_wahl.h"
 #include "farben.h"
 #include "fenstertitel.h"
+#include "link_adresse.h"
 #include "sichtbarkeit.h"
 #include "steuerelemente.h"
 #include "zahlformat.h"
@@ -270,6 +271,7 @@ Antwort Steuerung::beispiel_oeffnen(std::string_view dateiname, std::string_view
         }
         einstellungen_ = *gelesen.beispiel;
         vergleich_ = gelesen.vergleich;  // the file's reference, or none
+        vergleich_nur_spektrum_ = false;
         return alles_anzeigen();
     });
 }
@@ -278,6 +280,7 @@ Antwort Steuerung::vergleich_festhalten() {
     return handeln([&] {
         Antwort a;
         vergleich_ = einstellungen_;
+        vergleich_nur_spektrum_ = false;
         a.redraws = 1;
         return a;
     });
@@ -288,6 +291,7 @@ Antwort Steuerung::vergleich_entfernen() {
         Antwort a;
         if (!vergleich_) return a;
         vergleich_.reset();
+        vergleich_nur_spektrum_ = false;
         a.redraws = 1;
         return a;
     });
@@ -295,7 +299,7 @@ Antwort Steuerung::vergleich_entfernen() {
 
 const Bild& Steuerung::zeichnen(Canvas& c) {
     neu_zeichnen(einstellungen_, c, bild_, vergleich_ ? &*vergleich_ : nullptr, ziehen_ ? &ziehen_->achsen : nullptr,
-                 schreibweise_);
+                 schreibweise_, vergleich_nur_spektrum_);
     gezeichnet_ = einstellungen_;
     return bild_;
 }
@@ -322,7 +326,8 @@ Antwort Steuerung::ziehen_beginnen(int x, int y, Druck druck) {
         if (a.redraws > 0) {
             const Zeitachsen achsen{bild_.zeit.t_min, bild_.zeit.t_max, bild_.zeit.u_min, bild_.zeit.u_max};
             LeereCanvas c;
-            neu_zeichnen(einstellungen_, c, bild_, vergleich_ ? &*vergleich_ : nullptr, &achsen, schreibweise_);
+            neu_zeichnen(einstellungen_, c, bild_, vergleich_ ? &*vergleich_ : nullptr, &achsen, schreibweise_,
+                         vergleich_nur_spektrum_);
             gezeichnet_ = einstellungen_;
         }
         const Griff g = griff(x, y);
@@ -462,7 +467,8 @@ bool Steuerung::kann_wiederholen() const { return !ziehen_ && verlauf_.kann_vor(
 
 Menuelage Steuerung::menuelage() const {
     return Menuelage{.vergleich_gehalten = vergleich_.has_value(), .rueckgaengig = kann_rueckgaengig(),
-                     .wiederholen = kann_wiederholen()};
+                     .wiederholen = kann_wiederholen(),
+                     .uebung = uebung_ ? Uebungsmenue::beenden : Uebungsmenue::beginnen};
 }
 
 Antwort Steuerung::beispiel_benannt(std::string_view pfad) {
@@ -480,4 +486,93 @@ Antwort Steuerung::hilfe() {
         a.boxen.push_back({BoxKind::information, std::string(text(Text::programmhilfe, sprache()))});
         return a;
     });
+}
+std::string Steuerung::link(std::string_view seitenadresse) const {
+    if (uebung_) return uebung_link_adresse(seitenadresse, uebung_->wahl());
+    return link_adresse(seitenadresse, beispiel_text());
+}
+
+// A task's picture is set as an example opens: every control shows it.
+Antwort Steuerung::bild_setzen(const Bildvorgabe& b) {
+    einstellungen_ = b.einstellungen;
+    vergleich_ = b.vergleich;
+    vergleich_nur_spektrum_ = b.vergleich && b.vergleich_nur_spektrum;
+    return alles_anzeigen();
+}
+
+void Steuerung::uebung_melden(Antwort& a) {
+    a.uebung = uebung_->anzeige(schreibweise_);
+    uebung_->gesendet();
+}
+
+Antwort Steuerung::uebung_beginnen(int stufe, std::uint32_t startwert, int anzahl) {
+    return handeln([&] {
+        // A series under way gives back what it found, so that the new one keeps the student's own.
+        if (uebung_) {
+            einstellungen_ = uebung_->vorher();
+            vergleich_ = uebung_->vergleich_vorher();
+            vergleich_nur_spektrum_ = false;
+        }
+        uebung_.emplace(stufe, startwert, anzahl, einstellungen_, vergleich_);
+        Antwort a = bild_setzen(aufgabenbild(*uebung_->aktuelle(), einstellungen_));
+        uebung_melden(a);
+        return a;
+    });
+}
+
+Antwort Steuerung::uebung_eingabe(std::string_view text) {
+    Antwort a;
+    if (!uebung_) return a;
+    uebung_->eingabe(text);
+    uebung_melden(a);
+    return a;
+}
+
+Antwort Steuerung::uebung_waehlen(int wahl) {
+    Antwort a;
+    if (!uebung_) return a;
+    uebung_->waehlen(wahl);
+    uebung_melden(a);
+    return a;
+}
+
+Antwort Steuerung::uebung_knopf(Uebungsknopf knopf) {
+    if (!uebung_) return {};
+    return handeln([&] {
+        Antwort a;
+        switch (knopf) {
+        case Uebungsknopf::pruefen:
+            if (const std::optional<Bildvorgabe> b = uebung_->pruefen(einstellungen_, schreibweise_)) a = bild_setzen(*b);
+            break;
+        case Uebungsknopf::tipp: uebung_->tipp(schreibweise_); break;
+        case Uebungsknopf::loesung:
+            if (!uebung_->fertig()) a = bild_setzen(uebung_->loesung_zeigen(einstellungen_, schreibweise_));
+            break;
+        case Uebungsknopf::weiter:
+            if (const std::optional<Bildvorgabe> b = uebung_->weiter(einstellungen_)) a = bild_setzen(*b);
+            break;
+        case Uebungsknopf::beenden:
+            einstellungen_ = uebung_->vorher();
+            vergleich_ = uebung_->vergleich_vorher();
+            vergleich_nur_spektrum_ = false;
+            uebung_.reset();
+            a = alles_anzeigen();
+            a.uebung = Uebungsanzeige{};  // closed
+            return a;
+        }
+        uebung_melden(a);
+        return a;
+    });
+}
+
+std::optional<Uebungswahl> Steuerung::uebung_wahl() const {
+    if (!uebung_) return std::nullopt;
+    return uebung_->wahl();
+}
+
+std::optional<Uebungsanzeige> Steuerung::uebung_anzeige() const {
+    if (!uebung_) return std::nullopt;
+    Uebungsanzeige z = uebung_->anzeige(schreibweise_);
+    z.ansage.clear();
+    return z;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "neu_zeichnen.h"
 #include "oberflaeche.h"
 #include "verlauf.h"
+#include "uebung.h"
 #include "zeiger.h"
 #include "ziehen.h"
 #include "ziehschwelle.h"
@@ -121,8 +123,38 @@ public:
     Antwort vergleich_entfernen();
     const std::optional<Einstellungen>& vergleich() const { return vergleich_; }
 
+    // Whether the held reference is drawn in the spectrum diagrams only (a task "Zeitfunktion finden"
+    // shows the spectrum sought, not its time function).
+    bool vergleich_nur_spektrum() const { return vergleich_nur_spektrum_; }
+
     // The example file (and the page's link) of the current settings and the held reference.
     std::string beispiel_text() const { return beispiel_schreiben(einstellungen_, vergleich_ ? &*vergleich_ : nullptr); }
+    // "Link kopieren": while a series runs the link to the same series ("#uebung=2:4711"), else the
+    // link to the example of the current settings; `seitenadresse` is the page's address.
+    std::string link(std::string_view seitenadresse) const;
+
+    // Practice. `uebung_beginnen`: a series of `anzahl` tasks of level `stufe` from `startwert` (a
+    // series under way is left first; values outside their ranges are clamped into them). The settings
+    // and the held reference as they are now come back when the series is left. Answers every control
+    // up to the first task's settings, one redraw and the panel (Antwort::uebung).
+    Antwort uebung_beginnen(int stufe, std::uint32_t startwert, int anzahl = ANZAHL_STANDARD);
+    // The panel's entry now shows `text` (typed by the student); a statement was chosen (-1: none).
+    // Each answers the panel (which buttons can be pressed), nothing else.
+    Antwort uebung_eingabe(std::string_view text);
+    Antwort uebung_waehlen(int wahl);
+    // A button of the panel, after committing a pending entry of the window like every action.
+    // "Prüfen" answers the verdict (a prediction answered also shows the change: after as the curves,
+    // before as the reference); "Tipp" one more hint; "Lösung zeigen" sets the solution's settings;
+    // "Weiter" the next task (after the last: the summary); "Beenden" brings back the settings and
+    // the reference from before the series and closes the panel (Antwort::uebung->offen == false).
+    // Without a series: an empty answer.
+    Antwort uebung_knopf(Uebungsknopf knopf);
+    bool uebung_laeuft() const { return uebung_.has_value(); }
+    const Uebung* uebung() const { return uebung_ ? &*uebung_ : nullptr; }  // the series under way
+    // The series' level and start value, for a link or a worksheet (none: no series).
+    std::optional<Uebungswahl> uebung_wahl() const;
+    // The panel as it stands, without announcing anything (none: no series), to build it anew.
+    std::optional<Uebungsanzeige> uebung_anzeige() const;
 
     // The picture of the current settings (and the held reference) on the face's canvas; what the
     // redraw computed stays readable until the next one (the readout under the pointer reads it).
@@ -207,10 +239,15 @@ private:
     Antwort griff_loslassen();
     Bildtastenantwort marke_setzen(Bildbefehl befehl, int schritte);
     std::string griff_ansage() const;
+    // Shows a task's picture: its settings (as an example opens them) and its reference.
+    Antwort bild_setzen(const Bildvorgabe& b);
+    void uebung_melden(Antwort& a);  // the panel into the answer, announced once
 
     Einstellungen einstellungen_;
     Schreibweise schreibweise_;
     std::optional<Einstellungen> vergleich_;  // the held reference, drawn behind the current picture
+    bool vergleich_nur_spektrum_ = false;     // ... in the spectrum diagrams only (a task's target)
+    std::optional<Uebung> uebung_;            // the series of practice tasks under way
     Bild bild_;
     std::optional<Einstellungen> gezeichnet_;  // the settings bild_ was drawn for (none before the first)
     std::optional<Ziehen> ziehen_;             // a drag in progress

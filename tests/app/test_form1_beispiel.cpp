@@ -187,7 +187,7 @@ TEST_F(Form1Beispiel, KontextmenueAufDemBild) {
                                   QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
                                   QStringLiteral("Als Vergleich festhalten"), QStringLiteral("Rückgängig"),
                                   QStringLiteral("Wiederholen"), QStringLiteral("Standardwerte"),
-                                  QStringLiteral("Drucken …"), QStringLiteral("Hilfe")}));
+                                  QStringLiteral("Drucken …"), QStringLiteral("Hilfe"), QStringLiteral("Übung beginnen …")}));
 
     // PNG: the picture's part of the window's image, pixel for pixel.
     wahl.antwort = pfad("bild.png");

@@ -119,7 +119,8 @@ TEST_F(Form1Englisch, MenueDialogeUndBilder) {
     EXPECT_EQ(texte, (QStringList{QStringLiteral("Open example \u2026"), QStringLiteral("Save example \u2026"),
                                   QStringLiteral("Copy picture"), QStringLiteral("Save picture \u2026"),
                                   QStringLiteral("Hold as reference"), QStringLiteral("Undo"), QStringLiteral("Redo"),
-                                  QStringLiteral("Default values"), QStringLiteral("Print \u2026"), QStringLiteral("Help")}));
+                                  QStringLiteral("Default values"), QStringLiteral("Print \u2026"), QStringLiteral("Help"),
+                                  QStringLiteral("Start practice \u2026")}));
 
     // The picture saved is the English one the window shows.
     wahl.antwort = ordner.filePath(QStringLiteral("bild.svg"));
@@ -163,6 +164,7 @@ TEST_F(Form1Englisch, MenueDialogeUndBilder) {
     for (QAction* a : menue()->actions()) texte << a->text();
     ASSERT_TRUE(texte.contains(QStringLiteral("Hold as reference")));
     EXPECT_EQ(texte.at(texte.indexOf(QStringLiteral("Hold as reference")) + 1), QStringLiteral("Remove reference"));
+    EXPECT_EQ(texte.back(), QStringLiteral("Start practice \u2026"));
 }
 
 }  // namespace

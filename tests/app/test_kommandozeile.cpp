@@ -37,16 +37,31 @@ const std::string HILFE =
     "Ohne Optionen öffnet sich das Programmfenster.\n"
     "\n"
     "Optionen:\n"
-    "  -h, --help           Zeigt diese Hilfe und endet.\n"
-    "  -v, --version        Zeigt die Versionsnummer und endet.\n"
-    "  --export <Bild>      Schreibt das Bild des Beispiels (ohne Beispiel: der\n"
-    "                       Grundeinstellung) in die Datei <Bild> (.png, .svg oder\n"
-    "                       .pdf), ohne ein Fenster zu öffnen, und endet.\n"
-    "  --sprache <Sprache>  Sprache des Programms: de oder en (ohne die Option:\n"
-    "                       LANGUAGE, LANG).\n"
+    "  -h, --help                      Zeigt diese Hilfe und endet.\n"
+    "  -v, --version                   Zeigt die Versionsnummer und endet.\n"
+    "  --export <Bild>                 Schreibt das Bild des Beispiels (ohne\n"
+    "                                  Beispiel: der Grundeinstellung) in die Datei\n"
+    "                                  <Bild> (.png, .svg oder .pdf), ohne ein\n"
+    "                                  Fenster zu öffnen, und endet.\n"
+    "  --sprache <Sprache>             Sprache des Programms: de oder en (ohne die\n"
+    "                                  Option: LANGUAGE, LANG).\n"
+    "  --uebung <Stufe[:Startwert]>    Beginnt eine Übung der Stufe 1, 2 oder 3;\n"
+    "                                  derselbe Startwert gibt dieselben Aufgaben.\n"
+    "  --aufgabenblatt <Aufgaben.pdf>  Schreibt ohne Fenster ein Aufgabenblatt in\n"
+    "                                  die Datei <Aufgaben.pdf> und die Lösungen in\n"
+    "                                  die Datei, die als Argument folgt, und endet.\n"
+    "  --stufe <Zahl>                  Stufe des Aufgabenblatts: 1, 2 oder 3 (ohne\n"
+    "                                  die Option: 1).\n"
+    "  --anzahl <Zahl>                 Zahl der Aufgaben des Aufgabenblatts (ohne\n"
+    "                                  die Option: 5).\n"
+    "  --startwert <Zahl>              Startwert der Aufgaben (ohne die Option: ein\n"
+    "                                  zufälliger, den das Blatt nennt).\n"
+    "  --beispiele <Ordner>            Legt die Lösung jeder Aufgabe als\n"
+    "                                  Beispieldatei in den Ordner <Ordner>.\n"
     "\n"
     "Argumente:\n"
-    "  beispiel             Ein SPEKTRON-Beispiel, das beim Start geöffnet wird.\n"
+    "  beispiel                        Ein SPEKTRON-Beispiel, das beim Start\n"
+    "                                  geöffnet wird.\n"
     "\n"
     "Die Optionen von Qt gelten ebenso, etwa -platform <Name>, -style <Stil>,\n"
     "-display <Anzeige> (X11). Mehr in der Handbuchseite: man spektron\n";
@@ -101,6 +116,35 @@ const Fall FAELLE[] = {
     // --export: no window, nothing said here (the picture is written by main).
     {"export", {"--export", "bild.pdf"}, false, 0, "", ""},
     {"export_mit_Beispiel", {"-export=bild.svg", "b.spektron", "-platform", "xcb"}, false, 0, "", ""},
+    // A practice series: the window opens with it; the worksheet opens none.
+    {"uebung", {"--uebung", "2:1234"}, true, 0, "", ""},
+    {"uebung_ohne_Startwert", {"--uebung=3"}, true, 0, "", ""},
+    {"uebung_Stufe_4", {"--uebung", "4"}, false, 2, "", falsch("Die Stufe ist 1, 2 oder 3, nicht „4“.")},
+    {"uebung_Startwert_zu_gross", {"--uebung", "1:1000000"}, false, 2, "",
+     falsch("Der Startwert ist eine ganze Zahl von 0 bis 999999, nicht „1000000“.")},
+    {"uebung_Vorzeichen", {"--uebung", "1:-3"}, false, 2, "",
+     falsch("Der Startwert ist eine ganze Zahl von 0 bis 999999, nicht „-3“.")},
+    {"uebung_leerer_Startwert", {"--uebung", "1:"}, false, 2, "",
+     falsch("Der Startwert ist eine ganze Zahl von 0 bis 999999, nicht „“.")},
+    {"blatt", {"--aufgabenblatt", "a.pdf", "l.pdf", "--stufe", "3", "--anzahl", "20", "--startwert", "0"}, false, 0,
+     "", ""},
+    {"blatt_ohne_Loesungen", {"--aufgabenblatt", "a.pdf"}, false, 2, "",
+     falsch("--aufgabenblatt braucht zwei PDF-Dateien: die Aufgaben und danach die Lösungen.")},
+    {"blatt_drei_Dateien", {"--aufgabenblatt", "a.pdf", "l.pdf", "x.spektron"}, false, 2, "",
+     falsch("Unerwartetes Argument „x.spektron“.")},
+    {"blatt_kein_pdf", {"--aufgabenblatt", "a.pdf", "l.svg"}, false, 2, "",
+     falsch("Das Aufgabenblatt wird als PDF geschrieben: „l.svg“ endet nicht auf .pdf.")},
+    {"blatt_Anzahl_0", {"--aufgabenblatt", "a.pdf", "l.pdf", "--anzahl", "0"}, false, 2, "",
+     falsch("Die Anzahl der Aufgaben ist eine ganze Zahl von 1 bis 20, nicht „0“.")},
+    {"blatt_Anzahl_21", {"--aufgabenblatt", "a.pdf", "l.pdf", "--anzahl=21"}, false, 2, "",
+     falsch("Die Anzahl der Aufgaben ist eine ganze Zahl von 1 bis 20, nicht „21“.")},
+    {"blatt_Stufe_0", {"--aufgabenblatt", "a.pdf", "l.pdf", "--stufe", "0"}, false, 2, "",
+     falsch("Die Stufe ist 1, 2 oder 3, nicht „0“.")},
+    {"blatt_Startwert_Text", {"--aufgabenblatt", "a.pdf", "l.pdf", "--startwert", "1e3"}, false, 2, "",
+     falsch("Der Startwert ist eine ganze Zahl von 0 bis 999999, nicht „1e3“.")},
+    {"stufe_ohne_blatt", {"--stufe", "2"}, false, 2, "", falsch("--stufe gilt nur zusammen mit --aufgabenblatt.")},
+    {"beispiele_ohne_blatt", {"--uebung", "1", "--beispiele", "o"}, false, 2, "",
+     falsch("--beispiele gilt nur zusammen mit --aufgabenblatt.")},
 };
 
 void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
@@ -136,6 +180,33 @@ TEST(Kommandozeile, BeispielUndExport) {
     EXPECT_FALSE(e.auftrag.exportieren) << "help answers first";
 }
 
+// What main needs of a series and a worksheet.
+TEST(Kommandozeile, UebungUndAufgabenblatt) {
+    Ergebnis e = lesen({"--uebung", "2:999999", "x.spektron"});
+    EXPECT_EQ(e.auftrag.uebung, (Uebungswahl{2, 999999u}));
+    EXPECT_EQ(e.auftrag.beispiel, "x.spektron");
+    EXPECT_EQ(lesen({"--uebung", "3"}).auftrag.uebung, (Uebungswahl{3, std::nullopt}));
+    EXPECT_FALSE(lesen({}).auftrag.uebung);
+
+    e = lesen({"--stufe", "2", "--aufgabenblatt", "blatt/ä.pdf", "--anzahl", "7", "lö.PDF", "--beispiele", "b ord",
+               "--startwert", "99", "--sprache", "en"});
+    EXPECT_TRUE(e.auftrag.aufgabenblatt);
+    EXPECT_FALSE(e.auftrag.fenster_oeffnen);
+    EXPECT_EQ(e.auftrag.blatt_aufgaben, "blatt/ä.pdf");
+    EXPECT_EQ(e.auftrag.blatt_loesungen, "lö.PDF");
+    EXPECT_EQ(e.auftrag.blatt, (Uebungswahl{2, 99u}));
+    EXPECT_EQ(e.auftrag.anzahl, 7);
+    EXPECT_EQ(e.auftrag.beispiele, "b ord");
+    EXPECT_EQ(e.auftrag.beispiel, "");
+    e = lesen({"--aufgabenblatt", "a.pdf", "l.pdf"});
+    EXPECT_EQ(e.auftrag.blatt, (Uebungswahl{1, std::nullopt}));
+    EXPECT_EQ(e.auftrag.anzahl, 5);
+    EXPECT_EQ(e.auftrag.beispiele, "");
+    e = lesen({"--help", "--aufgabenblatt", "a.pdf"});
+    EXPECT_FALSE(e.auftrag.aufgabenblatt) << "help answers first";
+    EXPECT_EQ(e.auftrag.exit_status, 0);
+}
+
 // The language asked for; none: the environment decides (main).
 TEST(Kommandozeile, Sprache) {
     EXPECT_EQ(lesen({"--sprache", "en", "x.spektron"}).auftrag.sprache, "en");
@@ -150,16 +221,30 @@ const std::string HELP =
     "Without options the program window opens.\n"
     "\n"
     "Options:\n"
-    "  -h, --help            Shows this help and exits.\n"
-    "  -v, --version         Shows the version number and exits.\n"
-    "  --export <picture>    Writes the picture of the example (without one: of the\n"
-    "                        default settings) to the file <picture> (.png, .svg or\n"
-    "                        .pdf) without opening a window, and exits.\n"
-    "  --sprache <language>  The program's language: de or en (without the option:\n"
-    "                        LANGUAGE, LANG).\n"
+    "  -h, --help                   Shows this help and exits.\n"
+    "  -v, --version                Shows the version number and exits.\n"
+    "  --export <picture>           Writes the picture of the example (without one:\n"
+    "                               of the default settings) to the file <picture>\n"
+    "                               (.png, .svg or .pdf) without opening a window,\n"
+    "                               and exits.\n"
+    "  --sprache <language>         The program's language: de or en (without the\n"
+    "                               option: LANGUAGE, LANG).\n"
+    "  --uebung <level[:seed]>      Starts a practice series of level 1, 2 or 3; the\n"
+    "                               same seed gives the same tasks.\n"
+    "  --aufgabenblatt <tasks.pdf>  Writes, without a window, a worksheet to the\n"
+    "                               file <tasks.pdf> and its answer key to the file\n"
+    "                               given as the next argument, and exits.\n"
+    "  --stufe <number>             Level of the worksheet: 1, 2 or 3 (without the\n"
+    "                               option: 1).\n"
+    "  --anzahl <number>            Number of tasks on the worksheet (without the\n"
+    "                               option: 5).\n"
+    "  --startwert <number>         Seed of the tasks (without the option: a random\n"
+    "                               one, named on the sheet).\n"
+    "  --beispiele <folder>         Puts each task's solution as an example file\n"
+    "                               into the folder <folder>.\n"
     "\n"
     "Arguments:\n"
-    "  example               A SPEKTRON example to open at start.\n"
+    "  example                      A SPEKTRON example to open at start.\n"
     "\n"
     "Qt's own options apply as well, such as -platform <name>, -style <style>,\n"
     "-display <display> (X11). More in the manual page: man spektron\n";

@@ -189,7 +189,7 @@ describe('a held reference', () => {
   test('held, changed, removed: the picture gains the thin curves and caption and returns to itself', async () => {
     const heute = await bild(seite);
     assert.deepEqual(await menue(seite, null), ['Beispiel öffnen …', 'Beispiel speichern …', 'Link kopieren', 'Bild kopieren',
-      'Bild speichern …', 'Als Vergleich festhalten', 'Rückgängig', 'Wiederholen', 'Standardwerte', 'Hilfe']);
+      'Bild speichern …', 'Als Vergleich festhalten', 'Rückgängig', 'Wiederholen', 'Standardwerte', 'Hilfe', 'Übung beginnen …']);
     await seite.keyboard.press('Escape');
 
     const vorher = await zeichnungen(seite);

@@ -727,7 +727,7 @@ describe('the picture\'s context menu', () => {
     assert.equal(await menue_offen(), true);
     assert.deepEqual(await seite.$$eval('#menue button', (k) => k.filter((x) => !x.hidden).map((x) => x.textContent)),
       ['Beispiel öffnen …', 'Beispiel speichern …', 'Link kopieren', 'Bild kopieren', 'Bild speichern …', 'Als Vergleich festhalten',
-        'Rückgängig', 'Wiederholen', 'Standardwerte', 'Hilfe']);
+        'Rückgängig', 'Wiederholen', 'Standardwerte', 'Hilfe', 'Übung beginnen …']);
     await seite.keyboard.press('Escape');
     assert.equal(await menue_offen(), false);
   });

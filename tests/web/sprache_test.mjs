@@ -100,7 +100,7 @@ describe('the page\'s texts', () => {
     await seite.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
     assert.deepEqual(await seite.$$eval('#menue button', (k) => k.filter((x) => !x.hidden).map((x) => x.textContent)),
       ['Open example \u2026', 'Save example \u2026', 'Copy link', 'Copy picture', 'Save picture \u2026', 'Hold as reference',
-        'Undo', 'Redo', 'Default values', 'Help']);
+        'Undo', 'Redo', 'Default values', 'Help', 'Start practice \u2026']);
     await seite.click('#menue_bild_speichern');
     await seite.waitForSelector('#speichern[open]', { timeout: 5000 });
     assert.equal(await seite.$eval('#speichern_titel', (e) => e.textContent), 'Save picture');

@@ -1,8 +1,9 @@
-// Examples in the page's address. The text after "#" is an example file, URL-encoded. It comes from
-// outside like a file: the core checks it whole and either applies all of it or shows its box and
-// changes nothing.
+// Examples in the page's address. The text after "#" is an example file, URL-encoded, or a practice
+// series ("#uebung=2:4711"). It comes from outside like a file: the core checks it whole and either
+// applies all of it or shows its box and changes nothing.
 import { lage, $, json } from './lage.js';
 import { ausfuehren } from './antwort.js';
+import { uebung_aus_adresse } from './uebung.js';
 
 let link_wartet = false;  // a link came while a box was up
 
@@ -22,7 +23,7 @@ export function beispiel_aus_adresse() {
     return;
   }
   const roh = location.hash.slice(1);
-  if (!roh) return;
+  if (!roh || uebung_aus_adresse(roh)) return;
   let inhalt;
   try {
     inhalt = decodeURIComponent(roh);

@@ -36,6 +36,7 @@ export function ausfuehren(a) {
       if (verlassen_erlaubt(edit)) fokus_setzen(edit, true);
     }
     for (let i = 0; i < a.redraws; ++i) neu_zeichnen();
+    if (a.uebung) lage.uebung_zeigen?.(a.uebung);  // the practice panel (uebung.js)
     if (a.beenden) beenden();
   };
   if (a.boxen.length) return boxen_zeigen(a.boxen).then(nachher);

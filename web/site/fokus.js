@@ -75,7 +75,8 @@ export function maus_runter(ev) {
   if (!$('Form1').contains(ziel)) {
     // Outside the window's controls (the title bar, the page around it) nothing takes the focus:
     // like a window that keeps its focus widget, the edit keeps its text and its focus.
-    if (!$('box').contains(ziel) && !$('ende').contains(ziel)) ev.preventDefault();
+    // The practice panel under the window is a pane of its own: it takes the focus as a page does.
+    if (!$('box').contains(ziel) && !$('ende').contains(ziel) && !$('uebung')?.contains(ziel)) ev.preventDefault();
     return;
   }
   // A radio button's text stands for its button.

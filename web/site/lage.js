@@ -8,6 +8,8 @@ export const lage = {
   box_offen: false,      // a modal box is up: no entry check may start meanwhile
   klick_schlucken: false,
   beendet: false,
+  uebung_zeigen: null,   // shows the practice panel's new state (uebung.js)
+  link_kopieren: null,   // "Link kopieren" (menue.js), also the practice panel's
 };
 
 export const $ = (id) => document.getElementById(id);

@@ -1,13 +1,15 @@
 // The picture's context menu, its entries and their texts from the core: examples opened and saved
-// as files, "Link kopieren" (the current state as the page's address), the picture copied and saved,
-// the held reference. Opened by the mouse, the menu key or Shift+F10, it has the focus: the arrows move
-// in it, Enter chooses, Esc (or Tab) closes it and gives the focus back; nothing behind it sees a key.
+// as files, "Link kopieren" (the current state as the page's address, or the series while one runs),
+// the picture copied and saved, the held reference, going back and forth, the help and the practice
+// series. Opened by the mouse, the menu key or Shift+F10, it has the focus: the arrows move in it,
+// Enter chooses, Esc (or Tab) closes it and gives the focus back; nothing behind it sees a key.
 import { lage, $, json } from './lage.js';
 import { vor_der_ausgabe } from './fokus.js';
 import { bild_als_png, bild_als_svg } from './bild.js';
 import { ausfuehren } from './antwort.js';
 import { beispiel_oeffnen_waehlen, beispiel_speichern, bild_kopieren, bild_in_ablage } from './datei.js';
 import { VERLAUF_PUNKTE, verlauf_ausfuehren } from './verlauf.js';
+import { stufe_fragen } from './uebung.js';
 
 let zurueck = null;  // where the focus was before the menu took it
 
@@ -137,8 +139,11 @@ export function menue_einrichten() {
     bild_kopieren: () => { menue_schliessen(); bild_kopieren(); },
     link_kopieren, bild_speichern,
     vergleich_festhalten: vergleich('vergleich_festhalten'), vergleich_entfernen: vergleich('vergleich_entfernen'),
+    uebung_beginnen: () => { menue_schliessen(); stufe_fragen(); },
+    uebung_beenden: () => { menue_schliessen(); if (!lage.box_offen && !lage.beendet) ausfuehren(json(lage.kern.uebung_knopf('beenden'))); },
   };
   for (const p of VERLAUF_PUNKTE) tun[p] = () => { menue_schliessen(); verlauf_ausfuehren(p); };
+  lage.link_kopieren = link_kopieren;
   for (const e of texte.menue) {
     const k = knopf(`menue_${e.punkt}`, e.text, tun[e.punkt]);
     k.setAttribute('role', 'menuitem');

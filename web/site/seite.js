@@ -8,6 +8,7 @@
 //   zeiger.js   values under the pointer       sprachwahl.js  the language choice
 //   tasten.js   the picture's keys             datei.js    examples and the picture as files
 //   passen.js   the window fitted to the viewport, full screen   beruehrung.js  fingers: pinch, long press
+//   uebung.js   the practice panel under the window
 //   vorab.js    the texts before the module is loaded (made by the build from the core's catalog)
 //   verlauf.js  undo, redo, the defaults, the help   druck.js  printing the picture alone
 import { lage, $, json } from './lage.js';
@@ -23,6 +24,7 @@ import { sprachwahl_einrichten } from './sprachwahl.js';
 import { tasten_einrichten } from './tasten.js';
 import { ablage_einrichten } from './datei.js';
 import { passen_einrichten, raum_fuer_start } from './passen.js';
+import { uebung_einrichten } from './uebung.js';
 import { VORAB } from './vorab.js';
 import { verlauf_einrichten, verlauf_ausfuehren } from './verlauf.js';
 import { druck_einrichten } from './druck.js';
@@ -80,6 +82,7 @@ async function starten() {
   const a = json(kern.start(...raum_fuer_start(), window.devicePixelRatio || 1));
   fokus_setzen(tab_kette()[0], false);  // the first stop of the tab order, as a window opens
   ausfuehren(a);
+  uebung_einrichten();
   menue_einrichten();
   zeiger_einrichten();
   tasten_einrichten();
