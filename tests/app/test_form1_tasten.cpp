@@ -94,7 +94,7 @@ TEST_F(Form1Tasten, MenueVonDerTastatur) {
         QMenu* menue = offenes_menue();
         ASSERT_NE(menue, nullptr);
         EXPECT_EQ(menue->objectName(), QStringLiteral("Bildmenue"));
-        EXPECT_EQ(eintraege(menue).size(), 5);
+        EXPECT_EQ(eintraege(menue).size(), 11);
         taste(Qt::Key_Down);
         taste(Qt::Key_Escape);
         EXPECT_EQ(offenes_menue(), nullptr);
@@ -103,7 +103,9 @@ TEST_F(Form1Tasten, MenueVonDerTastatur) {
     }
     EXPECT_EQ(einst().impulse[0].polung, Polung::positiv);
     taste(Qt::Key_Menu);
-    taste(Qt::Key_Up);  // round to the last entry, "Als Vergleich festhalten"
+    // Round to the last entry and up to "Als Vergleich festhalten" (nothing to undo or redo: those two
+    // entries are disabled and skipped).
+    for (int i = 0; i < 5; ++i) taste(Qt::Key_Up);
     taste(Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_TRUE(form_->findChild<QMenu*>() == nullptr || !form_->findChild<QMenu*>()->isVisible());

@@ -311,16 +311,16 @@ TEST(Verlauf, MenueZeigtWasMoeglichIst) {
             if (e.punkt >= Menuepunkt::rueckgaengig) v.push_back(std::string(menuepunkt_name(e.punkt)) + (e.aktiv ? "" : "-"));
         return v;
     };
-    EXPECT_EQ(aktiv(Face::desktop), (std::vector<std::string>{"rueckgaengig-", "wiederholen-", "standardwerte", "drucken", "hilfe"}));
-    EXPECT_EQ(aktiv(Face::web), (std::vector<std::string>{"rueckgaengig-", "wiederholen-", "standardwerte", "hilfe"}));
+    EXPECT_EQ(aktiv(Face::desktop), (std::vector<std::string>{"rueckgaengig-", "wiederholen-", "standardwerte", "drucken", "hilfe", "uebung_beginnen"}));
+    EXPECT_EQ(aktiv(Face::web), (std::vector<std::string>{"rueckgaengig-", "wiederholen-", "standardwerte", "hilfe", "uebung_beginnen"}));
     f.zeigen(f.s.knopf("B_mono"));
-    EXPECT_EQ(aktiv(Face::web), (std::vector<std::string>{"rueckgaengig", "wiederholen-", "standardwerte", "hilfe"}));
+    EXPECT_EQ(aktiv(Face::web), (std::vector<std::string>{"rueckgaengig", "wiederholen-", "standardwerte", "hilfe", "uebung_beginnen"}));
     f.zeigen(f.s.rueckgaengig());
-    EXPECT_EQ(aktiv(Face::web), (std::vector<std::string>{"rueckgaengig-", "wiederholen", "standardwerte", "hilfe"}));
+    EXPECT_EQ(aktiv(Face::web), (std::vector<std::string>{"rueckgaengig-", "wiederholen", "standardwerte", "hilfe", "uebung_beginnen"}));
     std::vector<std::string> texte;
     for (const Menueeintrag& e : bildmenue(Face::desktop, f.s.menuelage(), Sprache::en))
         if (e.punkt >= Menuepunkt::rueckgaengig) texte.emplace_back(e.text);
-    EXPECT_EQ(texte, (std::vector<std::string>{"Undo", "Redo", "Default values", "Print \u2026", "Help"}));
+    EXPECT_EQ(texte, (std::vector<std::string>{"Undo", "Redo", "Default values", "Print \u2026", "Help", "Start practice \u2026"}));
 }
 
 // The title names the example opened or saved last, without its folder; undo and the defaults keep it.

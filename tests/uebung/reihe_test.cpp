@@ -218,9 +218,9 @@ TEST(Reihe, LinkUndMenue) {
     EXPECT_EQ(uebung_im_link("SPEKTRON-Beispiel%201.0"), std::nullopt);
 
     // The menu offers the practice entry last, once a face asks for it.
-    EXPECT_EQ(bildmenue(Face::web, false).size(), 3u);
+    const std::size_t ohne_uebung = bildmenue(Face::web, false).size();
     const std::vector<Menueeintrag> m = bildmenue(Face::web, false, Sprache::de, Uebungsmenue::beginnen);
-    ASSERT_EQ(m.size(), 4u);
+    ASSERT_EQ(m.size(), ohne_uebung + 1);
     EXPECT_EQ(m.back().punkt, Menuepunkt::uebung_beginnen);
     EXPECT_STREQ(m.back().text, "\u00DCbung beginnen \u2026");
     const std::vector<Menueeintrag> e = bildmenue(Face::desktop, true, Sprache::en, Uebungsmenue::beenden);
