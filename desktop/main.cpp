@@ -42,8 +42,7 @@ int exportieren(int argc, char** argv, const Startauftrag& auftrag) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(nur_ernste_meldungen);
     QGuiApplication app(argc, argv);
-    return bild_exportieren(QString::fromStdString(auftrag.export_ziel), QString::fromStdString(auftrag.beispiel),
-                            sprache_des_aufrufs(auftrag), trenner_des_systems());
+    return bild_exportieren(auftrag.export_ziel, auftrag.beispiel, sprache_des_aufrufs(auftrag), trenner_des_systems());
 }
 }  // namespace
 
@@ -59,6 +58,6 @@ int main(int argc, char** argv) {
     TForm1 Form1(boxen, bildschirm, nullptr, sprache, trenner_des_systems());
     boxen.set_parent(&Form1);
     // spektron beispiel.spektron: the example, once the window stands
-    if (!auftrag.beispiel.empty()) Form1.beispiel_datei_oeffnen(QString::fromStdString(auftrag.beispiel));
+    if (!auftrag.beispiel.empty()) Form1.beispiel_datei_oeffnen(Systemname{auftrag.beispiel});
     return app.exec();
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "fremdtext.h"
+
 namespace {
 constexpr std::array<Bildformatangabe, 3> FORMATE{{
     {Bildformat::png, ".png", Text::format_png, "image/png", true},
@@ -57,7 +59,8 @@ std::string unbekannte_endung_text(Sprache sprache) {
 }
 
 std::string export_unbekannte_endung_text(std::string_view ziel, Sprache sprache) {
-    return text_mit(Text::export_endung_unbekannt, sprache, {ziel, bildendungen_text(sprache)});
+    return text_mit(Text::export_endung_unbekannt, sprache,
+                    {fremdtext(ziel, DATEINAME_HOECHSTENS, Steuerzeichen::als_fragezeichen), bildendungen_text(sprache)});
 }
 
 std::string vorgeschlagener_name(std::optional<std::string_view> beispiel_stamm, std::string_view endung) {
