@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "kommandozeile.h"
 #include "qt_message_boxes.h"
 #include "qt_screen_facts.h"
+#include "qt_uebersetzung.h"
 #include "sprache.h"
 
 namespace {
@@ -53,6 +55,8 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     const Sprache sprache = sprache_des_aufrufs(auftrag);
+    QTranslator qt_texte;  // the file dialogs in the program's language
+    if (qt_uebersetzung_laden(qt_texte, sprache)) QApplication::installTranslator(&qt_texte);
     QtMessageBoxes boxen(nullptr, sprache);  // the start-up warnings come before the window is shown
     QtScreenFacts bildschirm;
     TForm1 Form1(boxen, bildschirm, nullptr, sprache, trenner_des_systems());

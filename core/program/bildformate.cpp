@@ -66,3 +66,14 @@ std::string export_unbekannte_endung_text(std::string_view ziel, Sprache sprache
 std::string vorgeschlagener_name(std::optional<std::string_view> beispiel_stamm, std::string_view endung) {
     return std::string(beispiel_stamm.value_or("beispiel")) + std::string(endung);
 }
+
+std::string name_fuer_filter(std::string_view name, std::string_view filter) {
+    // "A (*.a)": the ending between "(*" and ")".
+    const auto auf = filter.find("(*.");
+    const auto zu = auf == std::string_view::npos ? auf : filter.find_first_of(" )", auf + 2);
+    if (zu == std::string_view::npos) return std::string(name);
+    std::string endung(filter.substr(auf + 2, zu - auf - 2));
+    for (char& ch : endung) ch = klein(ch);
+    if (endung.size() < 2 || endet_auf(name, endung)) return std::string(name);
+    return std::string(name) + endung;
+}

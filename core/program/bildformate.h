@@ -38,3 +38,10 @@ std::string export_unbekannte_endung_text(std::string_view ziel, Sprache sprache
 // The suggested name of a file to be saved: the name (without its ending) of the example last
 // opened or saved, "beispiel" before there is one, with the given ending.
 std::string vorgeschlagener_name(std::optional<std::string_view> beispiel_stamm, std::string_view endung);
+
+// The name a save dialog's answer is written under: the ending of the kind chosen in its filter
+// ("PNG-Bild (*.png)" -> ".png") is added whenever the name does not end in it already (any case),
+// also when the name holds points of its own: "Übung 1.2" -> "Übung 1.2.spektron", "Folie 1.2" with
+// the PNG filter -> "Folie 1.2.png". So the chosen kind decides the format. A filter without an
+// ending leaves the name as it is.
+std::string name_fuer_filter(std::string_view name, std::string_view filter);
