@@ -89,8 +89,8 @@ void TForm1::beispiel_anbinden() {
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, [this] { beispiel_oeffnen_waehlen(); });
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, [this] { beispiel_speichern_waehlen(); });
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] { bild_kopieren(); });
-    qt_dateiwahl_.ergaenzen = [](const QString& name, const QString& filter) {
-        return QString::fromStdString(name_fuer_filter(name.toStdString(), filter.toStdString()));
+    qt_dateiwahl_.ergaenzen = [](const QString& name, const QString& gewaehlt, const QString& angeboten) {
+        return QString::fromStdString(name_fuer_filter(name.toStdString(), gewaehlt.toStdString(), angeboten.toStdString()));
     };
     setAcceptDrops(true);
     auto* ablage = new BeispielAblage(*this, this);

@@ -39,9 +39,10 @@ std::string export_unbekannte_endung_text(std::string_view ziel, Sprache sprache
 // opened or saved, "beispiel" before there is one, with the given ending.
 std::string vorgeschlagener_name(std::optional<std::string_view> beispiel_stamm, std::string_view endung);
 
-// The name a save dialog's answer is written under: the ending of the kind chosen in its filter
-// ("PNG-Bild (*.png)" -> ".png") is added whenever the name does not end in it already (any case),
-// also when the name holds points of its own: "Übung 1.2" -> "Übung 1.2.spektron", "Folie 1.2" with
-// the PNG filter -> "Folie 1.2.png". So the chosen kind decides the format. A filter without an
-// ending leaves the name as it is.
-std::string name_fuer_filter(std::string_view name, std::string_view filter);
+// The name a save dialog's answer is written under. `gewaehlt` is the kind chosen in the dialog's
+// filter ("PNG-Bild (*.png)"), `angeboten` the whole filter ("A (*.a);;B (*.b)"). A name that ends in
+// the ending of a kind offered keeps it (the typed ending chose the kind, any case); every other name
+// gets the chosen kind's ending, also when it holds points of its own: "Übung 1.2" ->
+// "Übung 1.2.spektron", "Folie 1.2" with the PNG filter -> "Folie 1.2.png". A filter without an ending
+// leaves the name as it is.
+std::string name_fuer_filter(std::string_view name, std::string_view gewaehlt, std::string_view angeboten);

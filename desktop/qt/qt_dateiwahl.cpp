@@ -5,9 +5,9 @@
 
 namespace {
 // A folder keeps its name: the dialog goes into it.
-QString ergaenzt(const QtDateiwahl::Ergaenzen& ergaenzen, const QString& name, const QString& filter) {
+QString ergaenzt(const QtDateiwahl::Ergaenzen& ergaenzen, const QString& name, const QFileDialog& d) {
     if (!ergaenzen || name.isEmpty() || QFileInfo(name).isDir()) return name;
-    return ergaenzen(name, filter);
+    return ergaenzen(name, d.selectedNameFilter(), d.nameFilters().join(QStringLiteral(";;")));
 }
 
 // The name is completed before the dialog asks whether to replace a file of that name, so that the
@@ -23,7 +23,7 @@ public:
     void accept() override {
         const QStringList gewaehlt = selectedFiles();
         if (gewaehlt.size() == 1) {
-            const QString ganz = ergaenzt(ergaenzen_, gewaehlt.front(), selectedNameFilter());
+            const QString ganz = ergaenzt(ergaenzen_, gewaehlt.front(), *this);
             if (ganz != gewaehlt.front()) selectFile(ganz);
         }
         QFileDialog::accept();
@@ -46,7 +46,7 @@ QString QtDateiwahl::speichern(QWidget* eltern, const QString& titel, const QStr
         SpeichernDialog dialog(eltern, titel, name, filter, ergaenzen);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
         const QString gewaehlt = dialog.selectedFiles().front();
-        name = ergaenzt(ergaenzen, gewaehlt, dialog.selectedNameFilter());
+        name = ergaenzt(ergaenzen, gewaehlt, dialog);
         if (name == gewaehlt || !QFileInfo::exists(name)) return name;
     }
     return {};

@@ -142,30 +142,33 @@ TEST(Dateigrund, JederGrundEinSatz) {
 
 TEST(NameFuerFilter, DieGewaehlteArtEntscheidet) {
     const std::string bilder = bild_filter();
+    const std::string beispiel = "SPEKTRON-Beispiel (*.spektron)";
     struct Fall {
         const char* name;
-        const char* filter;
+        std::string gewaehlt, angeboten;
         const char* aus;
     };
     const Fall faelle[] = {
-        {"/a/Übung 1.2", "SPEKTRON-Beispiel (*.spektron)", "/a/Übung 1.2.spektron"},
-        {"/a/Übung 1.2.spektron", "SPEKTRON-Beispiel (*.spektron)", "/a/Übung 1.2.spektron"},
-        {"/a/ALT.SPEKTRON", "SPEKTRON-Beispiel (*.spektron)", "/a/ALT.SPEKTRON"},
-        {"/a.b/Folie 1.2", "PNG-Bild (*.png)", "/a.b/Folie 1.2.png"},
-        {"/a/Folie", "SVG-Bild (*.svg)", "/a/Folie.svg"},
-        {"/a/bild.svg", "PNG-Bild (*.png)", "/a/bild.svg.png"},
-        {"/a/bild.pdf", "PDF-Dokument (*.pdf)", "/a/bild.pdf"},
-        {"/a/x", "Alle Dateien (*)", "/a/x"},
+        {"/a/Übung 1.2", beispiel, beispiel, "/a/Übung 1.2.spektron"},
+        {"/a/Übung 1.2.spektron", beispiel, beispiel, "/a/Übung 1.2.spektron"},
+        {"/a/ALT.SPEKTRON", beispiel, beispiel, "/a/ALT.SPEKTRON"},
+        {"/a.b/Folie 1.2", "PNG-Bild (*.png)", bilder, "/a.b/Folie 1.2.png"},
+        {"/a/Folie", "SVG-Bild (*.svg)", bilder, "/a/Folie.svg"},
+        {"/a/bild.svg", "PNG-Bild (*.png)", bilder, "/a/bild.svg"},  // the typed ending chose SVG
+        {"/a/bild.PDF", "PNG-Bild (*.png)", bilder, "/a/bild.PDF"},
+        {"/a/bild.gif", "PNG-Bild (*.png)", bilder, "/a/bild.gif.png"},
+        {"/a/bild.png", beispiel, beispiel, "/a/bild.png.spektron"},
+        {"/a/x", "Alle Dateien (*)", "Alle Dateien (*)", "/a/x"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        EXPECT_EQ(name_fuer_filter(f.name, f.filter), f.aus);
+        EXPECT_EQ(name_fuer_filter(f.name, f.gewaehlt, f.angeboten), f.aus);
     }
-    // Every filter the picture dialog offers names its own format.
+    // Every kind the picture dialog offers gives its own format.
     for (const Bildformatangabe& f : bildformate()) {
         const std::string filter = std::string(text(f.name, Sprache::de)) + " (*" + f.endung + ")";
         EXPECT_NE(bilder.find(filter), std::string::npos);
-        EXPECT_EQ(bildformat_fuer(name_fuer_filter("Folie 1.2", filter)), f.format);
+        EXPECT_EQ(bildformat_fuer(name_fuer_filter("Folie 1.2", filter, bilder)), f.format);
     }
 }
 
