@@ -18,6 +18,9 @@ enum class Steuerzeichen { lassen, als_fragezeichen };
 // right-to-left letters is isolated (U+2068 ... U+2069) so that it stays one run inside the sentence.
 std::string fremdtext(std::string_view s, int hoechstens, Steuerzeichen steuer = Steuerzeichen::lassen);
 
-// The widths beyond which a box shortens a piece: a typed entry, a file's name or path.
-inline constexpr int EINGABE_HOECHSTENS = 64;
+// The widths beyond which a box shortens a piece: a typed entry, a file's name or path. With the
+// longest sentences around them (the range box of an entry, "Die Datei „…“ lässt sich nicht
+// speichern.") the box stays within the 1024 pixels of the smallest screen the program is made for, in
+// the toolkit's default font; every entry of a number that can be taken fits unshortened.
+inline constexpr int EINGABE_HOECHSTENS = 40;
 inline constexpr int DATEINAME_HOECHSTENS = 80;

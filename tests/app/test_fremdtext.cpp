@@ -24,8 +24,10 @@ struct Fremdfall {
 TEST(Fremdtext, WieEineBoxIhnZeigt) {
     const std::string lang(100, '1');
     const Fremdfall faelle[] = {
-        {"kurz bleibt", "2.5e3", 64, Steuerzeichen::lassen, "2.5e3"},
-        {"genau die Breite bleibt", std::string(64, 'x'), 64, Steuerzeichen::lassen, std::string(64, 'x')},
+        {"kurz bleibt", "2.5e3", EINGABE_HOECHSTENS, Steuerzeichen::lassen, "2.5e3"},
+        {"genau die Breite bleibt", std::string(40, 'x'), EINGABE_HOECHSTENS, Steuerzeichen::lassen, std::string(40, 'x')},
+        {"die laengste Zahl bleibt", "-1.23456789012345678901E-4951", EINGABE_HOECHSTENS, Steuerzeichen::lassen,
+         "-1.23456789012345678901E-4951"},
         {"lang: Anfang und Ende", "abcdefghij" + lang + "KLMNOPQRST", 21, Steuerzeichen::lassen, "abcdefghij\u2026KLMNOPQRST"},
         {"breite Zeichen zaehlen doppelt", "\u65E5\u672C\u8A9E\u65E5\u672C\u8A9E", 9, Steuerzeichen::lassen,
          "\u65E5\u672C\u2026\u672C\u8A9E"},
@@ -53,7 +55,7 @@ TEST(Fremdtext, LangeEingabeImFehlertext) {
     s.eingabe_getippt(Eingabefeld::E_Breite1, eingabe);
     const Antwort a = s.eingabe_verlassen(Eingabefeld::E_Breite1, eingabe);
     ASSERT_EQ(a.boxen.size(), 1u);
-    EXPECT_EQ(a.boxen[0].text, "Ihre Eingabe   1" + std::string(31, '2') + "\u2026" + std::string(30, '2') +
+    EXPECT_EQ(a.boxen[0].text, "Ihre Eingabe   1" + std::string(19, '2') + "\u2026" + std::string(18, '2') +
                                    "x\nenthält unzulässige Zeichen !");
     EXPECT_EQ(a.fokus, Fokus::zurueck_ins_feld);
     // An entry of ordinary length keeps its box letter for letter; a directional control is neutralised.

@@ -32,6 +32,11 @@ KOPF_SCHREIBEN = "spektron: Die Datei „{}“ lässt sich nicht speichern. "
 FUSS_SCHREIBEN = " Eine schon vorhandene Datei dieses Namens bleibt unverändert."
 
 
+def kurz(pfad):
+    """A path as a box names it: beyond 80 columns its middle is left out (ASCII paths here)."""
+    return pfad if len(pfad) <= 80 else pfad[:40] + "…" + pfad[-39:]
+
+
 def pruefe(bedingung, was):
     if not bedingung:
         fehler.append(was)
@@ -155,9 +160,9 @@ def durchgang(wer):
             ("Socket", p("sock.spektron"), "Das ist keine Datei, sondern ein Socket."),
     ):
         fall(wer, "lesen: " + name, ["--export", neu, datei_],
-             KOPF_LESEN.format(datei_) + "Die Datei lässt sich nicht lesen: " + grund, ordner)
+             KOPF_LESEN.format(kurz(datei_)) + "Die Datei lässt sich nicht lesen: " + grund, ordner)
     fall(wer, "lesen: 50 MB", ["--export", neu, p("gross.spektron")],
-         KOPF_LESEN.format(p("gross.spektron")) +
+         KOPF_LESEN.format(kurz(p("gross.spektron"))) +
          "Die Datei ist mit 52428800 Bytes zu groß; ein Beispiel hat höchstens 65536 Bytes.", ordner)
 
     # A name that is not UTF-8, read and written by its very bytes.
@@ -183,10 +188,10 @@ def durchgang(wer):
             ("Socket", p("sock.svg"), "Unter diesem Namen steht ein Socket, keine Datei."),
             ("schreibgeschützt", p("nur_lesen.svg"), "Die Datei ist schreibgeschützt."),
             ("Name zu lang", p("n" * 300 + ".svg"), "Der Name ist zu lang."),
-            ("Ordner fehlt", p("weg/neu.svg"), f"Den Ordner „{p('weg')}“ gibt es nicht."),
+            ("Ordner fehlt", p("weg/neu.svg"), f"Den Ordner „{kurz(p('weg'))}“ gibt es nicht."),
     ):
         fall(wer, "schreiben: " + name, ["--export", ziel],
-             KOPF_SCHREIBEN.format(ziel if len(ziel) < 80 else ziel[:40] + "…" + ziel[-39:]) + grund +
+             KOPF_SCHREIBEN.format(kurz(ziel)) + grund +
              FUSS_SCHREIBEN, ordner)
     if geraet_schreiben != "/dev/null":
         pruefe(art(geraet_schreiben) == "geraet", f"{wer}: the device node is gone")
@@ -198,8 +203,8 @@ def durchgang(wer):
     os.chmod(gesperrt, 0o555)
     besitz(gesperrt)
     fall(wer, "schreiben: ohne Schreibrecht", ["--export", os.path.join(gesperrt, "alt.svg")],
-         KOPF_SCHREIBEN.format(os.path.join(gesperrt, "alt.svg")) +
-         f"Im Ordner „{gesperrt}“ fehlt die Berechtigung zum Schreiben." + FUSS_SCHREIBEN, gesperrt,
+         KOPF_SCHREIBEN.format(kurz(os.path.join(gesperrt, "alt.svg"))) +
+         f"Im Ordner „{kurz(gesperrt)}“ fehlt die Berechtigung zum Schreiben." + FUSS_SCHREIBEN, gesperrt,
          vorsatz=als("ohne Sonderrechte") if wer == "root" else None)
 
     # The disk full: a tmpfs of one page in a mount namespace of its own, with an old file in it.
@@ -212,7 +217,7 @@ def durchgang(wer):
                   'echo "status=$?"; cat "$d/alt.svg"; echo; ls -A "$d"')
         ns = ["unshare", "-m"] if ROOT else ["unshare", "-Urm"]
         r = lauf([*ns, "sh", "-c", skript, "sh", voll, *als(wer)], ["--export", os.path.join(voll, "alt.svg")])
-        soll = (KOPF_SCHREIBEN.format(os.path.join(voll, "alt.svg")) + "Auf dem Datenträger ist kein Platz mehr frei." +
+        soll = (KOPF_SCHREIBEN.format(kurz(os.path.join(voll, "alt.svg"))) + "Auf dem Datenträger ist kein Platz mehr frei." +
                 FUSS_SCHREIBEN + "\nstatus=1\nalt\nalt.svg\n")
         pruefe(r is not None and r.stdout.decode(errors="replace") == soll,
                f"{wer}, disk full (the old file kept, nothing else left):\n  {r and r.stdout.decode(errors='replace')!r}"
