@@ -73,8 +73,10 @@ bool rechts_nach_links(std::uint32_t z) {
 }
 
 int breite(std::uint32_t z) {
+    // Combining marks and the invisible format characters (the isolates put around a piece among them).
     if (zwischen(z, 0x0300, 0x036F) || zwischen(z, 0x1AB0, 0x1AFF) || zwischen(z, 0x1DC0, 0x1DFF) ||
-        zwischen(z, 0x20D0, 0x20FF) || zwischen(z, 0xFE20, 0xFE2F))
+        zwischen(z, 0x20D0, 0x20FF) || zwischen(z, 0xFE20, 0xFE2F) || zwischen(z, 0x200B, 0x200F) ||
+        zwischen(z, 0x202A, 0x202E) || zwischen(z, 0x2060, 0x206F) || z == 0xFEFF)
         return 0;
     if (zwischen(z, 0x1100, 0x115F) || zwischen(z, 0x2E80, 0xA4CF) || zwischen(z, 0xAC00, 0xD7A3) ||
         zwischen(z, 0xF900, 0xFAFF) || zwischen(z, 0xFE30, 0xFE4F) || zwischen(z, 0xFF00, 0xFF60) ||

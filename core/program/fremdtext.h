@@ -7,7 +7,7 @@
 // holds. The real value is never touched; only what the box shows of it.
 
 // Columns a text takes: one for most characters, two for the wide ones of East Asian scripts, none
-// for combining marks.
+// for combining marks and invisible format characters.
 int spalten(std::string_view utf8);
 
 enum class Steuerzeichen { lassen, als_fragezeichen };
