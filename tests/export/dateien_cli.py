@@ -168,12 +168,13 @@ def durchgang(wer):
     # A name that is not UTF-8, read and written by its very bytes.
     roh = os.fsencode(ordner) + b"/\xc3\xa4\xe4.spektron"
     bild = os.fsencode(ordner) + b"/bild\xe4.svg"
-    r = lauf(als(wer), ["--export", bild, roh])
-    pruefe(r is not None and r.returncode == 0 and r.stderr == b"",
-           f"{wer}, name not UTF-8: {r and (r.returncode, r.stderr)}")
-    pruefe(os.path.exists(bild) and inhalt(bild).startswith(b"<?xml"), f"{wer}, name not UTF-8: no picture")
-    if os.path.exists(bild):
-        os.remove(bild)
+    for argumente in (["--export", bild, roh], [b"--export=" + bild, roh]):
+        r = lauf(als(wer), argumente)
+        pruefe(r is not None and r.returncode == 0 and r.stderr == b"",
+               f"{wer}, name not UTF-8 {argumente[0]!r}: {r and (r.returncode, r.stderr)}")
+        pruefe(os.path.exists(bild) and inhalt(bild).startswith(b"<?xml"), f"{wer}, name not UTF-8: no picture")
+        if os.path.exists(bild):
+            os.remove(bild)
 
     # --- Writing onto or through what is not a file: refused, nothing changed ---
     for name, ziel, grund in (
