@@ -17,6 +17,7 @@ import socket
 import stat
 import subprocess
 import sys
+import tempfile
 
 programm, arbeit = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 umgebung = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
@@ -45,7 +46,7 @@ def pruefe(bedingung, was):
 
 def lauf(vorsatz, argumente, zeit=20):
     try:
-        return subprocess.run([*vorsatz, programm, *argumente], env=umgebung, capture_output=True, timeout=zeit)
+        return subprocess.run([*vorsatz, aufruf, *argumente], env=umgebung, capture_output=True, timeout=zeit)
     except subprocess.TimeoutExpired:
         return None
 
@@ -104,8 +105,7 @@ def erfolg(wer, name, argumente, vorsatz=None):
            f"{wer}, {name}: {r and (r.returncode, r.stderr.decode(errors='replace'))}")
 
 
-def durchgang(wer):
-    ordner = os.path.join(arbeit, wer.replace(" ", "_"))
+def durchgang(wer, ordner):
     os.makedirs(ordner)
     if wer == "nobody":
         nobody = pwd.getpwnam("nobody")
@@ -179,7 +179,8 @@ def durchgang(wer):
     # --- Writing onto or through what is not a file: refused, nothing changed ---
     for name, ziel, grund in (
             ("Pipe", p("pipe.svg"), "Unter diesem Namen steht eine benannte Pipe (FIFO), keine Datei."),
-            ("Gerät", geraet_schreiben, "Unter diesem Namen steht ein Gerät, keine Datei."),
+            # (a device node of a picture's name only root can make; the link below covers the rest)
+            *([("Gerät", geraet_schreiben, "Unter diesem Namen steht ein Gerät, keine Datei.")] if ROOT else []),
             ("Verknüpfung auf ein Gerät", p("zum_geraet.pdf"),
              "Der Name ist eine symbolische Verknüpfung auf ein Gerät, keine Datei."),
             ("Verknüpfung auf eine Pipe", p("zur_pipe.svg"),
@@ -239,13 +240,32 @@ def durchgang(wer):
     s2.close()
 
 
-shutil.rmtree(arbeit, ignore_errors=True)
+def wegraeumen(ordner):
+    """Removes a folder of an earlier run, the ones closed to writing included."""
+    for wurzel, ordner_, _ in os.walk(ordner):
+        for o in ordner_:
+            if not os.path.islink(os.path.join(wurzel, o)):
+                os.chmod(os.path.join(wurzel, o), 0o755)
+    shutil.rmtree(ordner, ignore_errors=True)
+
+
+wegraeumen(arbeit)
 os.makedirs(arbeit)
 os.chmod(arbeit, 0o755)
-durchgang("root" if ROOT else "benutzer")
+aufruf = programm
+durchgang("root" if ROOT else "benutzer", os.path.join(arbeit, "eigen"))
 if ROOT:
     if shutil.which("setpriv"):
-        durchgang("nobody")
+        # The build's folders may be closed to other users (a checkout under /root): nobody gets the
+        # program and its files in a folder of the system's temporary ones.
+        offen = tempfile.mkdtemp(prefix="spektron-nobody-")
+        os.chmod(offen, 0o755)
+        aufruf = os.path.join(offen, "spektron")
+        shutil.copy(programm, aufruf)
+        try:
+            durchgang("nobody", os.path.join(offen, "nobody"))
+        finally:
+            wegraeumen(offen)
     else:
         pruefe(False, "setpriv (util-linux) is missing: the ordinary user's case cannot run")
 print("failures:", len(fehler))
