@@ -30,6 +30,14 @@ protected:
         std::fwrite(inhalt.data(), 1, inhalt.size(), f);
         std::fclose(f);
     }
+    static std::string lesen_roh(const std::string& pfad) {
+        std::string aus;
+        if (FILE* f = std::fopen(pfad.c_str(), "rb")) {
+            for (int ch; (ch = std::fgetc(f)) != EOF;) aus += static_cast<char>(ch);
+            std::fclose(f);
+        }
+        return aus;
+    }
     static Einstellungen anders() {
         Einstellungen z;
         z.impulse[0].impulsform = Impulsform::dreieck;
@@ -71,6 +79,36 @@ TEST_F(Form1Dateien, KeineDateiWirdAbgelehnt) {
         EXPECT_EQ(redraws(), r);
     }
     ::close(s);
+}
+
+// Saving onto a pipe, or as a read-only file: refused with its box, the pipe a pipe, the file as it was.
+TEST_F(Form1Dateien, SpeichernNurAufDateien) {
+    starten();
+    const std::string pipe = roh("pipe.svg"), alt = roh("alt.spektron");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    anlegen(alt, "alt");
+    ASSERT_EQ(chmod(alt.c_str(), 0444), 0);
+    const struct {
+        const char* menue;
+        std::string pfad, grund;
+    } faelle[] = {
+        {"Bild speichern …", pipe, "Unter diesem Namen steht eine benannte Pipe (FIFO), keine Datei."},
+        {"Beispiel speichern …", alt, "Die Datei ist schreibgeschützt."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.pfad);
+        boxen.boxen.clear();
+        wahl.antwort = QFile::decodeName(QByteArray::fromStdString(fall.pfad));
+        menue_waehlen(QPoint(600, 120), fall.menue);
+        ASSERT_EQ(boxen.boxen.size(), 1u);
+        EXPECT_EQ(boxen.boxen[0].text, "Die Datei „" + fall.pfad + "“ lässt sich nicht speichern.\n" + fall.grund +
+                                           "\nEine schon vorhandene Datei dieses Namens bleibt unverändert.");
+    }
+    struct stat st;
+    ASSERT_EQ(lstat(pipe.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(lesen_roh(alt), "alt");
+    chmod(alt.c_str(), 0644);
 }
 
 // The toolkit shows "\xE4" as U+FFFD: a dialog's answer is looked up in its folder, a drop's address
