@@ -88,9 +88,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the binary links come from dpkg-shlibdeps where it exists (it knows renamed packages
 # such as the t64 transitions); the packages loaded at run time are named here: the X platform plugin
-# (on Debian 12 it ships in libqt6gui6, qt6-qpa-plugins carries the others) and the metric-compatible
-# "Arial" the whole layout is measured in.
-set(spektron_runtime_packages "qt6-qpa-plugins, fonts-liberation2")
+# (on Debian 12 it ships in libqt6gui6, qt6-qpa-plugins carries the others), the metric-compatible
+# "Arial" the whole layout is measured in, and the toolkit's own translations of its dialogs.
+set(spektron_runtime_packages "qt6-qpa-plugins, fonts-liberation2, qt6-translations-l10n")
 find_program(SPEKTRON_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(SPEKTRON_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

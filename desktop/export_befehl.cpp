@@ -8,6 +8,7 @@
 #include "beispiel.h"
 #include "bild_export.h"
 #include "datei.h"
+#include "dateigrund.h"
 #include "zahlformat.h"
 #include "steuerung.h"
 #include "texte.h"
@@ -22,18 +23,18 @@ int fehlschlag(std::string text) {
 }
 }  // namespace
 
-int bild_exportieren(const QString& ziel, const QString& beispiel, Sprache sprache, std::string_view trenner_der_umgebung) {
-    const auto format = bildformat_fuer(ziel.toStdString());
-    if (!format) return fehlschlag(export_unbekannte_endung_text(ziel.toStdString(), sprache));
+int bild_exportieren(const std::string& ziel, const std::string& beispiel, Sprache sprache,
+                     std::string_view trenner_der_umgebung) {
+    const auto format = bildformat_fuer(ziel);
+    if (!format) return fehlschlag(export_unbekannte_endung_text(ziel, sprache));
 
     // The window's defaults, or the example's settings.
     Steuerung steuerung(sprache, trenner_der_umgebung);
-    if (!beispiel.isEmpty()) {
-        QByteArray inhalt;
-        QString grund;
-        if (!datei_lesen(beispiel, BEISPIEL_MAX_BYTES + 1, inhalt, grund, sprache))
-            return fehlschlag(beispiel_nicht_lesbar_text(beispiel.toStdString(), grund.toStdString(), sprache));
-        const Antwort a = steuerung.beispiel_oeffnen(beispiel.toStdString(), std::string_view(inhalt.constData(), inhalt.size()));
+    if (!beispiel.empty()) {
+        std::string inhalt;
+        if (const auto f = datei_lesen(beispiel, BEISPIEL_MAX_BYTES, inhalt))
+            return fehlschlag(beispiel_nicht_lesbar_text(beispiel, *f, sprache));
+        const Antwort a = steuerung.beispiel_oeffnen(beispiel, inhalt);
         if (!a.boxen.empty()) return fehlschlag(a.boxen.front().text);
     }
 
@@ -41,8 +42,8 @@ int bild_exportieren(const QString& ziel, const QString& beispiel, Sprache sprac
     const auto& vergleich = steuerung.vergleich();
     const QByteArray daten =
         bild_daten(steuerung.einstellungen(), *format, 1.0, vergleich ? &*vergleich : nullptr, steuerung.schreibweise());
-    QString grund;
-    if (daten.isEmpty()) grund = QString::fromUtf8(text(Text::bild_nicht_erzeugt, sprache).data());
-    if (!daten.isEmpty() && datei_schreiben(ziel, daten, grund, sprache)) return 0;
-    return fehlschlag(nicht_gespeichert_text(ziel.toStdString(), grund.toStdString(), sprache));
+    if (daten.isEmpty()) return fehlschlag(nicht_gespeichert_text(ziel, std::string(text(Text::bild_nicht_erzeugt, sprache)), sprache));
+    if (const auto f = datei_schreiben(ziel, std::string_view(daten.constData(), static_cast<std::size_t>(daten.size()))))
+        return fehlschlag(nicht_gespeichert_text(ziel, *f, sprache));
+    return 0;
 }

@@ -10,6 +10,7 @@
 #include "image_canvas.h"
 #include "oberflaeche.h"
 #include "steuerung.h"
+#include "systemname.h"
 
 class Bildflaeche;
 class Uebungsfenster;
@@ -52,6 +53,7 @@ public:
     // Each returns false when it did not happen (a box told why, or the user cancelled).
     void set_dateiwahl(Dateiwahl& wahl) { dateiwahl_ = &wahl; }
     bool beispiel_datei_oeffnen(const QString& pfad);
+    bool beispiel_datei_oeffnen(const Systemname& pfad);  // by the bytes the command line or a drop gave
     bool beispiel_datei_speichern(const QString& pfad);
     bool bild_datei_speichern(const QString& pfad);
     bool bild_kopieren();

@@ -22,7 +22,9 @@
 #include "bildformate.h"
 #include "bildmenue.h"
 #include "datei.h"
+#include "dateigrund.h"
 #include "form1.h"
+#include "systemname.h"
 #include "steuerung.h"
 #include "texte.h"
 #include "vor_der_ausgabe.h"
@@ -30,15 +32,13 @@
 namespace {
 QString qtext(Text t, Sprache s) { return QString::fromUtf8(text(t, s).data()); }
 
-std::string name_fuer_box(const QString& pfad) { return QDir::toNativeSeparators(pfad).toStdString(); }
-
 // The example file that is being dragged, when the core takes the drop; or nothing.
-QString beispieldatei(const QMimeData* daten) {
+Systemname beispieldatei(const QMimeData* daten) {
     if (!daten || !daten->hasUrls()) return {};
     std::vector<Abgelegtes> abgelegt;
-    for (const QUrl& url : daten->urls()) abgelegt.push_back({url.isLocalFile(), url.toLocalFile().toStdString()});
+    for (const QUrl& url : daten->urls()) abgelegt.push_back({url.isLocalFile(), systemname(url).bytes});
     if (!ablage_nehmen(abgelegt)) return {};
-    return daten->urls().front().toLocalFile();
+    return systemname(daten->urls().front());
 }
 
 QKeySequence taste_fuer(Kurzbefehl k) {
@@ -65,14 +65,14 @@ public:
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* e = static_cast<QDragMoveEvent*>(ereignis);
-            if (beispieldatei(e->mimeData()).isEmpty()) break;
+            if (beispieldatei(e->mimeData()).bytes.empty()) break;
             e->acceptProposedAction();
             return true;
         }
         case QEvent::Drop: {
             auto* e = static_cast<QDropEvent*>(ereignis);
-            const QString pfad = beispieldatei(e->mimeData());
-            if (pfad.isEmpty()) break;
+            const Systemname pfad = beispieldatei(e->mimeData());
+            if (pfad.bytes.empty()) break;
             e->acceptProposedAction();
             QTimer::singleShot(0, &form_, [f = &form_, pfad] { f->beispiel_datei_oeffnen(pfad); });
             return true;
@@ -93,6 +93,9 @@ void TForm1::beispiel_anbinden() {
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, [this] { beispiel_oeffnen_waehlen(); });
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, [this] { beispiel_speichern_waehlen(); });
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] { bild_kopieren(); });
+    qt_dateiwahl_.ergaenzen = [](const QString& name, const QString& gewaehlt, const QString& angeboten) {
+        return QString::fromStdString(name_fuer_filter(name.toStdString(), gewaehlt.toStdString(), angeboten.toStdString()));
+    };
     setAcceptDrops(true);
     auto* ablage = new BeispielAblage(*this, this);
     for (QLineEdit* e : findChildren<QLineEdit*>()) e->installEventFilter(ablage);
@@ -138,13 +141,13 @@ void TForm1::bildmenue_zeigen(const QPoint& ort) {
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* ereignis) {
-    if (!beispieldatei(ereignis->mimeData()).isEmpty()) ereignis->acceptProposedAction();
+    if (!beispieldatei(ereignis->mimeData()).bytes.empty()) ereignis->acceptProposedAction();
 }
 
 // Opened once the drop is over: a box must not come up while the drag is still running.
 void TForm1::dropEvent(QDropEvent* ereignis) {
-    const QString pfad = beispieldatei(ereignis->mimeData());
-    if (pfad.isEmpty()) return;
+    const Systemname pfad = beispieldatei(ereignis->mimeData());
+    if (pfad.bytes.empty()) return;
     ereignis->acceptProposedAction();
     QTimer::singleShot(0, this, [this, pfad] { beispiel_datei_oeffnen(pfad); });
 }
@@ -159,49 +162,61 @@ bool TForm1::vor_der_ausgabe(bool beispiel) {
 }
 
 bool TForm1::beispiel_datei_oeffnen(const QString& pfad) {
-    QByteArray inhalt;
-    QString grund;
-    const Sprache sp = steuerung_.sprache();
-    if (!datei_lesen(pfad, static_cast<qint64>(BEISPIEL_MAX_BYTES) + 1, inhalt, grund, sp)) {
-        fehler_zeigen(beispiel_nicht_lesbar_text(name_fuer_box(pfad), grund.toStdString(), sp));
+    bool eindeutig = true;
+    const Systemname name = systemname(pfad, &eindeutig);
+    if (!eindeutig) {
+        Dateifehler f;
+        f.grund = Dateigrund::name_nicht_eindeutig;
+        fehler_zeigen(beispiel_nicht_lesbar_text(name.bytes, f, steuerung_.sprache()));
         return false;
     }
-    const Antwort a = steuerung_.beispiel_oeffnen(name_fuer_box(pfad), std::string_view(inhalt.constData(), inhalt.size()));
+    return beispiel_datei_oeffnen(name);
+}
+
+bool TForm1::beispiel_datei_oeffnen(const Systemname& pfad) {
+    std::string inhalt;
+    const Sprache sp = steuerung_.sprache();
+    if (const auto f = datei_lesen(pfad.bytes, BEISPIEL_MAX_BYTES, inhalt)) {
+        fehler_zeigen(beispiel_nicht_lesbar_text(pfad.bytes, *f, sp));
+        return false;
+    }
+    const Antwort a = steuerung_.beispiel_oeffnen(pfad.bytes, inhalt);
     ausfuehren(a);
     if (!a.boxen.empty()) return false;
-    beispiel_pfad_ = pfad;
-    ausfuehren(steuerung_.beispiel_benannt(name_fuer_box(pfad)));
+    beispiel_pfad_ = anzeigename(pfad);
+    ausfuehren(steuerung_.beispiel_benannt(pfad.bytes));
     return true;
 }
 
 bool TForm1::beispiel_datei_speichern(const QString& pfad) {
-    QString grund;
-    const Sprache sp = steuerung_.sprache();
-    if (!datei_schreiben(pfad, QByteArray::fromStdString(steuerung_.beispiel_text()), grund, sp)) {
-        fehler_zeigen(nicht_gespeichert_text(name_fuer_box(pfad), grund.toStdString(), sp));
+    const Systemname name = systemname(pfad);
+    if (const auto f = datei_schreiben(name.bytes, steuerung_.beispiel_text())) {
+        fehler_zeigen(nicht_gespeichert_text(name.bytes, *f, steuerung_.sprache()));
         return false;
     }
     beispiel_pfad_ = pfad;
-    ausfuehren(steuerung_.beispiel_benannt(name_fuer_box(pfad)));
+    ausfuehren(steuerung_.beispiel_benannt(name.bytes));
     return true;
 }
 
 // The picture's part of the client area (BILDBEREICH): PNG pixel for pixel as the window shows it at
 // its pixel ratio, SVG and PDF as vector pictures.
 bool TForm1::bild_datei_speichern(const QString& pfad) {
-    const auto format = bildformat_fuer(pfad.toStdString());
+    const Systemname name = systemname(pfad);
+    const auto format = bildformat_fuer(name.bytes);
     const Sprache sp = steuerung_.sprache();
-    QString grund;
     if (!format) {
-        grund = QString::fromStdString(unbekannte_endung_text(sp));
-    } else {
-        const auto& vergleich = steuerung_.vergleich();
-        const QByteArray daten =
-            bild_daten(einstellungen(), *format, devicePixelRatioF(), vergleich ? &*vergleich : nullptr, steuerung_.schreibweise());
-        if (datei_schreiben(pfad, daten, grund, sp)) return true;
+        fehler_zeigen(nicht_gespeichert_text(name.bytes, unbekannte_endung_text(sp), sp));
+        return false;
     }
-    fehler_zeigen(nicht_gespeichert_text(name_fuer_box(pfad), grund.toStdString(), sp));
-    return false;
+    const auto& vergleich = steuerung_.vergleich();
+    const QByteArray daten =
+        bild_daten(einstellungen(), *format, devicePixelRatioF(), vergleich ? &*vergleich : nullptr, steuerung_.schreibweise());
+    if (const auto f = datei_schreiben(name.bytes, std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())))) {
+        fehler_zeigen(nicht_gespeichert_text(name.bytes, *f, sp));
+        return false;
+    }
+    return true;
 }
 
 // The picture as an image, and as SVG for programs that take vector pictures.

@@ -187,6 +187,20 @@ Sprache sprache_der_zeile(const QStringList& liste, Sprache umgebung) {
     return umgebung;
 }
 
+// A file name exactly as the call spelt it: the parser hands out text, and a name that is not UTF-8
+// would come back with U+FFFD in place of its odd bytes, naming another file. The argument is found
+// again by its text (from the end: an example follows the options), alone or as "--export=<name>".
+std::string wie_aufgerufen(const std::vector<char*>& argv, const QStringList& liste, const QString& wert) {
+    for (qsizetype i = liste.size() - 1; i >= 1; --i)
+        if (liste[i] == wert) return argv[static_cast<std::size_t>(i)];
+    for (qsizetype i = liste.size() - 1; i >= 1; --i) {
+        const qsizetype gleich = liste[i].indexOf(QLatin1Char('='));
+        if (liste[i].startsWith(QLatin1Char('-')) && gleich > 0 && liste[i].mid(gleich + 1) == wert)
+            return std::strchr(argv[static_cast<std::size_t>(i)], '=') + 1;
+    }
+    return wert.toStdString();
+}
+
 }  // namespace
 
 std::string programmversion() {
@@ -217,6 +231,10 @@ Startauftrag kommandozeile_lesen(int argc, char** argv, std::ostream& aus, std::
     QString fehlertext = parser.parse(liste) ? auftrag_fuellen(parser, optionen, auftrag, aus, sp)
                                              : parser.errorText();
     QCoreApplication::removeTranslator(&texte);
+    if (!auftrag.beispiel.empty())
+        auftrag.beispiel = wie_aufgerufen(argumente, liste, QString::fromStdString(auftrag.beispiel));
+    if (!auftrag.export_ziel.empty())
+        auftrag.export_ziel = wie_aufgerufen(argumente, liste, QString::fromStdString(auftrag.export_ziel));
     if (!fehlertext.isEmpty()) {
         fehler << "spektron: " << fehlertext.toStdString() << text(Text::aufruf_hinweis, sp) << "\n";
         auftrag = Startauftrag{};

@@ -18,9 +18,9 @@
 struct Startauftrag {
     bool fenster_oeffnen = true;  // false: everything is said, main ends with exit_status
     int exit_status = 0;
-    std::string beispiel;         // an example file to open at start (UTF-8); empty: none
+    std::string beispiel;         // an example file to open at start, as argv spelt it; empty: none
     bool exportieren = false;     // --export: write the picture to export_ziel instead of opening the window
-    std::string export_ziel;
+    std::string export_ziel;      // as argv spelt it
     std::string sprache;          // --sprache: "de" or "en"; empty: the environment's language
     // --uebung STUFE[:STARTWERT]: the window opens with that series running.
     std::optional<Uebungswahl> uebung;

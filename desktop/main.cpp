@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -15,6 +16,7 @@
 #include "kommandozeile.h"
 #include "qt_message_boxes.h"
 #include "qt_screen_facts.h"
+#include "qt_uebersetzung.h"
 #include "sprache.h"
 
 namespace {
@@ -44,8 +46,7 @@ int exportieren(int argc, char** argv, const Startauftrag& auftrag) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(nur_ernste_meldungen);
     QGuiApplication app(argc, argv);
-    return bild_exportieren(QString::fromStdString(auftrag.export_ziel), QString::fromStdString(auftrag.beispiel),
-                            sprache_des_aufrufs(auftrag), trenner_des_systems());
+    return bild_exportieren(auftrag.export_ziel, auftrag.beispiel, sprache_des_aufrufs(auftrag), trenner_des_systems());
 }
 // spektron --aufgabenblatt aufgaben.pdf loesungen.pdf [...]: no display needed either.
 int aufgabenblatt(int argc, char** argv, const Startauftrag& auftrag) {
@@ -72,12 +73,14 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     const Sprache sprache = sprache_des_aufrufs(auftrag);
+    QTranslator qt_texte;  // the file dialogs in the program's language
+    if (qt_uebersetzung_laden(qt_texte, sprache)) QApplication::installTranslator(&qt_texte);
     QtMessageBoxes boxen(nullptr, sprache);  // the start-up warnings come before the window is shown
     QtScreenFacts bildschirm;
     TForm1 Form1(boxen, bildschirm, nullptr, sprache, trenner_des_systems());
     boxen.set_parent(&Form1);
     // spektron beispiel.spektron: the example, once the window stands
-    if (!auftrag.beispiel.empty()) Form1.beispiel_datei_oeffnen(QString::fromStdString(auftrag.beispiel));
+    if (!auftrag.beispiel.empty()) Form1.beispiel_datei_oeffnen(Systemname{auftrag.beispiel});
     // spektron --uebung 2:4711: the series, over the example if one was given
     if (auftrag.uebung) Form1.uebung_beginnen(*auftrag.uebung);
     return app.exec();

@@ -1,6 +1,7 @@
 # Debian packages the project needs, sourced by run.sh and test.sh.
-# To build and run the program (python3 for the build's check of the folder table):
-RUN_PACKAGES=(build-essential cmake python3 qt6-base-dev libgl-dev fonts-liberation2 fontconfig)
+# To build and run the program (python3 for the build's check of the folder table; Qt's own translations of its
+# dialogs):
+RUN_PACKAGES=(build-essential cmake python3 qt6-base-dev libgl-dev fonts-liberation2 fontconfig qt6-translations-l10n)
 # Additionally to build and run the tests and benchmarks (X server, input events, screenshots and a light
 # window manager for the end-to-end tests; clang's libFuzzer for the fuzz targets; valgrind for the
 # memcheck run; mpmath for the numerical Fourier integrals of the rule check; pdftotext for the text of

@@ -97,6 +97,12 @@ enum class Text {
     hilfe_uebung, hilfe_uebung_wert, hilfe_aufgabenblatt, hilfe_aufgaben_pdf, hilfe_stufe, hilfe_anzahl,
     hilfe_startwert, hilfe_beispiele, hilfe_zahl, hilfe_ordner,
     aufruf_loesungen_fehlt, aufruf_nur_mit_blatt, aufruf_keine_pdf,
+    // files: what is not a file, the causes of failed reads and writes, a name that is not UTF-8
+    art_geraet, art_fifo, art_socket, art_unbekannt,
+    lesen_keine_datei, schreiben_keine_datei, schreiben_verknuepfung, schreiben_verknuepfung_leer,
+    beispiel_zu_gross_ohne_zahl, datei_schreibgeschuetzt, datei_platte_voll, datei_name_zu_lang,
+    datei_nur_lesbar_eingebunden, datei_ein_ausgabe, datei_systemfehler, datei_zu_viele_verknuepfungen,
+    datei_name_nicht_eindeutig,
     anzahl
 };
 

@@ -7,6 +7,7 @@
 #include "beispiel.h"
 #include "beispiel_felder.h"
 #include "beispiel_texthilfen.h"
+#include "dateigrund.h"
 #include "texte.h"
 
 namespace {
@@ -39,7 +40,7 @@ std::optional<std::pair<int, int>> version_lesen(std::string_view s) {
 Beispiel_gelesen beispiel_lesen(std::string_view dateiname, std::string_view inhalt, const Schreibweise& sw) {
     const Sprache sp = sw.sprache;
     Beispiel_gelesen ergebnis;
-    const std::string kopf = text_mit(Text::beispiel_nicht_oeffnen, sp, {zitat(dateiname, 1000, sp)}) + "\n";
+    const std::string kopf = text_mit(Text::beispiel_nicht_oeffnen, sp, {dateiname_zitat(dateiname, sp)}) + "\n";
     auto zeile_nr = [sp](int nr) { return zeile_text(nr, sp); };
     auto zit = [sp](std::string_view s) { return zitat(s, sp); };
     auto fehler = [&](std::string text) {

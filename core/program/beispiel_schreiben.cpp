@@ -2,6 +2,7 @@
 #include "beispiel.h"
 #include "beispiel_felder.h"
 #include "beispiel_texthilfen.h"
+#include "dateigrund.h"
 #include "dezimal.h"
 #include "eingabe.h"
 #include "texte.h"
@@ -32,10 +33,10 @@ std::optional<std::string> beispiel_nicht_speicherbar(const Einstellungen& e, Sp
 }
 
 std::string beispiel_nicht_lesbar_text(std::string_view dateiname, std::string_view grund, Sprache sprache) {
-    return text_mit(Text::beispiel_nicht_oeffnen, sprache, {zitat(dateiname, 1000, sprache)}) + "\n" +
+    return text_mit(Text::beispiel_nicht_oeffnen, sprache, {dateiname_zitat(dateiname, sprache)}) + "\n" +
            text_mit(Text::beispiel_nicht_lesbar, sprache, {grund});
 }
 
 std::string nicht_gespeichert_text(std::string_view dateiname, std::string_view grund, Sprache sprache) {
-    return text_mit(Text::nicht_gespeichert, sprache, {zitat(dateiname, 1000, sprache), grund});
+    return text_mit(Text::nicht_gespeichert, sprache, {dateiname_zitat(dateiname, sprache), grund});
 }

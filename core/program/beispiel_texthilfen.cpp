@@ -1,5 +1,6 @@
 #include "beispiel_texthilfen.h"
 
+#include "fremdtext.h"
 #include "texte.h"
 
 std::string_view ohne_raender(std::string_view s) {
@@ -40,23 +41,19 @@ std::size_t utf8_fehler(std::string_view s) {
 }
 
 std::string zitat(std::string_view s, int hoechstens, Sprache sprache) {
-    std::string aus(text(Text::zitat_auf, sprache));
     int zeichen = 0;
-    for (std::size_t i = 0; i < s.size();) {
-        if (zeichen == hoechstens) {
-            aus += "…";
-            break;
-        }
+    std::size_t i = 0;
+    while (i < s.size() && zeichen < hoechstens) {
         const auto c = static_cast<unsigned char>(s[i]);
         std::size_t laenge = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
         if (i + laenge > s.size()) laenge = s.size() - i;
-        if (c < 0x20 || c == 0x7F)
-            aus += '?';
-        else
-            aus.append(s.substr(i, laenge));
         i += laenge;
         ++zeichen;
     }
+    // Control characters and directional controls as "?", so that none breaks or reorders the box.
+    std::string aus(text(Text::zitat_auf, sprache));
+    aus += fremdtext(s.substr(0, i), 1 << 30, Steuerzeichen::als_fragezeichen);
+    if (i < s.size()) aus += "…";
     return aus + std::string(text(Text::zitat_zu, sprache));
 }
 

@@ -15,7 +15,7 @@ std::string_view ohne_raender(std::string_view s);
 std::size_t utf8_fehler(std::string_view s);
 
 // A piece of text inside an error text, in the language's quotes: at most `hoechstens` characters,
-// control characters shown as "?".
+// control characters and directional controls shown as "?".
 std::string zitat(std::string_view s, int hoechstens = 40, Sprache sprache = Sprache::de);
 inline std::string zitat(std::string_view s, Sprache sprache) { return zitat(s, 40, sprache); }
 

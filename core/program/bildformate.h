@@ -38,3 +38,11 @@ std::string export_unbekannte_endung_text(std::string_view ziel, Sprache sprache
 // The suggested name of a file to be saved: the name (without its ending) of the example last
 // opened or saved, "beispiel" before there is one, with the given ending.
 std::string vorgeschlagener_name(std::optional<std::string_view> beispiel_stamm, std::string_view endung);
+
+// The name a save dialog's answer is written under. `gewaehlt` is the kind chosen in the dialog's
+// filter ("PNG-Bild (*.png)"), `angeboten` the whole filter ("A (*.a);;B (*.b)"). A name that ends in
+// the ending of a kind offered keeps it (the typed ending chose the kind, any case); every other name
+// gets the chosen kind's ending, also when it holds points of its own: "Übung 1.2" ->
+// "Übung 1.2.spektron", "Folie 1.2" with the PNG filter -> "Folie 1.2.png". A filter without an ending
+// leaves the name as it is.
+std::string name_fuer_filter(std::string_view name, std::string_view gewaehlt, std::string_view angeboten);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "fremdtext.h"
 #include "texte.h"
 #include "zahl_lesen.h"
 #include "zahlformat.h"
@@ -46,7 +47,10 @@ constexpr Extended SHIFT_MIN = -50.0, SHIFT_MAX = 50.0;
 const std::string ZEILENUMBRUCH = "\n";
 const std::string EINRUECKUNG = "           ";  // eleven blanks
 
-std::string eingabe_text(const std::string& t, Sprache sp) { return text_mit(Text::eingabe_ihre, sp, {t}); }
+// The entry as typed, only shortened and without directional controls when it could not show otherwise.
+std::string eingabe_text(const std::string& t, Sprache sp) {
+    return text_mit(Text::eingabe_ihre, sp, {fremdtext(t, EINGABE_HOECHSTENS)});
+}
 
 std::string grenzen_text(Art art, const Schreibweise& sw) {
     const Sprache sp = sw.sprache;

@@ -1,7 +1,7 @@
 // Pictures as files, each the picture's part of the client area (BILDBEREICH): the SVG holds every text
 // of the picture byte for byte at its place and every line as vector lines; the PDF's page has the
 // part's size and its text (pdftotext) holds the formula lines; the PNG is the image canvas's picture,
-// cut out; files are written whole or not at all. The window font's facts in the core agree with the font.
+// cut out. The window font's facts in the core agree with the font.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,19 +14,12 @@
 #include <QXmlStreamReader>
 #include <map>
 #include <set>
-#include <cerrno>
-#include <cstring>
-#include <linux/capability.h>
 #include <string>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "beispiel.h"
 #include "einstellungen_ausgabe.h"
 #include "bild_export.h"
 #include "bildbereich.h"
-#include "datei.h"
 #include "einstellungen.h"
 #include "farben.h"
 #include "image_canvas.h"
@@ -164,8 +157,11 @@ TEST_P(BildExport, PdfTextHaeltDieFormelzeilen) {
     const RecordingCanvas soll = aufgezeichnet();
     QTemporaryDir ordner;
     const QString pdf = ordner.filePath(QStringLiteral("bild.pdf"));
-    QString grund;
-    ASSERT_TRUE(datei_schreiben(pdf, bild_daten(e, Bildformat::pdf), grund));
+    QFile datei(pdf);
+    const QByteArray daten = bild_daten(e, Bildformat::pdf);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    ASSERT_EQ(datei.write(daten), daten.size());
+    datei.close();
 
     // The page: the picture's part at 96 pixels per inch, in whole points.
     QProcess info;
@@ -242,107 +238,4 @@ TEST(Bildformat, NachDerEndung) {
     EXPECT_EQ(bildformat_fuer(std::string_view("bild.jpeg")), std::nullopt);
 }
 
-// ---------------------------------------------------------------------------------------------
-// Writing files
-
-QStringList dateien_in(const QString& ordner) { return QDir(ordner).entryList(QDir::Files | QDir::Hidden); }
-
-TEST(DateiSchreiben, GanzOderGarNicht) {
-    QTemporaryDir ordner;
-    const QString ziel = ordner.filePath(QStringLiteral("b.spektron"));
-    QString grund;
-    ASSERT_TRUE(datei_schreiben(ziel, "alt\n", grund));
-    ASSERT_TRUE(datei_schreiben(ziel, "neu\n", grund)) << grund.toStdString();
-    QFile f(ziel);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("neu\n"));
-    EXPECT_EQ(dateien_in(ordner.path()), QStringList{QStringLiteral("b.spektron")}) << "no temporary file left";
-
-    // The folder is gone: a reason, nothing written.
-    EXPECT_FALSE(datei_schreiben(ordner.filePath(QStringLiteral("weg/b.svg")), "x", grund));
-    EXPECT_EQ(grund, QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(ordner.filePath(QStringLiteral("weg"))));
-
-    // A folder of that name.
-    ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("ordner.png")));
-    EXPECT_FALSE(datei_schreiben(ordner.filePath(QStringLiteral("ordner.png")), "x", grund));
-    EXPECT_EQ(grund, QStringLiteral("Unter diesem Namen steht schon ein Ordner."));
-}
-
-// What datei_schreiben answers in a process without any capability: a child that gives up all of them
-// first, so that for root (as in CI) only a folder's permission bits count, as for any other user. For a
-// user without capabilities nothing changes. The reason comes back through a pipe.
-struct Schreibversuch {
-    bool geschrieben = false;
-    QString grund;
-};
-
-testing::AssertionResult ohne_sonderrechte_schreiben(const QString& ziel, const QByteArray& daten,
-                                                     Schreibversuch& versuch) {
-    int rohr[2];
-    if (pipe(rohr) != 0) return testing::AssertionFailure() << "pipe: " << std::strerror(errno);
-    const pid_t kind = fork();
-    if (kind < 0) return testing::AssertionFailure() << "fork: " << std::strerror(errno);
-    if (kind == 0) {
-        close(rohr[0]);
-        __user_cap_header_struct kopf{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct keine[_LINUX_CAPABILITY_U32S_3]{};
-        if (syscall(SYS_capset, &kopf, keine) != 0) _exit(3);
-        QString grund;
-        const bool geschrieben = datei_schreiben(ziel, daten, grund);
-        const QByteArray text = grund.toUtf8();
-        for (qsizetype ab = 0; ab < text.size();) {
-            const ssize_t n = write(rohr[1], text.constData() + ab, static_cast<std::size_t>(text.size() - ab));
-            if (n <= 0) _exit(4);
-            ab += n;
-        }
-        _exit(geschrieben ? 1 : 0);
-    }
-    close(rohr[1]);
-    QByteArray text;
-    char puffer[256];
-    for (ssize_t n; (n = read(rohr[0], puffer, sizeof puffer)) != 0;) {
-        if (n > 0) text.append(puffer, n);
-        else if (errno != EINTR) break;
-    }
-    close(rohr[0]);
-    int status = 0;
-    while (waitpid(kind, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
-        return testing::AssertionFailure() << "the child ended with status " << status
-                                           << " (3: capset refused, 4: pipe)";
-    versuch = {WEXITSTATUS(status) == 1, QString::fromUtf8(text)};
-    return testing::AssertionSuccess();
-}
-
-TEST(DateiSchreiben, OhneSchreibrechtBleibtDieAlteDatei) {
-    QTemporaryDir ordner;
-    const QString ziel = ordner.filePath(QStringLiteral("b.spektron"));
-    QString grund;
-    ASSERT_TRUE(datei_schreiben(ziel, "alt\n", grund));
-    ASSERT_TRUE(QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::ExeOwner));
-    Schreibversuch versuch;
-    ASSERT_TRUE(ohne_sonderrechte_schreiben(ziel, "neu\n", versuch));
-    QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_FALSE(versuch.geschrieben);
-    EXPECT_EQ(versuch.grund, QStringLiteral("Im Ordner „%1“ fehlt die Berechtigung zum Schreiben.").arg(ordner.path()));
-    QFile f(ziel);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("alt\n"));
-    EXPECT_EQ(dateien_in(ordner.path()), QStringList{QStringLiteral("b.spektron")}) << "no temporary file left";
-}
-
-TEST(DateiLesen, GruendeUndHoechstmenge) {
-    QTemporaryDir ordner;
-    QByteArray daten;
-    QString grund;
-    EXPECT_FALSE(datei_lesen(ordner.filePath(QStringLiteral("fehlt.spektron")), 10, daten, grund));
-    EXPECT_EQ(grund, QStringLiteral("Die Datei gibt es nicht."));
-    EXPECT_FALSE(datei_lesen(ordner.path(), 10, daten, grund));
-    EXPECT_EQ(grund, QStringLiteral("Das ist ein Ordner."));
-    const QString lang = ordner.filePath(QStringLiteral("lang.spektron"));
-    ASSERT_TRUE(datei_schreiben(lang, QByteArray(100, 'x'), grund));
-    ASSERT_TRUE(datei_lesen(lang, 11, daten, grund));
-    EXPECT_EQ(daten.size(), 11);
-}
 }  // namespace

@@ -2,7 +2,8 @@
 """Examples and pictures on a private X server: the program started with an example file, Ctrl+S into
 the real save dialog, the picture's context menu (right mouse button, keys) to save an SVG picture,
 Ctrl+O back to another example (the title names it), Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y between the two;
-checked on the files written and on the screen's pixels.
+checked on the files written and on the screen's pixels. Then 100 kB pasted into an edit (its box must
+fit on the screen) and a named pipe given at start (refused at once, not waited on).
 
 Usage: beispiel_session.py <spektron binary> <directory for logs, files and failing screenshots>
 """
@@ -12,7 +13,8 @@ import sys
 import time
 import xml.etree.ElementTree as ET
 
-from xsession import BLACK, BLUE, GREY, RED, SILVER, SKIP, WHITE, Checker, Failure, Px, Session, tools_missing
+import window_layout as L
+from xsession import BLACK, BLUE, GREY, RED, SILVER, SKIP, WHITE, Checker, Failure, Px, Session, stop, tools_missing
 
 # Colour on black, u ges, pulse 2 a 1 - cos² pulse: the background and curve colours show which file is open.
 SCHWARZ = """SPEKTRON-Beispiel 1.0
@@ -67,6 +69,50 @@ def dialog_ausfuellen(s, titel, pfad):
 def fenster_fokus(s):
     s.xdotool("windowfocus", "--sync", s.window, check=False)
     time.sleep(0.2)
+
+
+def lange_eingabe(s, c):
+    """100 kB pasted into an edit (the edit's own copy and paste, doubled eleven times) and left with
+    Tab: the error box fits on the smallest screen the program is made for, its OK button on the screen."""
+    fenster_fokus(s)
+    s.click(*L.E_Breite[1].centre())
+    s.type_text("1234567890" * 5)
+    for _ in range(11):  # 50 characters -> 102 400
+        s.key("ctrl+a", "ctrl+c", "End", "ctrl+v")
+    s.key("Tab")
+    box = s.wait_box("Fehler", timeout=20)
+    c.note("the long entry is refused with a box", box is not None, "no box")
+    if box is None:
+        return
+    x, y, w, h = s.geometry(box)
+    c.note("the long entry's box fits on a screen 1024 pixels wide (%d x %d at %d, %d)" % (w, h, x, y),
+           w <= 1024 and x >= 0 and x + w <= 1280 and y + h <= 1024, "it does not")
+    s.answer_box(box)
+    c.note("the long entry's box answered", s.wait_box_gone(box), "still open")
+    # Back to the default width.
+    s.key("ctrl+a")
+    s.type_text("1")
+    s.key("Return")
+
+
+def pipe_beim_start(s, c, out):
+    """spektron pipe.spektron: a named pipe without a writer is refused at once with its box; the
+    program does not wait for a writer."""
+    pipe = os.path.join(out, "pipe.spektron")
+    if os.path.exists(pipe):
+        os.remove(pipe)
+    os.mkfifo(pipe)
+    stop(s.app)
+    # The box comes right after the window; the start may see it first and answers it then.
+    s.start_program(args=[pipe], boxes_to_answer=("Fehler",))
+    box = None if s.answered_at_start else s.wait_box("Fehler", timeout=10)
+    c.note("a named pipe at start gives its box at once", s.answered_at_start or box is not None,
+           "no box: the program waits")
+    if box is not None:
+        s.answer_box(box)
+        s.wait_box_gone(box)
+    c.note("the pipe's box answered, the program runs on", s.alive() and not s.find_windows("^Fehler$"), "no")
+    os.remove(pipe)
 
 
 def main():
@@ -151,6 +197,9 @@ def run(s, out):
     s.key("ctrl+y")
     c.expect("Ctrl+Y brought it back", weiss_px)
     c.note("the program is still running", s.alive(), "it ended")
+
+    lange_eingabe(s, c)
+    pipe_beim_start(s, c, out)
     print("%d steps, %d failures" % (c.steps, len(c.failures)))
     return 1 if c.failures else 0
 

@@ -54,6 +54,11 @@ def lauf(*argumente):
     return subprocess.run([programm, *argumente], env=umgebung, capture_output=True, timeout=120)
 
 
+def kurz(pfad):
+    """A path as the line names it: beyond 80 columns its middle is left out (ASCII paths here)."""
+    return pfad if len(pfad) <= 80 else pfad[:40] + "\u2026" + pfad[-39:]
+
+
 def pruefe(bedingung, was):
     if not bedingung:
         fehler.append(was)
@@ -139,12 +144,12 @@ pruefe(not any("Impuls" in t or "Realteil" in t for t in texte), "German words i
 os.remove(pfad("englisch.svg"))
 ENGLISCH = [
     ("unknown ending", ["--export", pfad("bild.jpg")],
-     f"spektron: \u201c{pfad('bild.jpg')}\u201d: unknown ending; a picture ends in .png, .svg or .pdf."),
+     f"spektron: \u201c{kurz(pfad('bild.jpg'))}\u201d: unknown ending; a picture ends in .png, .svg or .pdf."),
     ("value out of range", ["--export", pfad("alt.svg"), pfad("kaputt.spektron")],
-     f"spektron: The example \u201c{pfad('kaputt.spektron')}\u201d cannot be opened. Line 6: T1 = \u201c20\u201d "
+     f"spektron: The example \u201c{kurz(pfad('kaputt.spektron'))}\u201d cannot be opened. Line 6: T1 = \u201c20\u201d "
      "lies outside the permitted range 1.00E-010 <= number <= 10.00000."),
     ("missing example", ["--export", pfad("neu.svg"), pfad("fehlt.spektron")],
-     f"spektron: The example \u201c{pfad('fehlt.spektron')}\u201d cannot be opened. The file cannot be read: "
+     f"spektron: The example \u201c{kurz(pfad('fehlt.spektron'))}\u201d cannot be opened. The file cannot be read: "
      "The file does not exist."),
 ]
 for name, argumente, zeile in ENGLISCH:

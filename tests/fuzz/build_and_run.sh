@@ -33,8 +33,10 @@ baue() {  # <target> <sources...>
     "$@" "$root/core/platform/zahlformat.cpp" "$root/core/platform/zahl_lesen.cpp" "$root/core/platform/dezimal.cpp" \
     -o "$ziel/$name"
 }
-# The entry check words its boxes from the language catalog.
-baue fuzz_eingabe "$root/tests/fuzz/fuzz_eingabe.cpp" "$root/core/program/eingabe.cpp" "$root/core/language/texte.cpp"
+# The entry check words its boxes from the language catalog and shows the typed text as boxes show text from outside.
+baue fuzz_eingabe "$root/tests/fuzz/fuzz_eingabe.cpp" "$root/core/program/eingabe.cpp" "$root/core/program/fremdtext.cpp" \
+  "$root/core/program/beispiel_texthilfen.cpp" \
+  "$root/core/language/texte.cpp"
 # Opening an example goes through Steuerung, which draws and reads pictures: the whole native core.
 kern=()
 for f in "$root"/core/*/*.cpp; do

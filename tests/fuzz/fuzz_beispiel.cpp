@@ -1,12 +1,15 @@
 // Arbitrary bytes as an example file.
-// Properties: nothing crashes; a refused file changes no setting, redraws nothing and names the file in
-// its box; an accepted file sets values inside the edits' ranges, not both peak values 0, and the file
-// saved again opens to the very same settings and is written again letter for letter.
+// Properties: nothing crashes; a refused file changes neither the settings nor the held reference,
+// redraws nothing and names the file in its box; an accepted file sets values inside the edits' ranges,
+// not both peak values 0, holds exactly the reference the file keeps (or none), and the file saved
+// again (with that reference) opens to the very same settings and reference and is written again
+// letter for letter.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -30,6 +33,10 @@ void pruefe(bool ok, const char* was, const std::string& text) {
     if (!ok) fehler(was, text);
 }
 
+bool gleicher_vergleich(const std::optional<Einstellungen>& a, const std::optional<Einstellungen>& b) {
+    return a.has_value() == b.has_value() && (!a || gleiche_einstellungen(*a, *b));
+}
+
 // Settings unlike the defaults, so that a half-applied file would show in every setting.
 Einstellungen andere_einstellungen() {
     Einstellungen z;
@@ -39,10 +46,20 @@ Einstellungen andere_einstellungen() {
     return z;
 }
 
-// A control showing those settings: they reach it as a file would bring them.
+// A held reference unlike both the defaults and those settings.
+Einstellungen anderer_vergleich() {
+    Einstellungen v = andere_einstellungen();
+    v.impulse[1].impulsform = Impulsform::rechteck, v.impulse[1].T = 0.5L, v.impulse[0].dT = 2.25L;
+    v.darstellung = Darstellung::real_imag, v.weiss_hintergrund = false;
+    return v;
+}
+
+// A control showing those settings and holding that reference: they reach it as a file would bring them.
 void andere_einstellungen_zeigen(Steuerung& s) {
-    const Antwort a = s.beispiel_oeffnen("anders.spektron", beispiel_schreiben(andere_einstellungen()));
-    if (!a.boxen.empty() || !gleiche_einstellungen(s.einstellungen(), andere_einstellungen())) {
+    const Einstellungen v = anderer_vergleich();
+    const Antwort a = s.beispiel_oeffnen("anders.spektron", beispiel_schreiben(andere_einstellungen(), &v));
+    if (!a.boxen.empty() || !gleiche_einstellungen(s.einstellungen(), andere_einstellungen()) ||
+        !gleicher_vergleich(s.vergleich(), v)) {
         std::fprintf(stderr, "the starting settings cannot be opened\n");
         std::abort();
     }
@@ -55,10 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     Steuerung steuerung;
     andere_einstellungen_zeigen(steuerung);
     const Einstellungen vorher = steuerung.einstellungen();
+    const std::optional<Einstellungen> vergleich_vorher = steuerung.vergleich();
 
     const Antwort a = steuerung.beispiel_oeffnen("f.spektron", text);
     if (!a.boxen.empty()) {
         pruefe(gleiche_einstellungen(steuerung.einstellungen(), vorher), "a refused file changed the settings", text);
+        pruefe(gleicher_vergleich(steuerung.vergleich(), vergleich_vorher), "a refused file changed the reference", text);
         pruefe(a.redraws == 0 && a.texte.empty() && a.auswahlen.empty(), "a refused file shows something", text);
         pruefe(a.boxen.size() == 1 && a.boxen[0].art == BoxKind::error, "not one error box", text);
         pruefe(a.boxen[0].text.rfind("Das Beispiel „f.spektron“ lässt sich nicht öffnen.\n", 0) == 0,
@@ -73,8 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     pruefe(a.texte.size() == 7 && geschrieben.size() == 7 && geschrieben.count("l_wo") == 1,
            "not all six edits and wo written once", text);
     pruefe(im_bereich(steuerung.einstellungen()), "accepted values outside the edits' ranges", text);
+    // The reference is the file's own, or none when it keeps none.
+    const Beispiel_gelesen gelesen = beispiel_lesen("f.spektron", text);
+    pruefe(gleicher_vergleich(steuerung.vergleich(), gelesen.vergleich), "the held reference is not the file's", text);
+    if (steuerung.vergleich()) pruefe(im_bereich(*steuerung.vergleich()), "a reference outside the edits' ranges", text);
     const Einstellungen geoeffnet = steuerung.einstellungen();
-    const std::string gespeichert = beispiel_schreiben(geoeffnet);
+    const std::optional<Einstellungen> vergleich = steuerung.vergleich();
+    const std::string gespeichert = steuerung.beispiel_text();
 
     Steuerung wieder_geoeffnet;
     andere_einstellungen_zeigen(wieder_geoeffnet);
@@ -82,6 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     pruefe(wieder.boxen.empty(), "the saved file is refused", text);
     pruefe(gleiche_einstellungen(wieder_geoeffnet.einstellungen(), geoeffnet), "the saved file opens to other settings",
            text);
-    pruefe(beispiel_schreiben(wieder_geoeffnet.einstellungen()) == gespeichert, "saving again gives another text", text);
+    pruefe(gleicher_vergleich(wieder_geoeffnet.vergleich(), vergleich), "the saved file opens to another reference",
+           text);
+    pruefe(wieder_geoeffnet.beispiel_text() == gespeichert, "saving again gives another text", text);
     return 0;
 }

@@ -15,6 +15,8 @@
 #include "extended.h"
 #include "einstellungen_pruefen.h"
 #include "eingabe.h"
+#include "beispiel_texthilfen.h"
+#include "fremdtext.h"
 #include "zahl_lesen.h"
 #include "einstellungen.h"
 #include "zahlformat.h"
@@ -96,7 +98,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         pruefe(gleiche_einstellungen(einstellungen, vorher), "a refused text changed the settings", text);
         pruefe(!e.neu_zeichnen, "redraw after a refusal", text);
         pruefe(e.fehlertext.has_value(), "refusal without a box", text);
-        pruefe(e.fehlertext->rfind("Ihre Eingabe   " + s, 0) == 0, "box does not name the text", text);
+        // The text as a box shows it: shortened beyond its width, directional controls and stray bytes neutralised.
+        const std::string gezeigt = fremdtext(s, EINGABE_HOECHSTENS);
+        pruefe(e.fehlertext->rfind("Ihre Eingabe   " + gezeigt, 0) == 0, "box does not name the text", text);
+        pruefe(spalten(gezeigt) <= EINGABE_HOECHSTENS && utf8_fehler(gezeigt) == std::string::npos, "the box's piece is too wide or not UTF-8",
+               text);
         pruefe(p.status != ParseStatus::number || !im_bereich(feld, p.value), "a number in range was refused",
                text);
         return 0;

@@ -104,6 +104,10 @@ def main():
     maintainer = feld("Maintainer")
     p.wahr("Maintainer %r is no 'Name <address>'" % maintainer,
            re.fullmatch(r"[^<>@]+ <[^<>@\s]+@[^<>@\s]+\.[a-z]+>", maintainer))
+    # Loaded at run time, so no library dependency names them: the platform plugin, the font and the
+    # toolkit's translations of its dialogs.
+    for paket in ("qt6-qpa-plugins", "fonts-liberation2", "qt6-translations-l10n"):
+        p.wahr("Depends lacks %s: %r" % (paket, feld("Depends")), paket in feld("Depends"))
     for zeile in feld("Description").splitlines():
         p.wahr("Description line longer than 80 characters: %r" % zeile, len(zeile) <= 80)
 
