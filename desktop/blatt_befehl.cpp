@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -177,10 +178,10 @@ int aufgabenblatt_schreiben(const Blattauftrag& auftrag, Sprache sp, std::string
     dateien.emplace_back(auftrag.aufgaben, aufgaben);
     dateien.emplace_back(auftrag.loesungen, loesungen);
     for (const auto& [pfad, daten] : dateien) {
-        QString grund;
-        if (daten.isEmpty()) grund = qtext(Text::bild_nicht_erzeugt, sp);
-        if (daten.isEmpty() || !datei_schreiben(pfad, daten, grund, sp))
-            return fehlschlag(nicht_gespeichert_text(QDir::toNativeSeparators(pfad).toStdString(), grund.toStdString(), sp));
+        const std::string name = QFile::encodeName(pfad).toStdString();  // the bytes the system knows it by
+        if (daten.isEmpty()) return fehlschlag(nicht_gespeichert_text(name, std::string(text(Text::bild_nicht_erzeugt, sp)), sp));
+        if (const auto f = datei_schreiben(name, std::string_view(daten.constData(), static_cast<std::size_t>(daten.size()))))
+            return fehlschlag(nicht_gespeichert_text(name, *f, sp));
     }
     return 0;
 }
