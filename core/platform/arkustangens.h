@@ -16,7 +16,7 @@ inline Extended arkustangens2(Extended y, Extended x) {
     if (ext::ist_nan(x) || ext::ist_nan(y)) return x + y;
     const bool y_neg = ext::negativ(y), x_neg = ext::negativ(x);
     Extended a = ext::betrag(y), b = ext::betrag(x);
-    Extended w;
+    Extended w = 0;
     if (a == 0 || (ext::ist_unendlich(b) && !ext::ist_unendlich(a))) {
         w = x_neg ? PI_HI : Extended(0);  // ±0 or ±π
     } else if (b == 0 || (ext::ist_unendlich(a) && !ext::ist_unendlich(b))) {

@@ -107,6 +107,36 @@ template <int K> inline Fest<K> mal(const Fest<K>& a, const Fest<K>& b) {
     return r;
 }
 
+// K = 2: three of the four products (the low words' product is left out), so the result errs by less
+// than 6 last bits instead of one.
+template <> inline Fest<2> mal(const Fest<2>& a, const Fest<2>& b) {
+    const Doppel hh = produkt(a.w[0], b.w[0]), hl = produkt(a.w[0], b.w[1]), lh = produkt(a.w[1], b.w[0]);
+    // words p0 p1 p2 of the product: hh at p0 p1, hl and lh at p1 p2
+    std::uint64_t p2 = hl.lo + lh.lo;
+    std::uint64_t c = p2 < hl.lo;
+    std::uint64_t p1 = hh.lo + hl.hi;
+    std::uint64_t c0 = p1 < hh.lo;
+    const std::uint64_t p1b = p1 + lh.hi;
+    c0 += p1b < p1;
+    p1 = p1b + c;
+    c0 += p1 < p1b;
+    const std::uint64_t p0 = hh.hi + c0;
+    return {{(p0 << 2) | (p1 >> 62), (p1 << 2) | (p2 >> 62)}};
+}
+
+// A double d in [0, 4) as a fixed-point number (exact to the double's last bit, then cut).
+template <int K> inline Fest<K> aus_double(double d) {
+    Fest<K> f{};
+    const double oben = d * 0x1p62;
+    const std::uint64_t hi = static_cast<std::uint64_t>(oben);
+    f.w[0] = hi;
+    if (K > 1) f.w[1] = static_cast<std::uint64_t>((oben - static_cast<double>(hi)) * 0x1p64);
+    return f;
+}
+template <int K> constexpr double als_double(const Fest<K>& f) {
+    return static_cast<double>(f.w[0]) * 0x1p-62 + (K > 1 ? static_cast<double>(f.w[1]) * 0x1p-126 : 0.0);
+}
+
 // a · n for a small integer n (a · n < 4).
 template <int K> constexpr Fest<K> mal_ganz(const Fest<K>& a, std::uint64_t n) {
     Fest<K> r{};

@@ -25,6 +25,8 @@
 //   2^-7.49, by Horner up to u^19 (K = 2; left out below 2^-134 relative) or u^36 (K = 4); plus
 //   ln(1/R) from the table, times log10 e, plus e · log10 2 (its constant's truncation times |e| <= 2^14):
 //   below 2^-108 relative on results >= 2^-9.3 (when e != 0 the result is >= 0.15), relative for i = 0.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "extended.h"
@@ -127,6 +129,44 @@ inline void zerlegen(Extended x, std::uint64_t& s, int& e) {
     }
 }
 
+// The coefficients' tables as doubles, for the tails of the fast step.
+template <int L> constexpr std::array<double, L> als_doubles(const funktionstafeln::Vier (&t)[L]) {
+    std::array<double, L> d{};
+    for (int i = 0; i < L; ++i) d[i] = static_cast<double>(t[i][0]) * 0x1p-62 + static_cast<double>(t[i][1]) * 0x1p-126;
+    return d;
+}
+inline constexpr auto KEHR_FAKULTAET_D = als_doubles(funktionstafeln::KEHR_FAKULTAET);
+inline constexpr auto KEHRWERT_D = als_doubles(funktionstafeln::KEHRWERT);
+
+// Σ_{k=0..T} (-1)^k c_k x^k (wechselnd) or Σ c_k x^k, c_k = tafel[erster + schritt k], for small x > 0, by
+// Horner; alternating, every partial value stays positive (c_k > x c_(k+1) ...). In the fast step the
+// levels from L on are taken in double: their error (below 2^-52 of them), times x^L, stays below
+// 2^-120 for the L chosen by each function.
+template <int K, int ERSTER, int SCHRITT, int T, int L, std::size_t N>
+inline Fest<K> horner(const Fest<K>& x, const funktionstafeln::Vier (&tafel)[N], const std::array<double, N>& tafel_d, bool wechselnd) {
+    auto c = [&](int k) { return aus_tafel<K>(tafel[ERSTER + SCHRITT * k]); };
+    int k = T;
+    Fest<K> t;
+    if constexpr (K == 2 && L >= 1 && L <= T) {
+        const double xd = als_double(x);
+        double q = tafel_d[ERSTER + SCHRITT * T];
+        if (wechselnd)
+            for (k = T - 1; k >= L; --k) q = tafel_d[ERSTER + SCHRITT * k] - xd * q;
+        else
+            for (k = T - 1; k >= L; --k) q = tafel_d[ERSTER + SCHRITT * k] + xd * q;
+        const Fest<K> xq = aus_double<K>(xd * q);
+        t = wechselnd ? minus(c(L - 1), xq) : plus(c(L - 1), xq);
+        k = L - 1;
+    } else {
+        t = c(T);
+    }
+    if (wechselnd)
+        for (--k; k >= 0; --k) t = minus(c(k), mal(x, t));
+    else
+        for (--k; k >= 0; --k) t = plus(c(k), mal(x, t));
+    return t;
+}
+
 // ---- sine and cosine ----
 
 struct Quadrant {
@@ -158,18 +198,25 @@ template <int K> inline bool reduzieren(std::uint64_t s, int k, Gleit<K>& r, Qua
         p[j + 1] = u;
         p[j] = t.hi + c;  // p[j] is still zero
     }
-    // The binary point lies sp bits above the bottom of P.
+    // The binary point lies sp bits above the bottom of P (64 W - 2 ... 64 W + 64): the quadrant is the
+    // two bits above it; shifted left by the rest, the fraction fills P from the top.
+    constexpr int BITS = 64 * (W + 1);
     const int sp = i0 + 64 * W + 62 - k;
-    auto bit = [&](int i) -> unsigned { return i >= 64 * (W + 1) ? 0u : static_cast<unsigned>((p[W - i / 64] >> (i % 64)) & 1); };
-    unsigned n = bit(sp) | (bit(sp + 1) << 1);
-    // clear the integer bits
-    for (int i = 0; i <= W; ++i) {
-        const int unten = (W - i) * 64;
-        if (unten >= sp) p[i] = 0;
-        else if (sp - unten < 64) p[i] &= (1ULL << (sp - unten)) - 1;
+    const int l = BITS - sp;  // 0 ... 66
+    auto hoch = [&](int i) -> std::uint64_t { return i > W ? 0 : p[i]; };  // the bits of P from bit sp on, 64 at a time
+    const int ws = l / 64, bs = l % 64;
+    unsigned n;
+    {
+        // bits sp, sp + 1: at l - 1 and l - 2 from the top... the two bits just above the point
+        const std::uint64_t oben = l >= 64 ? (bs == 0 ? p[ws - 1] : (p[ws - 1] << bs) | (p[ws] >> (64 - bs))) : (bs == 0 ? 0 : p[0] >> (64 - bs));
+        n = static_cast<unsigned>(oben & 3u);
     }
-    const bool minus = bit(sp - 1);
-    if (minus) {  // 1 - fraction, the remainder towards the next quadrant
+    for (int i = 0; i <= W; ++i) {
+        const std::uint64_t a = hoch(i + ws), b = hoch(i + ws + 1);
+        p[i] = bs == 0 ? a : (a << bs) | (b >> (64 - bs));
+    }
+    const bool minus = p[0] >> 63;
+    if (minus) {  // 1 - fraction: the remainder towards the next quadrant
         ++n;
         std::uint64_t borg = 0;
         for (int i = W; i >= 0; --i) {
@@ -177,31 +224,22 @@ template <int K> inline bool reduzieren(std::uint64_t s, int k, Gleit<K>& r, Qua
             borg = (p[i] != 0 || borg) ? 1 : 0;
             p[i] = v;
         }
-        for (int i = 0; i <= W; ++i) {
-            const int unten = (W - i) * 64;
-            if (unten >= sp) p[i] = 0;
-            else if (sp - unten < 64) p[i] &= (1ULL << (sp - unten)) - 1;
-        }
     }
-    // leading zeros of the fraction below the point
     int erstes = 0;
     while (erstes <= W && p[erstes] == 0) ++erstes;
     if (erstes > W) return false;
-    const int lz_wort = __builtin_clzll(p[erstes]);
-    const int oberstes = (W - erstes) * 64 + 63 - lz_wort;  // bit index of the leading one
-    if (sp - 1 - oberstes > Schritt<K>::NULLEN && !Schritt<K>::LETZTER) return false;
-    // K words from the leading one on, then shifted so that it stands at bit 62 (a value in [1, 2))
-    auto vierundsechzig = [&](int lo) -> std::uint64_t {  // the bits lo ... lo + 63 of P (zeros below bit 0)
-        if (lo < 0) return -lo >= 64 ? 0 : p[W] << -lo;
-        const int wi = W - lo / 64, sh = lo % 64;
-        return sh == 0 ? p[wi] : (p[wi] >> sh) | (wi > 0 ? p[wi - 1] << (64 - sh) : 0);
-    };
+    const int nullen = 64 * erstes + __builtin_clzll(p[erstes]);  // leading zeros of the fraction
+    if (nullen > Schritt<K>::NULLEN && !Schritt<K>::LETZTER) return false;
+    // K words from the leading one on, shifted to bit 62: the fraction is f · 2^(-1 - nullen), f in [1, 2)
+    const int wn = nullen / 64, bn = nullen % 64;
     Fest<K> f{};
-    for (int i = 0; i < K; ++i) f.w[i] = vierundsechzig(oberstes - 64 * i - 63);
-    f = rechts(f, 1);  // the leading one from bit 63 to 62: a value in [1, 2)
-    // fraction = f · 2^(oberstes - sp); r = fraction · π/2
+    for (int i = 0; i < K; ++i) {
+        const std::uint64_t a = hoch(i + wn), b = hoch(i + wn + 1);
+        f.w[i] = bn == 0 ? a : (a << bn) | (b >> (64 - bn));
+    }
+    f = rechts(f, 1);
     Fest<K> m = mal(f, aus_tafel<K>(funktionstafeln::PI_HALBE));  // in [π/2, π)
-    r = normiert(m, oberstes - sp);
+    r = normiert(m, -1 - nullen);
     q = {n & 3u, minus};
     return true;
 }
@@ -215,12 +253,8 @@ template <int K> inline void sin_cos_kern(const Gleit<K>& r, Gleit<K>& sin_r, Fe
     bool b_neg = false;
     const Fest<K> b = i == 0 ? rf : abstand(rf, bruch<K>(i, 6), b_neg);
     const Fest<K> z = mal(b, b);
-    Fest<K> sp = aus_tafel<K>(funktionstafeln::KEHR_FAKULTAET[2 * T + 1]);
-    Fest<K> cp = aus_tafel<K>(funktionstafeln::KEHR_FAKULTAET[2 * T]);
-    for (int k = T - 1; k >= 0; --k) {
-        sp = minus(aus_tafel<K>(funktionstafeln::KEHR_FAKULTAET[2 * k + 1]), mal(z, sp));
-        cp = minus(aus_tafel<K>(funktionstafeln::KEHR_FAKULTAET[2 * k]), mal(z, cp));
-    }
+    const Fest<K> sp = horner<K, 1, 2, T, 4>(z, funktionstafeln::KEHR_FAKULTAET, KEHR_FAKULTAET_D, true);
+    const Fest<K> cp = horner<K, 0, 2, T, 4>(z, funktionstafeln::KEHR_FAKULTAET, KEHR_FAKULTAET_D, true);
     if (i == 0) {
         sin_r = normiert(mal(r.m, sp), r.e);
         cos_r = cp;
@@ -317,8 +351,7 @@ template <int K> inline bool arkustangens(Extended a, Extended b, bool y_neg, bo
     // A(z) = 1 - z/3 + z²/5 - ... by Horner, every partial value positive (z < 2^-13.8)
     const Fest<K> uf = relativ ? (u_e <= 0 ? (-u_e >= 64 * K - 2 ? null<K>() : rechts(u, -u_e)) : u) : u;
     const Fest<K> z = mal(uf, uf);
-    Fest<K> p = aus_tafel<K>(funktionstafeln::KEHRWERT[2 * T + 1]);
-    for (int k = T - 1; k >= 0; --k) p = minus(k == 0 ? eins<K>() : aus_tafel<K>(funktionstafeln::KEHRWERT[2 * k + 1]), mal(z, p));
+    const Fest<K> p = horner<K, 1, 2, T, 5>(z, funktionstafeln::KEHRWERT, KEHRWERT_D, true);
     const int g = Schritt<K>::GENAU;
     if (relativ) {
         phi_g = normiert(mal(u, p), u_e);
@@ -358,11 +391,7 @@ template <int K> inline bool zehnerlog(Extended x, Extended& w) {
     bool u_neg = false;
     const Fest<K> u = abstand(v, eins<K>(), u_neg);
     // ln(1 + u) = u · H: H = 1 - u/2 + u²/3 - ... (u > 0) or 1 + u/2 + u²/3 + ... (u = -|u|)
-    Fest<K> h = aus_tafel<K>(funktionstafeln::KEHRWERT[T + 1]);
-    for (int k = T - 1; k >= 0; --k) {
-        const Fest<K> c = k == 0 ? eins<K>() : aus_tafel<K>(funktionstafeln::KEHRWERT[k + 1]);
-        h = u_neg ? plus(c, mal(u, h)) : minus(c, mal(u, h));
-    }
+    const Fest<K> h = horner<K, 1, 1, T, 9>(u, funktionstafeln::KEHRWERT, KEHRWERT_D, !u_neg);
     const int g = Schritt<K>::GENAU;
     const Fest<K> log10e = aus_tafel<K>(funktionstafeln::LOG10_E);
     if (i == 0 && e == 0) {

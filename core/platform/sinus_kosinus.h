@@ -31,7 +31,7 @@ inline Extended sinus(Extended x) {
     using namespace winkel_detail;
     if (!ext::endlich(x)) return nan_aus(x);
     if (ext::betrag(x) < WINZIG) return x;
-    Extended s;
+    Extended s = 0;
     if (!genau::sin_cos<2>(x, &s, nullptr)) genau::sin_cos<4>(x, &s, nullptr);
     return s;
 }
@@ -40,7 +40,7 @@ inline Extended kosinus(Extended x) {
     using namespace winkel_detail;
     if (!ext::endlich(x)) return nan_aus(x);
     if (ext::betrag(x) < WINZIG) return 1;
-    Extended c;
+    Extended c = 0;
     if (!genau::sin_cos<2>(x, nullptr, &c)) genau::sin_cos<4>(x, nullptr, &c);
     return c;
 }

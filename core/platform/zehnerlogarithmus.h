@@ -32,7 +32,7 @@ inline Extended zehnerlogarithmus(Extended x) {
     if (x == 0) return -1 / ext::betrag(x);  // -∞
     if (x < 0) return (x - x) / (x - x);    // NaN, the invalid operation's own
     if (ext::ist_unendlich(x)) return x;
-    Extended w;
+    Extended w = 0;
     if (log_detail::zehnerpotenz(x, w)) return w;
     if (!genau::zehnerlog<2>(x, w)) genau::zehnerlog<4>(x, w);
     return w;
