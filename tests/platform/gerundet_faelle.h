@@ -30,8 +30,8 @@ struct Ergebnis {
     Bits a, b, r;
 };
 
-inline Extended als_extended(Bits b) { return ext::aus_bits(b.m, b.se); }
-inline Bits als_bits(Extended x) {
+inline Extended extended_aus(Bits b) { return ext::aus_bits(b.m, b.se); }
+inline Bits bits_aus(Extended x) {
     const ext::Bits b = ext::bits(x);
     return {b.m, static_cast<std::uint16_t>(b.se)};
 }
@@ -59,12 +59,12 @@ inline Fall zufallsfall(int f, int i) {
 }
 
 inline Bits rechnen(int f, Bits a, Bits b) {
-    const Extended x = als_extended(a), y = als_extended(b);
+    const Extended x = extended_aus(a), y = extended_aus(b);
     switch (f) {
-    case SIN: return als_bits(sinus(x));
-    case COS: return als_bits(kosinus(x));
-    case ATAN2: return als_bits(arkustangens2(x, y));
-    default: return als_bits(zehnerlogarithmus(x));
+    case SIN: return bits_aus(sinus(x));
+    case COS: return bits_aus(kosinus(x));
+    case ATAN2: return bits_aus(arkustangens2(x, y));
+    default: return bits_aus(zehnerlogarithmus(x));
     }
 }
 

@@ -83,9 +83,9 @@ TEST(KorrektGerundet, SpecialValuesKeepTheirSignsAndKinds) {
         {"log10 -0", zehnerlogarithmus(minus_null), -inf},
         {"log10 +inf", zehnerlogarithmus(inf), inf},
     };
-    for (const Wert& w : werte) EXPECT_EQ(text(als_bits(w.ist)), text(als_bits(w.soll))) << w.was;
+    for (const Wert& w : werte) EXPECT_EQ(text(bits_aus(w.ist)), text(bits_aus(w.soll))) << w.was;
     // 3π/4 rounded once (not π - π/4 rounded twice)
-    EXPECT_EQ(text(als_bits(arkustangens2(-inf, -inf))), "c000:96cbe3f9990e91a8") << "atan2(-inf, -inf)";
+    EXPECT_EQ(text(bits_aus(arkustangens2(-inf, -inf))), "c000:96cbe3f9990e91a8") << "atan2(-inf, -inf)";
     for (const Extended nan_arg : {inf, -inf, (inf - inf)}) {
         EXPECT_TRUE(ext::ist_nan(sinus(nan_arg)));
         EXPECT_TRUE(ext::ist_nan(kosinus(nan_arg)));
