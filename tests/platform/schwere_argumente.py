@@ -116,8 +116,8 @@ for i in range(0, 52):
     y = ext(t * 7)
     for d in (-1, 0, 1):
         for sx in (0, 0x8000):
-            dazu(ATAN2, nachbar(y, d), (7 * 2**60, (16383 + 2) | sx))
-            dazu(ATAN2, (7 * 2**60, 16383 + 2), (nachbar(y, d)[0], nachbar(y, d)[1] | sx))
+            dazu(ATAN2, nachbar(y, d), (0xe << 60, (16383 + 1) | sx))
+            dazu(ATAN2, (0xe << 60, 16383 + 1), (nachbar(y, d)[0], nachbar(y, d)[1] | sx))
 for d in (-2, -1, 0, 1, 2):
     dazu(ATAN2, nachbar(EINS, d), EINS)
     dazu(ATAN2, nachbar(EINS, d), (2**63, 0x8000 | 16383))
