@@ -378,7 +378,7 @@ constexpr Eintrag KATALOG[] = {
      "drop it or pass it on as a link. \"Default values\" sets everything as at start-up.\n"
      "\n"
      "Exercises\n"
-     "\"Begin exercise \u2026\" in the picture's menu sets tasks and checks the answers."},
+     "\"Start practice \u2026\" in the picture's menu sets tasks and checks the answers."},
     {Text::dialog_drucken, "Bild drucken", "Print picture"},
     {Text::druck_fehlgeschlagen, "Das Bild konnte nicht gedruckt werden.", "The picture could not be printed."},
     // practice tasks (core/uebung)

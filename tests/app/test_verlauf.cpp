@@ -368,7 +368,7 @@ TEST(Hilfe, KurzeHilfeInBeidenSprachen) {
         } else {
             EXPECT_EQ(ueberschriften, (std::vector<std::string>{"The diagrams", "Mouse and touch", "Keyboard", "Examples", "Exercises"}));
             EXPECT_NE(t.find("Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes"), std::string::npos);
-            EXPECT_TRUE(t.ends_with("\nExercises\n\"Begin exercise \u2026\" in the picture's menu sets tasks and checks the answers."));
+            EXPECT_TRUE(t.ends_with("\nExercises\n\"Start practice \u2026\" in the picture's menu sets tasks and checks the answers."));
         }
         EXPECT_EQ(t.find('\t'), std::string::npos);
     }

@@ -232,6 +232,8 @@ describe('examples and the picture as files', () => {
         await seite.waitForFunction(() => document.getElementById('E_Breite1').value === ' 2.000E+000', { timeout: 5000 });
       }
       assert.equal(await seite.evaluate(() => window.spektron.beispiel_text()), BEISPIEL);
+      // The tab names the example taken; a refused one names nothing new.
+      assert.equal(await seite.title(), 'SPEKTRON \u2013 dreieck.spektron');
     }
   });
 

@@ -11,7 +11,10 @@ import { herunterladen } from './menue.js';
 async function oeffnen(datei) {
   if (lage.box_offen || lage.beendet) return;
   const bytes = new Uint8Array(await datei.slice(0, lage.kern.beispiel_hoechstens()).arrayBuffer());
-  await ausfuehren(json(lage.kern.beispiel_oeffnen(datei.name, bytes)));
+  const a = json(lage.kern.beispiel_oeffnen(datei.name, bytes));
+  await ausfuehren(a);
+  // An example taken: the window's title and the tab name it, as the desktop's do.
+  if (!a.boxen.length) await ausfuehren(json(lage.kern.beispiel_benannt(datei.name)));
 }
 
 export async function beispiel_oeffnen_waehlen() {
@@ -31,7 +34,9 @@ export async function beispiel_oeffnen_waehlen() {
 
 export async function beispiel_speichern() {
   if (lage.box_offen || lage.beendet || !await vor_der_ausgabe('beispiel')) return;
-  herunterladen(new Blob([lage.kern.beispiel_text()], { type: 'text/plain;charset=utf-8' }), lage.kern.beispiel_dateiname());
+  const name = lage.kern.beispiel_dateiname();
+  herunterladen(new Blob([lage.kern.beispiel_text()], { type: 'text/plain;charset=utf-8' }), name);
+  await ausfuehren(json(lage.kern.beispiel_benannt(name)));
 }
 
 // Whether the browser's clipboard takes a picture (a secure page, the asynchronous clipboard).
