@@ -29,7 +29,7 @@ baue() {  # <target> <sources...>
   "$cxx" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -Wall -Wextra \
     -I"$root/core/program" -I"$root/core/settings" -I"$root/core/platform" \
-    -I"$root/core/time" -I"$root/core/spectrum" -I"$root/core/diagrams" -I"$root/core/language" \
+    -I"$root/core/time" -I"$root/core/spectrum" -I"$root/core/diagrams" -I"$root/core/language" -I"$root/core/uebung" \
     "$@" "$root/core/platform/zahlformat.cpp" "$root/core/platform/zahl_lesen.cpp" "$root/core/platform/dezimal.cpp" \
     -o "$ziel/$name"
 }

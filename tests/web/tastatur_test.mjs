@@ -146,9 +146,9 @@ describe('the picture by keyboard', () => {
       assert.equal(await fokus(seite), 'menue_beispiel_speichern', wie);
       await taste(seite, 'ArrowUp');
       await taste(seite, 'ArrowUp');  // round the top to the last entry
-      assert.equal(await fokus(seite), 'menue_vergleich_festhalten', wie);
+      assert.equal(await fokus(seite), 'menue_uebung_beginnen', wie);
       const k = knoten(await seite.accessibility.snapshot());
-      assert.ok(k.some((n) => n.role === 'menuitem' && n.name === 'Als Vergleich festhalten' && n.focused), wie);
+      assert.ok(k.some((n) => n.role === 'menuitem' && n.name === '\u00DCbung beginnen \u2026' && n.focused), wie);
       await taste(seite, 'Escape');
       assert.equal(await menue_offen(seite), false, wie);
       assert.equal(await fokus(seite), zurueck, wie);
@@ -156,15 +156,21 @@ describe('the picture by keyboard', () => {
     }
     await zum_bild(seite);
     const n = await zeichnungen(seite);
+    // Up from the last entry to the one wanted (the disabled entries are passed over).
+    const hinauf_zu = async (id) => {
+      await taste(seite, 'End');
+      for (let i = 0; i < 12 && await fokus(seite) !== id; ++i) await taste(seite, 'ArrowUp');
+      assert.equal(await fokus(seite), id);
+    };
     await taste(seite, 'ContextMenu');
-    await taste(seite, 'End');
+    assert.ok(!(await eintraege(seite)).includes('vergleich_entfernen'));
+    await hinauf_zu('menue_vergleich_festhalten');
     await taste(seite, 'Enter');
     assert.equal(await zeichnungen(seite), n + 1);
-    assert.deepEqual((await eintraege(seite)).slice(-1), ['vergleich_festhalten']);
     assert.equal(await fokus(seite), 'bild');
     await taste(seite, 'ContextMenu');
-    assert.deepEqual((await eintraege(seite)).slice(-2), ['vergleich_festhalten', 'vergleich_entfernen']);
-    await taste(seite, 'End');
+    assert.ok((await eintraege(seite)).includes('vergleich_entfernen'));
+    await hinauf_zu('menue_vergleich_entfernen');
     await taste(seite, 'Enter');
     assert.equal(await zeichnungen(seite), n + 2);
     assert.deepEqual(seite.fehler, []);
@@ -293,7 +299,8 @@ describe('examples and the picture as files', () => {
     await ohne.click('#bild', { button: 'right', offset: { x: 700, y: 400 } });
     const da = await ohne.$$eval('#menue button', (k) => k.filter((x) => !x.hidden).map((x) => x.id));
     assert.deepEqual(da, ['menue_beispiel_oeffnen', 'menue_beispiel_speichern', 'menue_link_kopieren', 'menue_bild_speichern',
-      'menue_vergleich_festhalten']);
+      'menue_vergleich_festhalten', 'menue_rueckgaengig', 'menue_wiederholen', 'menue_standardwerte', 'menue_hilfe',
+      'menue_uebung_beginnen']);
     await ohne.close();
   });
 });
