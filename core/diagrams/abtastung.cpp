@@ -47,12 +47,12 @@ void anzeigebereiche_bestimmen(Spektrum& s) {
 
 // 100 samples per multiple of wo from w min up to 99 samples beyond w max; those last samples are
 // not drawn but take part in the scaling.
-void spektrum_abtasten(const Einstellungen& e, Spektrum& s, Extended wo) {
+void spektrum_abtasten(const Einstellungen& e, Spektrum& s, Extended wo, Dichtevorrat* vorrat) {
     zuruecksetzen(s);
     for (int k = e.wmin_faktor; k <= e.wmax_faktor; ++k) {
         for (int j = 0; j <= 99; ++j) {
             const Extended w = (j * HUNDERTSTEL + k) * wo * STRECKUNG;
-            spektrum_berechnen(e, s, 100 * k + j, w);
+            spektrum_berechnen(e, s, 100 * k + j, w, vorrat);
         }
     }
     db_normieren(e, s);

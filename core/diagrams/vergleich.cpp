@@ -5,13 +5,13 @@
 #include "farben.h"
 #include "spektrum_diagramm.h"
 
-void vergleich_abtasten(const Einstellungen& e, const Einstellungen& v, Spektrumdiagramme& d) {
+void vergleich_abtasten(const Einstellungen& e, const Einstellungen& v, Spektrumdiagramme& d, Dichtevorrat* vorrat) {
     // The reference's own pulses and time function on the current frequency grid.
     Einstellungen raster = v;
     raster.wmin_faktor = e.wmin_faktor;
     raster.wmax_faktor = e.wmax_faktor;
     Spektrum& r = d.vergleich.emplace();
-    spektrum_abtasten(raster, r, d.wo);
+    spektrum_abtasten(raster, r, d.wo, vorrat);
 
     Spektrum& s = d.spektrum;
     // In dB the label "Maximum = " names the current curve's 0 dB, so its magnitude range stays.

@@ -142,6 +142,10 @@ private:
     // What a selection and a button do, once the pending entry is committed.
     Antwort auswahl_ausfuehren(const std::string& control, int item);
     Antwort knopf_ausfuehren(const std::string& control);
+    // Only the drag's own moves keep its samples: any other action drops them.
+    void vorrat_leeren() {
+        if (ziehen_) ziehen_->vorrat = {};
+    }
 
     Einstellungen einstellungen_;
     Schreibweise schreibweise_;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "arkustangens.h"
+#include "gleiche_bits.h"
 #include "impulsdichte.h"
 #include "zehnerlogarithmus.h"
 #include "spektrum_konstanten.h"
@@ -34,11 +35,30 @@ Extended Abtastwerte::operator[](int n) const {
     return werte_[n - N_MIN];
 }
 
-Spektralwert spektralwert(const Einstellungen& z, Extended w) {
-    Dichte d1, d2;  // a pulse that does not count adds 0
-    if (z.zaehlt(0)) d1 = impulsdichte(z.impulse[0], w);
-    if (z.zaehlt(1)) d2 = impulsdichte(z.impulse[1], w);
+namespace {
+// The density of pulse p at w for sample index n, from the row when it holds exactly this one.
+Dichte dichte(Dichtevorrat::Reihe& r, const Impuls& p, int n, Extended w) {
+    if (!Abtastwerte::gueltig(n)) return impulsdichte(p, w);
+    if (!r.gefuellt || !gleiche_bits(r.impuls, p)) {
+        constexpr std::size_t N = Abtastwerte::N_MAX - Abtastwerte::N_MIN + 1;
+        r.gefuellt = true;
+        r.impuls = p;
+        r.da.assign(N, 0);
+        r.w.resize(N);
+        r.re.resize(N);
+        r.im.resize(N);
+    }
+    const std::size_t i = static_cast<std::size_t>(n - Abtastwerte::N_MIN);
+    if (r.da[i] && gleiche_bits(r.w[i], w)) return {r.re[i], r.im[i]};
+    const Dichte d = impulsdichte(p, w);
+    r.da[i] = 1;
+    r.w[i] = w;
+    r.re[i] = d.re;
+    r.im[i] = d.im;
+    return d;
+}
 
+Spektralwert aus_dichten(Dichte d1, Dichte d2) {
     Spektralwert v;
     v.re = d1.re + d2.re;
     v.im = d1.im + d2.im;
@@ -52,9 +72,25 @@ Spektralwert spektralwert(const Einstellungen& z, Extended w) {
     v.grad = v.re == 0 && v.im == 0 ? Extended(0) : arkustangens2(v.im, v.re) * GRAD_PRO_RAD;
     return v;
 }
+}  // namespace
 
-void spektrum_berechnen(const Einstellungen& z, Spektrum& s, int n, Extended w) {
-    const Spektralwert v = spektralwert(z, w);
+Spektralwert spektralwert(const Einstellungen& z, Extended w) {
+    Dichte d1, d2;  // a pulse that does not count adds 0
+    if (z.zaehlt(0)) d1 = impulsdichte(z.impulse[0], w);
+    if (z.zaehlt(1)) d2 = impulsdichte(z.impulse[1], w);
+    return aus_dichten(d1, d2);
+}
+
+void spektrum_berechnen(const Einstellungen& z, Spektrum& s, int n, Extended w, Dichtevorrat* vorrat) {
+    Spektralwert v;
+    if (vorrat) {
+        Dichte d1, d2;
+        if (z.zaehlt(0)) d1 = dichte(vorrat->reihe[0], z.impulse[0], n, w);
+        if (z.zaehlt(1)) d2 = dichte(vorrat->reihe[1], z.impulse[1], n, w);
+        v = aus_dichten(d1, d2);
+    } else {
+        v = spektralwert(z, w);
+    }
     erweitern(s.real_min, s.real_max, v.re);
     erweitern(s.imag_min, s.imag_max, v.im);
     erweitern(s.betrag_min, s.betrag_max, v.betrag);

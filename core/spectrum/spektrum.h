@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "extended.h"
@@ -37,7 +38,22 @@ struct Spektralwert {
 };
 Spektralwert spektralwert(const Einstellungen& e, Extended w);
 
+// The densities of both pulses at the sample indices of the sweep. While a pulse is dragged the
+// frequency grid mostly stays (wo follows the widths only), so the other pulse's densities are the
+// same in every frame; kept here, they are not computed again. An entry is used only for exactly the
+// bits of the pulse and of the w it was computed for.
+struct Dichtevorrat {
+    struct Reihe {
+        bool gefuellt = false;
+        Impuls impuls;
+        std::vector<std::uint8_t> da;  // per index: whether w, re, im hold a computed density
+        std::vector<Extended> w, re, im;
+    };
+    Reihe reihe[2];
+};
+
 // Spectral density of the time function the settings examine (e.zeitfunktion) at w into element n of
 // the five arrays of s, widening its ten extremes. n outside -500 .. 1100: the extremes are widened,
-// nothing is stored, and std::out_of_range is thrown.
-void spektrum_berechnen(const Einstellungen& e, Spektrum& s, int n, Extended w);
+// nothing is stored, and std::out_of_range is thrown. With `vorrat` the same values: a pulse's density
+// kept there for n and w is taken, any other is computed and kept.
+void spektrum_berechnen(const Einstellungen& e, Spektrum& s, int n, Extended w, Dichtevorrat* vorrat = nullptr);
