@@ -1,7 +1,7 @@
 // Time of one redraw without pixels, for the start-up and the heaviest state: only the arithmetic
 // and the texts ("rechnen", on a canvas that drops everything) and the same with every operation
-// recorded ("aufzeichnen", what a face replays); and one frame of dragging pulse 1 sideways in the
-// heaviest state ("ziehen": the move and its redraw, as the page does per displayed frame). No Qt and
+// recorded ("aufzeichnen", what a face replays); with --ziehen also one frame of dragging pulse 1
+// sideways in the heaviest state ("ziehen": the move and its redraw, as the page does per frame). No Qt and
 // no benchmark library, so that the same program runs natively and as WebAssembly under node
 // (bench/redraw-bench.sh runs both).
 // Output: one line per case, "<fall> <art> median=<ms> min=<ms> max=<ms> runs=<n>", or JSON with --json.
@@ -117,10 +117,11 @@ void stufen_zeigen(int laeufe) {
 
 int main(int argc, char** argv) {
     int laeufe = 30;
-    bool json = false, stufen = false;
+    bool json = false, stufen = false, ziehen = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--json") == 0) json = true;
         else if (std::strcmp(argv[i], "--stufen") == 0) stufen = true;
+        else if (std::strcmp(argv[i], "--ziehen") == 0) ziehen = true;
         else laeufe = std::max(1, std::atoi(argv[i]));
     }
     if (stufen) {
@@ -150,6 +151,10 @@ int main(int argc, char** argv) {
                             e.min, e.max, e.laeufe);
             erstes = false;
         }
+    }
+    if (!ziehen) {
+        if (json) std::printf("]\n");
+        return 0;
     }
     Ziehlauf ziehlauf;
     const Ergebnis z = messen(laeufe, ziehlauf);

@@ -49,12 +49,19 @@ Extended amplitude(Impulsform form, bool abgeleitet, Extended U, Extended T, Ext
 
 }  // namespace
 
-Dichte impulsdichte(const Impuls& p, Extended w) {
-    const Extended a = amplitude(p.impulsform, p.abgeleitet(), p.U(), p.T, w);
-    Extended s, c;
-    sinus_kosinus(w * p.dT, s, c);
-    if (p.abgeleitet()) return {a * s, a * c};
-    return {a * c, -a * s};
+Extended amplitude(const Impuls& p, Extended w) { return amplitude(p.impulsform, p.abgeleitet(), p.U(), p.T, w); }
+
+Phase phase(Extended dT, Extended w) {
+    Phase ph;
+    sinus_kosinus(w * dT, ph.s, ph.c);
+    return ph;
 }
+
+Dichte dichte_aus(const Impuls& p, Extended a, Phase ph) {
+    if (p.abgeleitet()) return {a * ph.s, a * ph.c};
+    return {a * ph.c, -a * ph.s};
+}
+
+Dichte impulsdichte(const Impuls& p, Extended w) { return dichte_aus(p, amplitude(p, w), phase(p.dT, w)); }
 
 }  // namespace spektral

@@ -13,4 +13,14 @@ struct Dichte {
 // Unchanged: F · exp(-j w dT); differentiated: j · G · exp(-j w dT) with G = w · F.
 Dichte impulsdichte(const Impuls& p, Extended w);
 
+// Its two factors, formed apart so that a drag can keep the one it does not change: the amplitude F
+// or G of the unshifted pulse (everything of p but dT), the sine and cosine of w dT (dT alone), and
+// the density made of them exactly as impulsdichte makes it.
+Extended amplitude(const Impuls& p, Extended w);
+struct Phase {
+    Extended s = 0, c = 1;
+};
+Phase phase(Extended dT, Extended w);
+Dichte dichte_aus(const Impuls& p, Extended a, Phase ph);
+
 }  // namespace spektral

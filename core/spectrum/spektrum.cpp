@@ -36,26 +36,36 @@ Extended Abtastwerte::operator[](int n) const {
 }
 
 namespace {
-// The density of pulse p at w for sample index n, from the row when it holds exactly this one.
-Dichte dichte(Dichtevorrat::Reihe& r, const Impuls& p, int n, Extended w) {
-    if (!Abtastwerte::gueltig(n)) return impulsdichte(p, w);
-    if (!r.gefuellt || !gleiche_bits(r.impuls, p)) {
-        constexpr std::size_t N = Abtastwerte::N_MAX - Abtastwerte::N_MIN + 1;
+// The values kept in r for sample index i at w under key k, or else those of `rechnen`, then kept.
+template <typename Schluessel, int N, typename Rechnen>
+std::array<Extended, N> holen(Vorratsreihe<Schluessel, N>& r, const Schluessel& k, std::size_t i, Extended w,
+                              Rechnen&& rechnen) {
+    if (!r.gefuellt || !gleiche_bits(r.schluessel, k)) {
+        constexpr std::size_t ANZAHL = Abtastwerte::N_MAX - Abtastwerte::N_MIN + 1;
         r.gefuellt = true;
-        r.impuls = p;
-        r.da.assign(N, 0);
-        r.w.resize(N);
-        r.re.resize(N);
-        r.im.resize(N);
+        r.schluessel = k;
+        r.da.assign(ANZAHL, 0);
+        r.w.resize(ANZAHL);
+        r.werte.resize(ANZAHL);
     }
-    const std::size_t i = static_cast<std::size_t>(n - Abtastwerte::N_MIN);
-    if (r.da[i] && gleiche_bits(r.w[i], w)) return {r.re[i], r.im[i]};
-    const Dichte d = impulsdichte(p, w);
+    if (r.da[i] && gleiche_bits(r.w[i], w)) return r.werte[i];
     r.da[i] = 1;
     r.w[i] = w;
-    r.re[i] = d.re;
-    r.im[i] = d.im;
-    return d;
+    return r.werte[i] = rechnen();
+}
+
+// The density of pulse p at w for sample index n, of the factors kept in r where they fit.
+Dichte dichte(Dichtevorrat::Reihe& r, const Impuls& p, int n, Extended w) {
+    if (!Abtastwerte::gueltig(n)) return impulsdichte(p, w);
+    const std::size_t i = static_cast<std::size_t>(n - Abtastwerte::N_MIN);
+    Impuls unverschoben = p;
+    unverschoben.dT = 0;
+    const auto a = holen(r.amplituden, unverschoben, i, w, [&] { return std::array<Extended, 1>{amplitude(p, w)}; });
+    const auto sc = holen(r.phasen, p.dT, i, w, [&] {
+        const Phase ph = phase(p.dT, w);
+        return std::array<Extended, 2>{ph.s, ph.c};
+    });
+    return dichte_aus(p, a[0], Phase{sc[0], sc[1]});
 }
 
 Spektralwert aus_dichten(Dichte d1, Dichte d2) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -38,16 +39,25 @@ struct Spektralwert {
 };
 Spektralwert spektralwert(const Einstellungen& e, Extended w);
 
-// The densities of both pulses at the sample indices of the sweep. While a pulse is dragged the
-// frequency grid mostly stays (wo follows the widths only), so the other pulse's densities are the
-// same in every frame; kept here, they are not computed again. An entry is used only for exactly the
-// bits of the pulse and of the w it was computed for.
+// The densities of both pulses at the sample indices of the sweep, in their two factors: the
+// amplitude (of everything of the pulse but its shift) and the phase (of the shift alone). While a
+// pulse is dragged the frequency grid mostly stays (wo follows the widths only), so the other pulse's
+// factors are the same in every frame, and so is the dragged pulse's amplitude while it is shifted
+// and its phase while its peak value changes; kept here, they are not computed again. An entry is
+// used only for exactly the bits it was computed from: its key and its w.
+template <typename Schluessel, int N>
+struct Vorratsreihe {
+    bool gefuellt = false;
+    Schluessel schluessel{};
+    std::vector<std::uint8_t> da;  // per sample index: whether w and werte hold computed values
+    std::vector<Extended> w;
+    std::vector<std::array<Extended, N>> werte;
+};
+
 struct Dichtevorrat {
     struct Reihe {
-        bool gefuellt = false;
-        Impuls impuls;
-        std::vector<std::uint8_t> da;  // per index: whether w, re, im hold a computed density
-        std::vector<Extended> w, re, im;
+        Vorratsreihe<Impuls, 1> amplituden;  // its key: the pulse with dT = 0
+        Vorratsreihe<Extended, 2> phasen;    // its key: dT; sine, cosine
     };
     Reihe reihe[2];
 };
