@@ -19,8 +19,9 @@ namespace {
 // costs far less than a quotient.
 constexpr Extended HALB = 0.5, VIERTEL = 0.25;
 
-// F (unchanged) or G (differentiated) of the unshifted pulse.
-Extended amplitude(Impulsform form, bool abgeleitet, Extended U, Extended T, Extended w) {
+// F (unchanged) or G (differentiated) of the unshifted pulse. Inlined into both callers, so that the
+// whole density stays one piece of code in the sweep.
+[[gnu::always_inline]] inline Extended amplitude(Impulsform form, bool abgeleitet, Extended U, Extended T, Extended w) {
     const Extended wT = w * T;
     switch (form) {
     case Impulsform::rechteck:
@@ -51,17 +52,8 @@ Extended amplitude(Impulsform form, bool abgeleitet, Extended U, Extended T, Ext
 
 Extended amplitude(const Impuls& p, Extended w) { return amplitude(p.impulsform, p.abgeleitet(), p.U(), p.T, w); }
 
-Phase phase(Extended dT, Extended w) {
-    Phase ph;
-    sinus_kosinus(w * dT, ph.s, ph.c);
-    return ph;
+Dichte impulsdichte(const Impuls& p, Extended w) {
+    return dichte_aus(p, amplitude(p.impulsform, p.abgeleitet(), p.U(), p.T, w), phase(p.dT, w));
 }
-
-Dichte dichte_aus(const Impuls& p, Extended a, Phase ph) {
-    if (p.abgeleitet()) return {a * ph.s, a * ph.c};
-    return {a * ph.c, -a * ph.s};
-}
-
-Dichte impulsdichte(const Impuls& p, Extended w) { return dichte_aus(p, amplitude(p, w), phase(p.dT, w)); }
 
 }  // namespace spektral

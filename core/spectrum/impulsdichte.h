@@ -1,6 +1,7 @@
 #pragma once
 #include "einstellungen.h"
 #include "extended.h"
+#include "sinus_kosinus.h"
 
 // The closed-form spectral density of one pulse, shifted to its centre dT. Internal to spectrum/.
 namespace spektral {
@@ -18,9 +19,16 @@ Dichte impulsdichte(const Impuls& p, Extended w);
 // the density made of them exactly as impulsdichte makes it.
 Extended amplitude(const Impuls& p, Extended w);
 struct Phase {
-    Extended s = 0, c = 1;
+    Extended s, c;
 };
-Phase phase(Extended dT, Extended w);
-Dichte dichte_aus(const Impuls& p, Extended a, Phase ph);
+inline Phase phase(Extended dT, Extended w) {
+    Phase ph;
+    sinus_kosinus(w * dT, ph.s, ph.c);
+    return ph;
+}
+inline Dichte dichte_aus(const Impuls& p, Extended a, Phase ph) {
+    if (p.abgeleitet()) return {a * ph.s, a * ph.c};
+    return {a * ph.c, -a * ph.s};
+}
 
 }  // namespace spektral

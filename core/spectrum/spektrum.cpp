@@ -91,16 +91,17 @@ Spektralwert spektralwert(const Einstellungen& z, Extended w) {
     return aus_dichten(d1, d2);
 }
 
-void spektrum_berechnen(const Einstellungen& z, Spektrum& s, int n, Extended w, Dichtevorrat* vorrat) {
-    Spektralwert v;
-    if (vorrat) {
-        Dichte d1, d2;
-        if (z.zaehlt(0)) d1 = dichte(vorrat->reihe[0], z.impulse[0], n, w);
-        if (z.zaehlt(1)) d2 = dichte(vorrat->reihe[1], z.impulse[1], n, w);
-        v = aus_dichten(d1, d2);
-    } else {
-        v = spektralwert(z, w);
-    }
+namespace {
+// The same as spektralwert, of the densities kept in `vorrat` where they fit.
+Spektralwert spektralwert(const Einstellungen& z, int n, Extended w, Dichtevorrat& vorrat) {
+    Dichte d1, d2;
+    if (z.zaehlt(0)) d1 = dichte(vorrat.reihe[0], z.impulse[0], n, w);
+    if (z.zaehlt(1)) d2 = dichte(vorrat.reihe[1], z.impulse[1], n, w);
+    return aus_dichten(d1, d2);
+}
+
+// The sample v at n into s: its extremes widened, its values stored.
+void eintragen(Spektrum& s, int n, const Spektralwert& v) {
     erweitern(s.real_min, s.real_max, v.re);
     erweitern(s.imag_min, s.imag_max, v.im);
     erweitern(s.betrag_min, s.betrag_max, v.betrag);
@@ -114,4 +115,11 @@ void spektrum_berechnen(const Einstellungen& z, Spektrum& s, int n, Extended w, 
     s.betrag[n] = v.betrag;
     s.betrag_db[n] = v.db;
     s.winkel[n] = v.grad;
+}
+}  // namespace
+
+void spektrum_berechnen(const Einstellungen& z, Spektrum& s, int n, Extended w) { eintragen(s, n, spektralwert(z, w)); }
+
+void spektrum_berechnen(const Einstellungen& z, Spektrum& s, int n, Extended w, Dichtevorrat& vorrat) {
+    eintragen(s, n, spektralwert(z, n, w, vorrat));
 }

@@ -64,6 +64,7 @@ struct Dichtevorrat {
 
 // Spectral density of the time function the settings examine (e.zeitfunktion) at w into element n of
 // the five arrays of s, widening its ten extremes. n outside -500 .. 1100: the extremes are widened,
-// nothing is stored, and std::out_of_range is thrown. With `vorrat` the same values: a pulse's density
-// kept there for n and w is taken, any other is computed and kept.
-void spektrum_berechnen(const Einstellungen& e, Spektrum& s, int n, Extended w, Dichtevorrat* vorrat = nullptr);
+// nothing is stored, and std::out_of_range is thrown. With `vorrat` the same values: the factors of a
+// pulse's density kept there for n and w are taken, any other is computed and kept.
+void spektrum_berechnen(const Einstellungen& e, Spektrum& s, int n, Extended w);
+void spektrum_berechnen(const Einstellungen& e, Spektrum& s, int n, Extended w, Dichtevorrat& vorrat);

@@ -40,7 +40,7 @@ namespace {
 // Where a pulse's summands at sample j come from: computed; computed and kept in a row; or the kept
 // ones of a row added again. All three hand `dazu` the same values in the same order.
 struct Rechnen {
-    const Impulsterme& p;
+    Impulsterme p;
     Extended dt;
     template <typename Dazu>
     void operator()(int, Extended t, Dazu&& dazu) const { beitraege(p, t, dt, dazu); }
