@@ -69,9 +69,11 @@ struct Ziehlauf {
 };
 
 // The parts of the default redraw, the heaviest and a drag frame there (pulse 1 shifted to and fro
-// in the scales of the press, with the drag's kept samples).
+// in the scales of the press).
 void stufen_zeigen(int laeufe) {
-    const char* const faelle[] = {"default", "heaviest", "heaviest drag frame"};
+    // The drag frame twice: with the drag's kept samples, and with nothing kept (as every frame was
+    // computed before the drag kept any).
+    const char* const faelle[] = {"default", "heaviest", "drag frame", "drag frame, all anew"};
     std::printf("where the time goes (median ms%s):\n",
 #ifdef SPEKTRON_ZAEHLEN
                 "; operations of the format: add/sub, mul, div, sqrt, compare"
@@ -79,22 +81,22 @@ void stufen_zeigen(int laeufe) {
                 ""
 #endif
     );
-    for (int fall = 0; fall < 3; ++fall) {
+    for (int fall = 0; fall < 4; ++fall) {
         Einstellungen e = einstellungen_fuer(fall == 0 ? start_up : worst);
         Bild bild;
         std::optional<Zeitachsen> fest;
         std::optional<Ziehvorrat> vorrat;
-        if (fall == 2) {
+        if (fall >= 2) {
             LeereCanvas c;
             neu_zeichnen(e, c, bild);
             fest = Zeitachsen{bild.zeit.t_min, bild.zeit.t_max, bild.zeit.u_min, bild.zeit.u_max};
-            vorrat.emplace();
+            if (fall == 2) vorrat.emplace();
         }
         const Extended dT = e.impulse[0].dT;
         int schritt = 0;
         for (int st = 0; st < STUFEN; ++st) {
             const auto lauf = [&] {
-                if (fall == 2) e.impulse[0].dT = ++schritt % 2 ? dT + 0.12 : dT;
+                if (fall >= 2) e.impulse[0].dT = ++schritt % 2 ? dT + 0.12 : dT;
                 stufe_laufen(static_cast<Stufe>(st), e, fest ? &*fest : nullptr, vorrat ? &*vorrat : nullptr, bild);
             };
             const Ergebnis r = messen(laeufe, lauf);

@@ -15,7 +15,8 @@ const SCHWERSTER = [['auswahl', 'RG_form1', 2], ['auswahl', 'RG_form2', 2], ['ei
   ['auswahl', 'RG_zeitfunktion', 2], ['auswahl', 'CB_wmin', 5], ['auswahl', 'CB_wmax', 9]];
 
 const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
-const f = (x) => x.toFixed(1).padStart(6);
+// A figure the page does not report (an older build) shows as a dash.
+const f = (x) => (typeof x === 'number' ? x.toFixed(1) : '–').padStart(6);
 
 // Redraws `anzahl` times after a few to warm up; times of computing, painting and both.
 async function messen(seite) {
@@ -46,13 +47,13 @@ async function ziehen_messen(seite) {
   const r = await seite.$eval('#bild', (b) => { const q = b.getBoundingClientRect(); return { x: q.x, y: q.y }; });
   await seite.mouse.move(r.x + x0 + 0.5, r.y + 100.5);
   await seite.mouse.down();
-  const vorher = await seite.evaluate(() => { window.spektron.zeiten(); return window.spektron.zeichnungen(); });
+  const vorher = await seite.evaluate(() => { window.spektron.zeiten?.(); return window.spektron.zeichnungen(); });
   const t0 = Date.now();
   let i = 0;
   while (Date.now() - t0 < 3000) await seite.mouse.move(r.x + x0 + (++i % 2 ? 20 : -20) + 0.5, r.y + 100.5);
   const sekunden = (Date.now() - t0) / 1000;
   const bilder = await seite.evaluate(() => window.spektron.zeichnungen()) - vorher;
-  const zeiten = await seite.evaluate(() => window.spektron.zeiten());
+  const zeiten = await seite.evaluate(() => window.spektron.zeiten?.() ?? []);
   await seite.keyboard.press('Escape');
   await seite.mouse.up();
   return { je_sekunde: bilder / sekunden, zeiten };
