@@ -79,7 +79,7 @@ void spektrum_zeichnen(Canvas& c, const Einstellungen& e, Spektrumdiagramme& d, 
     nullstelle_bestimmen(e, d);
     spektrum_abtasten(e, d.spektrum, d.wo, vorrat ? &vorrat->kurve : nullptr);
     if (vergleich)
-        vergleich_abtasten(e, *vergleich, d, vorrat ? &vorrat->vergleich : nullptr);
+        vergleich_abtasten(e, *vergleich, d, vorrat);
     else
         d.vergleich.reset();
     frequenzachse_zeichnen(c, e, Spektrumgeometrie(Spektrumseite::links, e));

@@ -20,10 +20,14 @@ struct Spektrumdiagramme {
     std::optional<Spektrum> vergleich;
 };
 
-// Kept by a drag for the spectrum diagrams: the densities of the current settings' pulses and of the
-// held reference's.
+// Kept by a drag for the spectrum diagrams: the densities of the current settings' pulses, and the
+// held reference's spectrum with the grid it was sampled on (used only for exactly those bits).
 struct Spektrumvorrat {
-    Dichtevorrat kurve, vergleich;
+    Dichtevorrat kurve;
+    bool vergleich_gefuellt = false;
+    Einstellungen vergleich_von;  // the reference on the current w range
+    Extended vergleich_wo = 0;
+    Spektrum vergleich;
 };
 
 void nullstelle_bestimmen(const Einstellungen& e, Spektrumdiagramme& d);  // wo1, wo2, wo
@@ -54,7 +58,7 @@ void spektrum_zeichnen(Canvas& c, const Einstellungen& e, Spektrumdiagramme& d,
 // The reference v's spectrum at the frequencies of d (the w grid of e and d.wo) into d.vergleich, and
 // the display ranges of d.spektrum widened to cover it. In dB each curve keeps its own maximum as 0 dB.
 void vergleich_abtasten(const Einstellungen& e, const Einstellungen& v, Spektrumdiagramme& d,
-                        Dichtevorrat* vorrat = nullptr);
+                        Spektrumvorrat* vorrat = nullptr);
 // The reference's two curves of the display mode e.darstellung, thin, in the reference colour.
 void vergleichskurven_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d);
 

@@ -14,3 +14,7 @@ inline bool gleiche_bits(const Impuls& a, const Impuls& b) {
     return a.impulsform == b.impulsform && a.einfluss == b.einfluss && a.polung == b.polung &&
            gleiche_bits(a.Uabs, b.Uabs) && gleiche_bits(a.T, b.T) && gleiche_bits(a.dT, b.dT);
 }
+
+inline bool gleiche_bits(const Einstellungen& a, const Einstellungen& b) {
+    return a == b && gleiche_bits(a.impulse[0], b.impulse[0]) && gleiche_bits(a.impulse[1], b.impulse[1]);
+}

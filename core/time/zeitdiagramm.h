@@ -21,6 +21,15 @@ struct Zeitdiagramm {
     const std::vector<Extended>& zeile(Zeitfunktion f) const { return u_werte[static_cast<int>(f)]; }
 };
 
+// Kept by a drag for the time diagram: the rows of the current settings' pulses, and the held
+// reference's samples on the range they were taken on (used only for exactly those bits).
+struct Zeitvorrat {
+    Reihenvorrat kurve;
+    bool vergleich_gefuellt = false;
+    Einstellungen vergleich_von;
+    Zeitdiagramm vergleich;
+};
+
 // The scales of both axes, kept while a pulse is dragged so that it follows the pointer.
 struct Zeitachsen {
     Extended t_min, t_max, u_min, u_max;

@@ -170,11 +170,21 @@ void kurve(Canvas& c, const Extended* zeile, const Zeitdiagramm& d) {
 
 // The reference's time function on d's range; d's value range is widened to cover it, so neither
 // curve is cut off. Drawn thin, without the stubs, in the reference colour.
-void vergleich_zeichnen(Canvas& c, const Einstellungen& v, Farbe farbe, Zeitdiagramm& d, Reihenvorrat* vorrat) {
-    Zeitdiagramm r;
-    r.t_min = d.t_min;
-    r.t_max = d.t_max;
-    zeitwerte_abtasten(v, r, vorrat);
+void vergleich_zeichnen(Canvas& c, const Einstellungen& v, Farbe farbe, Zeitdiagramm& d, Zeitvorrat* vorrat) {
+    Zeitdiagramm neu;
+    const bool behalten = vorrat && vorrat->vergleich_gefuellt && gleiche_bits(vorrat->vergleich_von, v) &&
+                          gleiche_bits(vorrat->vergleich.t_min, d.t_min) && gleiche_bits(vorrat->vergleich.t_max, d.t_max);
+    Zeitdiagramm& r = vorrat ? vorrat->vergleich : neu;
+    if (!behalten) {
+        if (vorrat) vorrat->vergleich_gefuellt = false;
+        r.t_min = d.t_min;
+        r.t_max = d.t_max;
+        zeitwerte_abtasten(v, r);
+        if (vorrat) {
+            vorrat->vergleich_von = v;
+            vorrat->vergleich_gefuellt = true;
+        }
+    }
     d.u_min = std::min(d.u_min, r.u_min);
     d.u_max = std::max(d.u_max, r.u_max);
     d.y_null = d.geometrie().y(0);
@@ -199,7 +209,7 @@ void zeitfunktion_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d, c
         d.y_null = d.geometrie().y(0);
     }
     if (vergleich) {
-        vergleich_zeichnen(c, *vergleich, f.vergleich, d, vorrat ? &vorrat->vergleich : nullptr);
+        vergleich_zeichnen(c, *vergleich, f.vergleich, d, vorrat);
         c.set_pen_color(farbe);
         c.set_pen_width(3);
     }

@@ -28,7 +28,3 @@ struct Reihenvorrat {
     Impulsreihe reihe[2];
 };
 
-// Kept by a drag for the time diagram: the current settings' pulses and the held reference's.
-struct Zeitvorrat {
-    Reihenvorrat kurve, vergleich;
-};

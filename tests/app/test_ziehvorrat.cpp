@@ -34,16 +34,18 @@ bool gleiche_bytes(const Extended* a, const Extended* b, std::size_t n) {
     return true;
 }
 
-bool gleiche_bytes(const Abtastwerte& a, const Abtastwerte& b) {
-    for (int n = Abtastwerte::N_MIN; n <= Abtastwerte::N_MAX; ++n) {
+// The samples of the sweep of e (a picture redrawn into the same Bild keeps older ones beyond them).
+bool gleiche_bytes(const Abtastwerte& a, const Abtastwerte& b, const Einstellungen& e) {
+    for (int n = 100 * e.wmin_faktor; n <= 100 * e.wmax_faktor + 99; ++n) {
         const Extended x = a[n], y = b[n];
         if (std::memcmp(&x, &y, 10) != 0) return false;
     }
     return true;
 }
 
-// The differences of a frame drawn by the drag from the picture drawn anew: "" when there are none.
-std::string unterschiede(const RecordingCanvas& gezogen, const Bild& bg, const RecordingCanvas& neu, const Bild& bn) {
+// The differences of a frame of e drawn by the drag from the picture drawn anew: "" when there are none.
+std::string unterschiede(const Einstellungen& e, const RecordingCanvas& gezogen, const Bild& bg,
+                         const RecordingCanvas& neu, const Bild& bn) {
     const auto& a = gezogen.ops();
     const auto& b = neu.ops();
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
@@ -59,14 +61,14 @@ std::string unterschiede(const RecordingCanvas& gezogen, const Bild& bg, const R
     const Extended bereiche_g[] = {bg.zeit.u_min, bg.zeit.u_max, bg.spektrum.wo};
     const Extended bereiche_n[] = {bn.zeit.u_min, bn.zeit.u_max, bn.spektrum.wo};
     if (!gleiche_bytes(bereiche_g, bereiche_n, 3)) return "time ranges or wo";
-    const auto spektren = [](const Spektrum& s, const Spektrum& t) {
+    const auto spektren = [&e](const Spektrum& s, const Spektrum& t) {
         const Extended x[] = {s.betrag_min, s.betrag_max, s.winkel_min, s.winkel_max, s.db_min, s.db_max,
                               s.real_min,  s.real_max,  s.imag_min,   s.imag_max,   s.db_bezug};
         const Extended y[] = {t.betrag_min, t.betrag_max, t.winkel_min, t.winkel_max, t.db_min, t.db_max,
                               t.real_min,  t.real_max,  t.imag_min,   t.imag_max,   t.db_bezug};
-        return gleiche_bytes(x, y, 11) && gleiche_bytes(s.realteil, t.realteil) &&
-               gleiche_bytes(s.imagteil, t.imagteil) && gleiche_bytes(s.betrag, t.betrag) &&
-               gleiche_bytes(s.betrag_db, t.betrag_db) && gleiche_bytes(s.winkel, t.winkel);
+        return gleiche_bytes(x, y, 11) && gleiche_bytes(s.realteil, t.realteil, e) &&
+               gleiche_bytes(s.imagteil, t.imagteil, e) && gleiche_bytes(s.betrag, t.betrag, e) &&
+               gleiche_bytes(s.betrag_db, t.betrag_db, e) && gleiche_bytes(s.winkel, t.winkel, e);
     };
     if (!spektren(bg.spektrum.spektrum, bn.spektrum.spektrum)) return "spectrum samples or ranges";
     if (bg.spektrum.vergleich.has_value() != bn.spektrum.vergleich.has_value() ||
@@ -183,7 +185,7 @@ TEST(Ziehvorrat, JedesBildGleichDemNeuGezeichneten) {
                     const Bild& bz = s.zeichnen(cz);
                     const Bild bn = neu_zeichnen(s.einstellungen(), cn, s.vergleich() ? &*s.vergleich() : nullptr,
                                                  &achsen, s.schreibweise());
-                    ASSERT_EQ(unterschiede(cz, bz, cn, bn), "") << "frame " << bilder;
+                    ASSERT_EQ(unterschiede(s.einstellungen(), cz, bz, cn, bn), "") << "frame " << bilder;
                     ++bilder;
                 }
                 EXPECT_GE(bilder, 8);
@@ -230,7 +232,7 @@ TEST(Ziehvorrat, AndereHandlungWaehrendDesZiehens) {
             const Bild& bz = s.zeichnen(cz);
             const Bild bn = neu_zeichnen(s.einstellungen(), cn, s.vergleich() ? &*s.vergleich() : nullptr, &achsen,
                                          s.schreibweise());
-            EXPECT_EQ(unterschiede(cz, bz, cn, bn), "") << wann;
+            EXPECT_EQ(unterschiede(s.einstellungen(), cz, bz, cn, bn), "") << wann;
         };
         s.ziehen(x + 30, y);
         bild_pruefen("before");
@@ -243,5 +245,50 @@ TEST(Ziehvorrat, AndereHandlungWaehrendDesZiehens) {
         bild_pruefen("the next move");
         s.ziehen(x + 40, y);
         bild_pruefen("the move after");
+    }
+}
+
+// What is kept is used only for exactly what it was computed from: one store carried through a
+// series of redraws in which the other pulse, the reference, the scales, the w range or the time
+// function change must give every picture as a redraw without it does.
+TEST(Ziehvorrat, NurFuerGenauDieWerteDieErGiltFuer) {
+    struct Schritt {
+        const char* was;
+        void (*aendern)(Einstellungen& e, Einstellungen& v, Zeitachsen& fest);
+    };
+    const Schritt schritte[] = {
+        {"as it was", [](Einstellungen&, Einstellungen&, Zeitachsen&) {}},
+        {"pulse 1 shifted", [](Einstellungen& e, Einstellungen&, Zeitachsen&) { e.impulse[0].dT = -0.5L; }},
+        {"the same again", [](Einstellungen&, Einstellungen&, Zeitachsen&) {}},
+        {"pulse 2 shifted", [](Einstellungen& e, Einstellungen&, Zeitachsen&) { e.impulse[1].dT = 1.5L; }},
+        {"the reference's pulse 1 shifted", [](Einstellungen&, Einstellungen& v, Zeitachsen&) { v.impulse[0].dT = 2; }},
+        {"the reference's time function", [](Einstellungen&, Einstellungen& v, Zeitachsen&) { v.zeitfunktion = Zeitfunktion::u2; }},
+        {"the time scale", [](Einstellungen&, Einstellungen&, Zeitachsen& f) { f.t_max = f.t_max + 1; }},
+        {"the value scale", [](Einstellungen&, Einstellungen&, Zeitachsen& f) { f.u_max = f.u_max * 2; }},
+        {"the w range", [](Einstellungen& e, Einstellungen&, Zeitachsen&) { e.wmin_faktor = -2, e.wmax_faktor = 4; }},
+        {"pulse 2 narrower: wo moves", [](Einstellungen& e, Einstellungen&, Zeitachsen&) { e.impulse[1].T = 2; }},
+        {"u1 alone", [](Einstellungen& e, Einstellungen&, Zeitachsen&) { e.zeitfunktion = Zeitfunktion::u1; }},
+        {"pulse 2 differentiated, u ges", [](Einstellungen& e, Einstellungen&, Zeitachsen&) {
+             e.impulse[1].einfluss = Einfluss::abgeleitet, e.zeitfunktion = Zeitfunktion::uges; }},
+        {"pulse 2 at +0", [](Einstellungen& e, Einstellungen&, Zeitachsen&) { e.impulse[1].dT = 0.0L; }},
+        {"pulse 2 at -0", [](Einstellungen& e, Einstellungen&, Zeitachsen&) { e.impulse[1].dT = -0.0L; }},
+        {"the reference's pulse 2 a triangle", [](Einstellungen&, Einstellungen& v, Zeitachsen&) {
+             v.impulse[1].impulsform = Impulsform::dreieck; }},
+    };
+    Einstellungen e;
+    glocken(e);
+    Einstellungen v = e;
+    v.impulse[1].T = 4;
+    RecordingCanvas c0;
+    const Bild b0 = neu_zeichnen(e, c0, &v);
+    Zeitachsen fest{b0.zeit.t_min, b0.zeit.t_max, b0.zeit.u_min, b0.zeit.u_max};
+    Ziehvorrat vorrat;
+    Bild bz;
+    for (const Schritt& s : schritte) {
+        s.aendern(e, v, fest);
+        RecordingCanvas cz, cn;
+        neu_zeichnen(e, cz, bz, &v, &fest, {}, &vorrat);
+        const Bild bn = neu_zeichnen(e, cn, &v, &fest);
+        EXPECT_EQ(unterschiede(e, cz, bz, cn, bn), "") << s.was;
     }
 }
