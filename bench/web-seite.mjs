@@ -16,7 +16,7 @@ const SCHWERSTER = [['auswahl', 'RG_form1', 2], ['auswahl', 'RG_form2', 2], ['ei
 
 const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 // A figure the page does not report (an older build) shows as a dash.
-const f = (x) => (typeof x === 'number' ? x.toFixed(1) : '–').padStart(6);
+const f = (x) => (Number.isFinite(x) ? x.toFixed(1) : '–').padStart(6);
 
 // Redraws `anzahl` times after a few to warm up; times of computing, painting and both.
 async function messen(seite) {

@@ -21,10 +21,14 @@ struct Zeitdiagramm {
     const std::vector<Extended>& zeile(Zeitfunktion f) const { return u_werte[static_cast<int>(f)]; }
 };
 
-// Kept by a drag for the time diagram: the rows of the current settings' pulses, and the held
-// reference's samples on the range they were taken on (used only for exactly those bits).
+// Kept by a drag for the time diagram: the rows of the current settings' pulses, the held
+// reference's samples on the range they were taken on, and the samples' pixel columns on that range
+// (each used only for exactly those bits).
 struct Zeitvorrat {
     Reihenvorrat kurve;
+    bool spalten_gefuellt = false;
+    Extended spalten_t_min = 0, spalten_t_max = 0;
+    std::vector<int> spalten;
     bool vergleich_gefuellt = false;
     Einstellungen vergleich_von;
     Zeitdiagramm vergleich;

@@ -161,11 +161,25 @@ constexpr Rahmen R = Zeitgeometrie::RAHMEN;
 constexpr int STUMMEL = 10;  // the curve's ends on the zero line beyond the frame
 
 // One row's samples joined from the pen's place on: every sample mapped exactly as the geometry maps
-// abtastzeit(j) and its value, with the step and (in the geometry) the spans formed once.
-void kurve(Canvas& c, const Extended* zeile, const Zeitdiagramm& d) {
+// abtastzeit(j) and its value, with the step and (in the geometry) the spans formed once. The columns
+// depend on the time range alone: with `vorrat` (a drag's, whose range stays) they are kept there.
+void kurve(Canvas& c, const Extended* zeile, const Zeitdiagramm& d, Zeitvorrat* vorrat) {
     const Zeitgeometrie g = d.geometrie();
     const Extended t_min = d.t_min, dt = abtastschritt(d.t_min, d.t_max);
-    for (int j = 0; j <= ZEIT_SCHRITTE; ++j) c.line_to(g.x(t_min + j * dt), g.y(zeile[j]));
+    if (!vorrat) {
+        for (int j = 0; j <= ZEIT_SCHRITTE; ++j) c.line_to(g.x(t_min + j * dt), g.y(zeile[j]));
+        return;
+    }
+    std::vector<int>& x = vorrat->spalten;
+    if (!(vorrat->spalten_gefuellt && gleiche_bits(vorrat->spalten_t_min, d.t_min) &&
+          gleiche_bits(vorrat->spalten_t_max, d.t_max))) {
+        x.resize(ZEIT_SCHRITTE + 1);
+        for (int j = 0; j <= ZEIT_SCHRITTE; ++j) x[j] = g.x(t_min + j * dt);
+        vorrat->spalten_t_min = d.t_min;
+        vorrat->spalten_t_max = d.t_max;
+        vorrat->spalten_gefuellt = true;
+    }
+    for (int j = 0; j <= ZEIT_SCHRITTE; ++j) c.line_to(x[j], g.y(zeile[j]));
 }
 
 // The reference's time function on d's range; d's value range is widened to cover it, so neither
@@ -192,7 +206,7 @@ void vergleich_zeichnen(Canvas& c, const Einstellungen& v, Farbe farbe, Zeitdiag
     c.set_pen_color(farbe);
     c.set_pen_width(1);
     c.move_to(R.links, d.geometrie().y(zeile[0]));
-    kurve(c, zeile.data(), d);
+    kurve(c, zeile.data(), d, vorrat);
 }
 }  // namespace
 
@@ -218,7 +232,7 @@ void zeitfunktion_zeichnen(Canvas& c, const Einstellungen& e, Zeitdiagramm& d, c
     // One polyline: stub on the zero line, all samples, back to the zero line, stub.
     c.move_to(R.links - STUMMEL, y_null);
     c.line_to(R.links, y_null);
-    kurve(c, d.zeile(e.zeitfunktion).data(), d);
+    kurve(c, d.zeile(e.zeitfunktion).data(), d, vorrat);
     c.line_to(R.rechts(), y_null);
     c.move_to(R.rechts(), y_null);
     c.line_to(R.rechts() + STUMMEL, y_null);
