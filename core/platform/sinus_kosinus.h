@@ -1,15 +1,28 @@
 #pragma once
 #include "extended.h"
 #include "korrekt_gerundet.h"
+#include "winkel_x87.h"
 
 // Sine and cosine in extended precision, correctly rounded (the exact value rounded once to
 // nearest-even), the program's own in every build: the same argument gives the same bits on the desktop
-// and in the page by definition. The work is done on integers (korrekt_gerundet.h). Every routine that
+// and in the page by definition. The desktop tries the x87 unit first (winkel_x87.h); the rest, and
+// everything in the software format, is done on integers (korrekt_gerundet.h). Every routine that
 // samples a sine or cosine uses these, so a fast loop and its one-value reference give the same bits.
 namespace winkel_detail {
 // Below 2^-32 sin x rounds to x and cos x to 1: x³/6 and x²/2 stay under half an ulp.
 inline constexpr Extended WINZIG = 0x1p-32;
 inline Extended nan_aus(Extended x) { return x - x; }  // NaN for an infinity, NaN passed on
+inline constexpr Extended X87_GRENZE = 0x1p19;  // the first try's reduction holds below
+
+// The first try where there is one: true if it decided.
+inline bool versuch(Extended x, bool kosinus, Extended& y) {
+#ifdef SPEKTRON_EXTENDED_SOFT
+    (void)x, (void)kosinus, (void)y;
+    return false;
+#else
+    return ext::betrag(x) < X87_GRENZE && winkel_x87::versuch(x, kosinus, y);
+#endif
+}
 }  // namespace winkel_detail
 
 // Both of one argument with one reduction; the same bits as sinus(x) and kosinus(x).
@@ -24,7 +37,11 @@ inline void sinus_kosinus(Extended x, Extended& s, Extended& c) {
         c = 1;
         return;
     }
-    if (!genau::sin_cos<2>(x, &s, &c)) genau::sin_cos<4>(x, &s, &c);
+    const bool s_da = versuch(x, false, s), c_da = versuch(x, true, c);
+    if (s_da && c_da) return;
+    Extended* const ps = s_da ? nullptr : &s;
+    Extended* const pc = c_da ? nullptr : &c;
+    if (!genau::sin_cos<2>(x, ps, pc)) genau::sin_cos<4>(x, ps, pc);
 }
 
 inline Extended sinus(Extended x) {
@@ -32,6 +49,7 @@ inline Extended sinus(Extended x) {
     if (!ext::endlich(x)) return nan_aus(x);
     if (ext::betrag(x) < WINZIG) return x;
     Extended s = 0;
+    if (versuch(x, false, s)) return s;
     if (!genau::sin_cos<2>(x, &s, nullptr)) genau::sin_cos<4>(x, &s, nullptr);
     return s;
 }
@@ -41,6 +59,7 @@ inline Extended kosinus(Extended x) {
     if (!ext::endlich(x)) return nan_aus(x);
     if (ext::betrag(x) < WINZIG) return 1;
     Extended c = 0;
+    if (versuch(x, true, c)) return c;
     if (!genau::sin_cos<2>(x, nullptr, &c)) genau::sin_cos<4>(x, nullptr, &c);
     return c;
 }

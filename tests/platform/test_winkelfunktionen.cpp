@@ -29,7 +29,7 @@ struct Bereich {
 };
 
 // Against the library over the whole domain, both signs. The library itself is off by up to about
-// 1.5 ulp and ours by up to 0.8, so two results never lie more than 2 ulp apart.
+// 1.5 ulp and ours is correctly rounded (within 0.5), so two results never lie more than 2 ulp apart.
 TEST(Winkelfunktionen, AgreeWithTheLibraryWithinTwoUlpsEverywhere) {
     const Bereich bereiche[] = {
         {"tiny", 1e-30L, 1e-6L},

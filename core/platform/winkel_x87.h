@@ -1,0 +1,151 @@
+#pragma once
+// The desktop's first try at sine and cosine on the x87 unit (the software format of the other builds
+// goes straight to the integers of korrekt_gerundet.h, which are far cheaper there): the value as a sum
+// hi + lo with a proven bound of its error; the rounding of hi + lo is taken only where the bound
+// decides it, otherwise the caller asks the integers. Either way the result is the correctly rounded one.
+//
+// The bound, relative to the result (2^-64 the unit's rounding of one operation):
+// - Reduction (|x| < 2^19, n < 2^20): n·P1 and n·P2 are exact (44-bit parts), x - n·P1 is exact (the two
+//   lie within a factor of two), the error of r1 = a - b is kept exactly; t = err - n·P3 rounds once
+//   (|t| <= 2^-64 |r| + 2^-71) and π/2 - (P1 + P2 + P3) < 2^-155: r + r_lo is within 2^-128 |r| + 2^-133
+//   of x - n·π/2, below 2^-103 relative for |r| >= 2^-30 (smaller remainders go to the integers).
+// - Kernel: r = a + b with a = i/64 and b = r - a exact (Sterbenz), |b| <= 1/128, z = b²; sin b - b =
+//   b z (-1/6 + z/120 - z²/5040 + z³/9!) and cos b - 1 = z (-1/2 + z/24 - z²/720 + z³/8!), the terms left
+//   out below 2^-81 |b| and 2^-92; sin(a + b) = SA + CA·b + (CA (sin b - b) + SA (cos b - 1) + the
+//   tables' low parts and r_lo's terms), cos alike, with SA, CA = sin a, cos a to 128 bits in two parts,
+//   CA·b (SA·b) as k·bh exact (k the first 32 bits of CA, bh those of b) plus small parts, and the sum
+//   with SA (CA) exact; the rest, below 2^-13 of the result,
+//   errs by less than 6 roundings of 2^-64 times 2^-14 of SA (CA): below 2^-74.5 relative, on results
+//   >= SA/2 (i >= 1) or >= 0.69 (cosine). For i = 0 the series of b itself: below 2^-77.
+// The test takes e = 2^-71 |hi| (above the bound plus the rounding of lo ± e, below 2^-77 |hi|): the
+// exact value lies between hi + (lo - e) and hi + (lo + e) as rounded, so where both round to the same
+// number that is the correctly rounded value (rounding is monotonic).
+#include "extended.h"
+#include "funktionstafeln.h"
+
+#ifndef SPEKTRON_EXTENDED_SOFT
+namespace winkel_x87 {
+
+struct Paar {
+    long double hi, lo;
+};
+// A table entry (four words, values in [0, 4)) as an extended pair, both parts cut: within 2^-127.
+constexpr Paar als_paar(const funktionstafeln::Vier& t) {
+    int z = 0;
+    int w = 0;
+    while (w < 4 && t[w] == 0) ++w;
+    if (w == 4) return {0, 0};
+    std::uint64_t v[6] = {t[0], t[1], t[2], t[3], 0, 0};
+    z = 64 * w + __builtin_clzll(t[w]);
+    const int ws = z / 64, bs = z % 64;
+    auto wort = [&](int i) { return bs == 0 ? v[i + ws] : (v[i + ws] << bs) | (v[i + ws + 1] >> (64 - bs)); };
+    // value = word0 · 2^(2 - 64 - z) + word1 · 2^(2 - 128 - z)
+    return {ext::mal_zweihoch(wort(0), 2 - 64 - z), ext::mal_zweihoch(wort(1), 2 - 128 - z)};
+}
+// sin(i/64), cos(i/64) as hi + lo, and hi split into its first 32 bits k and the rest m = hi - k (so
+// that k · b is exact for the b of 32 bits below).
+struct Eintrag {
+    long double hi, lo, k, m;
+};
+constexpr Eintrag eintrag(const funktionstafeln::Vier& t) {
+    const Paar p = als_paar(t);
+    Eintrag e{p.hi, p.lo, 0, 0};
+    if (p.hi != 0) {
+        // the significand's top 32 bits, from the table's words as above
+        int w = 0;
+        while (t[w] == 0) ++w;
+        const int z = 64 * w + __builtin_clzll(t[w]);
+        const int ws = z / 64, bs = z % 64;
+        const std::uint64_t v0 = bs == 0 ? t[ws] : (t[ws] << bs) | (ws + 1 < 4 ? t[ws + 1] >> (64 - bs) : 0);
+        e.k = ext::mal_zweihoch(v0 & ~0xffffffffULL, 2 - 64 - z);
+        e.m = p.hi - e.k;
+    }
+    return e;
+}
+struct Tafel {
+    Eintrag s[53], c[53];
+};
+constexpr Tafel tafel_bauen() {
+    Tafel t{};
+    for (int i = 0; i < 53; ++i) t.s[i] = eintrag(funktionstafeln::SINUS[i]), t.c[i] = eintrag(funktionstafeln::KOSINUS[i]);
+    return t;
+}
+inline constexpr Tafel TAFEL = tafel_bauen();
+
+inline constexpr long double P1 = ext::mal_zweihoch(0xc90fdaa2217, -43);  // π/2 = P1 + P2 + P3 to 150 bits
+inline constexpr long double P2 = -ext::mal_zweihoch(0xe7b9676733b, -88);
+inline constexpr long double P3 = ext::mal_zweihoch(0xb80dc1cd129024e1, -155);
+inline constexpr long double ZWEI_DURCH_PI = 0x1.45f306dc9c883p-1;  // only picks the quadrant
+
+// v rounded to an integer (ties to even, |v| < 2^62), as a number and as an integer: adding 1.5 · 2^63
+// leaves the integer in the significand's low bits (read there instead of converting, which would switch
+// the unit's rounding mode twice).
+inline long double ganz(long double v, long long& g) {
+    constexpr long double RUNDER = 0x1.8p63L;
+    const long double t = v + RUNDER;
+    g = static_cast<long long>(ext::bits(t).m - 0xc000000000000000ULL);
+    return t - RUNDER;
+}
+
+// sin or cos of x for 2^-32 <= |x| < 2^19, correctly rounded, if the bound decides.
+inline bool versuch(long double x, bool kosinus, long double& y) {
+    long long ng = 0;
+    const long double n = ganz(x * ZWEI_DURCH_PI, ng);
+    const long double a0 = x - n * P1, b0 = n * P2;
+    const long double r1 = a0 - b0;
+    const long double bv = r1 - a0;
+    const long double fehler = (a0 - (r1 - bv)) + (-b0 - bv);
+    const long double t = fehler - n * P3;
+    const long double r = r1 + t;
+    const long double r_lo = (r1 - r) + t;
+    const long double betrag = __builtin_fabsl(r);
+    if (betrag < 0x1p-30L || !(betrag < 0.8L)) return false;  // (the second only where the unit is emulated coarsely)
+    const unsigned quadrant = static_cast<unsigned>(ng) & 3u;
+    const bool cos_von_r = kosinus != (quadrant & 1);  // cos r for quadrants 0 and 2 of the cosine
+    const bool minus = kosinus ? (quadrant == 1 || quadrant == 2) : (quadrant >= 2);
+    long long ig = 0;
+    ganz(betrag * 64, ig);
+    const int i = static_cast<int>(ig);
+    const long double a = r < 0 ? -i * 0x1p-6L : i * 0x1p-6L;
+    const long double b = r - a;
+    const long double z = b * b;
+    constexpr long double S3 = -ext::mal_zweihoch(0xaaaaaaaaaaaaaaab, -66), S5 = ext::mal_zweihoch(0x8888888888888889, -70),
+                          S7 = -0x1.a01a01a01a01ap-13L, S9 = 0x1.71de3a556c734p-19L;
+    constexpr long double C2 = -0.5L, C4 = ext::mal_zweihoch(0xaaaaaaaaaaaaaaab, -68), C6 = -ext::mal_zweihoch(0xb60b60b60b60b60b, -73),
+                          C8 = 0x1.a01a01a01a01ap-16L;
+    const long double z2 = z * z;
+    const long double sb_rest = b * (z * ((S3 + z * S5) + z2 * (S7 + z * S9)));  // sin b - b
+    const long double cb_rest = z * ((C2 + z * C4) + z2 * (C6 + z * C8));         // cos b - 1
+    long double hi, lo;
+    if (i == 0) {
+        if (!cos_von_r) hi = r, lo = r_lo + sb_rest;
+        else hi = 1, lo = cb_rest - b * r_lo;
+    } else {
+        // b = bh + bl with bh a multiple of 2^-39 (32 bits), |bl| <= 2^-40: k · bh is exact
+        constexpr long double TEILER = 0x1.8p24L;
+        const long double bh = (b + TEILER) - TEILER, bl = b - bh;
+        const Eintrag& sa0 = TAFEL.s[i];
+        const Eintrag& ca = TAFEL.c[i];
+        const bool neg = r < 0;
+        const long double sa_hi = neg ? -sa0.hi : sa0.hi, sa_lo = neg ? -sa0.lo : sa0.lo;
+        if (!cos_von_r) {  // SA + CA b + ...
+            const ext::Paar s = ext::summe_schnell(sa_hi, ca.k * bh);
+            const long double klein = ((ca.k * bl + ca.m * b) + ca.lo * b) + ca.hi * r_lo;
+            hi = s.hi, lo = s.lo + (sa_hi * cb_rest + ((klein + ca.hi * sb_rest) + sa_lo));
+        } else {  // CA - SA b + ...
+            const long double sk = neg ? -sa0.k : sa0.k, sm = neg ? -sa0.m : sa0.m;
+            const ext::Paar s = ext::summe_schnell(ca.hi, -(sk * bh));
+            const long double klein = ((sk * bl + sm * b) + sa_lo * b) + sa_hi * r_lo;
+            hi = s.hi, lo = s.lo + (ca.hi * cb_rest + ((ca.lo - sa_hi * sb_rest) - klein));
+        }
+    }
+    // decided when the rounding of hi + lo is the same at both ends of the error's interval
+    const long double e = __builtin_fabsl(hi) * 0x1p-71L;
+    const long double w = hi + (lo + e);
+    if (w != hi + (lo - e)) return false;
+    y = minus ? -w : w;
+    return true;
+}
+
+}  // namespace winkel_x87
+#endif
