@@ -5,6 +5,7 @@
 // spectrum's curves mapped, the picture's text), which is the whole redraw less the three. Each part
 // is run by the same functions the redraw calls, with the drag's kept samples when `vorrat` is given.
 #include <string>
+#include <utility>
 
 #include "formel_spektrum.h"
 #include "formel_zeit.h"
@@ -40,7 +41,7 @@ inline void stufe_laufen(Stufe stufe, const Einstellungen& e, const Zeitachsen* 
             s += text_zeit(e.impulse[k], text(Text::formel_titel_zeit, Sprache::de, nr));
             s += text_spektrum(e.impulse[k], text(Text::formel_titel_spektrum, Sprache::de, nr));
         }
-        if (s.empty()) bild.text.kurz = s;  // kept, so that the texts are built
+        bild.text.kurz = std::move(s);  // kept, so that building the texts is not optimised away
         break;
     }
     case stufe_ganz: neu_zeichnen(e, c, bild, nullptr, fest, {}, vorrat); break;
