@@ -10,6 +10,6 @@ runs=${1:-30}
 BUILD_TARGET=spektron_bench_kern scripts/build.sh build >/dev/null
 BUILD_TARGET=spektron_bench_kern scripts/build-wasm.sh build-wasm >/dev/null
 echo "native (x87, g++ -O3):"
-build/spektron_bench_kern "$runs"
+build/spektron_bench_kern "$runs" --ziehen
 echo "wasm under node $(node --version) (x87 format in software):"
-node bench/redraw-bench.mjs build-wasm/spektron_bench_kern.js "$runs"
+node bench/redraw-bench.mjs build-wasm/spektron_bench_kern.js "$runs" --ziehen

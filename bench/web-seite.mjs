@@ -2,6 +2,9 @@
 // core's computing in WebAssembly, then painting the pixels) of the default state and of the
 // heaviest one (both 1 - cos² bells T = 10, dT = -1 / +1, u ges, -5 .. 10 wo); and the frames per second
 // of dragging pulse 1 there with real pointer events (moves coalesce to one redraw per displayed frame).
+// Where the time goes: computing (the core in WebAssembly, the operations handed over), painting the
+// pixels and, within painting, laying out the texts new to a picture (the browser's text layout); for
+// the drag the same per frame, and what the frame leaves to the browser (events, compositing).
 //   node bench/web-seite.mjs [site dir] [redraws]        (the site: scripts/build-web.sh)
 import { server_starten, browser_starten, seite_oeffnen } from '../tests/web/hilfe.mjs';
 
@@ -12,17 +15,18 @@ const SCHWERSTER = [['auswahl', 'RG_form1', 2], ['auswahl', 'RG_form2', 2], ['ei
   ['auswahl', 'RG_zeitfunktion', 2], ['auswahl', 'CB_wmin', 5], ['auswahl', 'CB_wmax', 9]];
 
 const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
-const f = (x) => x.toFixed(1).padStart(6);
+// A figure the page does not report (an older build) shows as a dash.
+const f = (x) => (Number.isFinite(x) ? x.toFixed(1) : '–').padStart(6);
 
 // Redraws `anzahl` times after a few to warm up; times of computing, painting and both.
 async function messen(seite) {
   return seite.evaluate((anzahl) => {
-    const r = { rechnen: [], malen: [], gesamt: [] };
+    const r = { rechnen: [], malen: [], texte: [], gesamt: [] };
     for (let i = 0; i < anzahl + 5; ++i) {
       window.spektron.neu_zeichnen();
       const z = window.spektron.zeit();
       if (i < 5) continue;
-      r.rechnen.push(z.rechnen); r.malen.push(z.malen); r.gesamt.push(z.rechnen + z.malen);
+      r.rechnen.push(z.rechnen); r.malen.push(z.malen); r.texte.push(z.texte); r.gesamt.push(z.rechnen + z.malen);
     }
     return r;
   }, anzahl);
@@ -30,7 +34,7 @@ async function messen(seite) {
 
 function zeile(name, r) {
   console.log(`${name.padEnd(28)} median ${f(median(r.gesamt))} ms   max ${f(Math.max(...r.gesamt))} ms` +
-    `   (computing ${f(median(r.rechnen))} ms, painting ${f(median(r.malen))} ms)`);
+    `   (computing ${f(median(r.rechnen))} ms, painting ${f(median(r.malen))} ms, of it text layout ${f(median(r.texte))} ms)`);
 }
 
 // Presses on pulse 1's body and moves the pointer to and fro for three seconds; the redraws per second.
@@ -43,15 +47,16 @@ async function ziehen_messen(seite) {
   const r = await seite.$eval('#bild', (b) => { const q = b.getBoundingClientRect(); return { x: q.x, y: q.y }; });
   await seite.mouse.move(r.x + x0 + 0.5, r.y + 100.5);
   await seite.mouse.down();
-  const vorher = await seite.evaluate(() => window.spektron.zeichnungen());
+  const vorher = await seite.evaluate(() => { window.spektron.zeiten?.(); return window.spektron.zeichnungen(); });
   const t0 = Date.now();
   let i = 0;
   while (Date.now() - t0 < 3000) await seite.mouse.move(r.x + x0 + (++i % 2 ? 20 : -20) + 0.5, r.y + 100.5);
   const sekunden = (Date.now() - t0) / 1000;
   const bilder = await seite.evaluate(() => window.spektron.zeichnungen()) - vorher;
+  const zeiten = await seite.evaluate(() => window.spektron.zeiten?.() ?? []);
   await seite.keyboard.press('Escape');
   await seite.mouse.up();
-  return bilder / sekunden;
+  return { je_sekunde: bilder / sekunden, zeiten };
 }
 
 const server = await server_starten(ordner);
@@ -74,7 +79,12 @@ try {
     }
   }, SCHWERSTER);
   zeile('redraw, heaviest state', await messen(seite));
-  console.log(`drag, heaviest state         ${f(await ziehen_messen(seite))} frames per second`);
+  const zug = await ziehen_messen(seite);
+  console.log(`drag, heaviest state         ${f(zug.je_sekunde)} frames per second`);
+  const z = (k) => median(zug.zeiten.map((t) => t[k]));
+  const rechnen = z('rechnen'), malen = z('malen');
+  console.log(`  per drag frame: computing ${f(rechnen)} ms, painting ${f(malen)} ms, of it text layout ` +
+    `${f(z('texte'))} ms; the browser's rest of a frame ${f(1000 / zug.je_sekunde - rechnen - malen)} ms`);
   console.log(`(${anzahl} redraws each after 5 to warm up; device-pixel ratio 1; Chromium ${await browser.version()})`);
 } finally {
   await browser.close();

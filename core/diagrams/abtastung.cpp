@@ -47,14 +47,20 @@ void anzeigebereiche_bestimmen(Spektrum& s) {
 
 // 100 samples per multiple of wo from w min up to 99 samples beyond w max; those last samples are
 // not drawn but take part in the scaling.
-void spektrum_abtasten(const Einstellungen& e, Spektrum& s, Extended wo) {
+void spektrum_abtasten(const Einstellungen& e, Spektrum& s, Extended wo, Dichtevorrat* vorrat) {
     zuruecksetzen(s);
-    for (int k = e.wmin_faktor; k <= e.wmax_faktor; ++k) {
-        for (int j = 0; j <= 99; ++j) {
-            const Extended w = (j * HUNDERTSTEL + k) * wo * STRECKUNG;
-            spektrum_berechnen(e, s, 100 * k + j, w);
+    const auto abtasten = [&](auto&& berechnen) {
+        for (int k = e.wmin_faktor; k <= e.wmax_faktor; ++k) {
+            for (int j = 0; j <= 99; ++j) {
+                const Extended w = (j * HUNDERTSTEL + k) * wo * STRECKUNG;
+                berechnen(100 * k + j, w);
+            }
         }
-    }
+    };
+    if (vorrat)
+        abtasten([&](int n, Extended w) { spektrum_berechnen(e, s, n, w, *vorrat); });
+    else
+        abtasten([&](int n, Extended w) { spektrum_berechnen(e, s, n, w); });
     db_normieren(e, s);
     anzeigebereiche_bestimmen(s);
 }

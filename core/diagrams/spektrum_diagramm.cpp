@@ -75,11 +75,11 @@ void darstellung_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagr
 }
 
 void spektrum_zeichnen(Canvas& c, const Einstellungen& e, Spektrumdiagramme& d, const Einstellungen* vergleich,
-                       const Schreibweise& sw) {
+                       const Schreibweise& sw, Spektrumvorrat* vorrat) {
     nullstelle_bestimmen(e, d);
-    spektrum_abtasten(e, d.spektrum, d.wo);
+    spektrum_abtasten(e, d.spektrum, d.wo, vorrat ? &vorrat->kurve : nullptr);
     if (vergleich)
-        vergleich_abtasten(e, *vergleich, d);
+        vergleich_abtasten(e, *vergleich, d, vorrat);
     else
         d.vergleich.reset();
     frequenzachse_zeichnen(c, e, Spektrumgeometrie(Spektrumseite::links, e));

@@ -20,11 +20,22 @@ struct Spektrumdiagramme {
     std::optional<Spektrum> vergleich;
 };
 
+// Kept by a drag for the spectrum diagrams: the densities of the current settings' pulses, and the
+// held reference's spectrum with the grid it was sampled on (used only for exactly those bits).
+struct Spektrumvorrat {
+    Dichtevorrat kurve;
+    bool vergleich_gefuellt = false;
+    Einstellungen vergleich_von;  // the reference on the current w range
+    Extended vergleich_wo = 0;
+    Spektrum vergleich;
+};
+
 void nullstelle_bestimmen(const Einstellungen& e, Spektrumdiagramme& d);  // wo1, wo2, wo
 Extended nullstelle(const Einstellungen& e);                              // wo alone
 std::string wo_text(Extended wo, const Schreibweise& sw = {});  // the caption of l_wo
-// Reset, sweep, dB normalisation, display ranges.
-void spektrum_abtasten(const Einstellungen& e, Spektrum& s, Extended wo);
+// Reset, sweep, dB normalisation, display ranges; with `vorrat`, the same values, the densities kept
+// there taken instead of computed (spektrum_berechnen).
+void spektrum_abtasten(const Einstellungen& e, Spektrum& s, Extended wo, Dichtevorrat* vorrat = nullptr);
 // The last step of the sweep: the extremes of betrag, winkel, realteil and imagteil become the
 // display ranges (each with a non-zero span; real and imaginary ranges contain 0).
 void anzeigebereiche_bestimmen(Spektrum& s);
@@ -39,12 +50,15 @@ void frequenzachse_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumgeo
 void kurve_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumgeometrie& g, const Abtastwerte& a);
 // wo, the sweep and both diagrams of the display mode e.darstellung, with their frequency axes; with a
 // held reference v also its curves, thin and behind. `sw`: the titles' language and the numbers' separator.
+// `vorrat`: a drag's kept densities (the same picture, fewer of them computed).
 void spektrum_zeichnen(Canvas& c, const Einstellungen& e, Spektrumdiagramme& d,
-                       const Einstellungen* vergleich = nullptr, const Schreibweise& sw = {});
+                       const Einstellungen* vergleich = nullptr, const Schreibweise& sw = {},
+                       Spektrumvorrat* vorrat = nullptr);
 
 // The reference v's spectrum at the frequencies of d (the w grid of e and d.wo) into d.vergleich, and
 // the display ranges of d.spektrum widened to cover it. In dB each curve keeps its own maximum as 0 dB.
-void vergleich_abtasten(const Einstellungen& e, const Einstellungen& v, Spektrumdiagramme& d);
+void vergleich_abtasten(const Einstellungen& e, const Einstellungen& v, Spektrumdiagramme& d,
+                        Spektrumvorrat* vorrat = nullptr);
 // The reference's two curves of the display mode e.darstellung, thin, in the reference colour.
 void vergleichskurven_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagramme& d);
 

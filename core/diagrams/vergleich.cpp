@@ -3,15 +3,27 @@
 #include <algorithm>
 
 #include "farben.h"
+#include "gleiche_bits.h"
 #include "spektrum_diagramm.h"
 
-void vergleich_abtasten(const Einstellungen& e, const Einstellungen& v, Spektrumdiagramme& d) {
+void vergleich_abtasten(const Einstellungen& e, const Einstellungen& v, Spektrumdiagramme& d, Spektrumvorrat* vorrat) {
     // The reference's own pulses and time function on the current frequency grid.
     Einstellungen raster = v;
     raster.wmin_faktor = e.wmin_faktor;
     raster.wmax_faktor = e.wmax_faktor;
-    Spektrum& r = d.vergleich.emplace();
-    spektrum_abtasten(raster, r, d.wo);
+    if (vorrat && vorrat->vergleich_gefuellt && gleiche_bits(vorrat->vergleich_von, raster) &&
+        gleiche_bits(vorrat->vergleich_wo, d.wo)) {
+        d.vergleich = vorrat->vergleich;
+    } else {
+        spektrum_abtasten(raster, d.vergleich.emplace(), d.wo);
+        if (vorrat) {
+            vorrat->vergleich = *d.vergleich;
+            vorrat->vergleich_von = raster;
+            vorrat->vergleich_wo = d.wo;
+            vorrat->vergleich_gefuellt = true;
+        }
+    }
+    const Spektrum& r = *d.vergleich;
 
     Spektrum& s = d.spektrum;
     // In dB the label "Maximum = " names the current curve's 0 dB, so its magnitude range stays.

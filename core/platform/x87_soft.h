@@ -22,6 +22,21 @@
 
 namespace x87 {
 
+// A build with SPEKTRON_ZAEHLEN counts the operations of the format by kind (bench/redraw-zaehlen.sh:
+// where the time of the redraw goes); any other build counts nothing and pays nothing.
+struct Zaehlung {
+    std::uint64_t add = 0, mul = 0, div = 0, wurzel = 0, vergleich = 0;
+};
+#ifdef SPEKTRON_ZAEHLEN
+inline Zaehlung zaehlung;
+#define SPEKTRON_ZAEHLE(art)                                   \
+    do {                                                       \
+        if (!std::is_constant_evaluated()) ++::x87::zaehlung.art; \
+    } while (0)
+#else
+#define SPEKTRON_ZAEHLE(art) ((void)0)
+#endif
+
 namespace soft_detail {
 constexpr int BIAS = 16383;
 constexpr std::uint32_t EXP_MAX = 0x7fff;
@@ -134,11 +149,16 @@ public:
     friend constexpr Soft operator+(Soft a) { return a; }
     // The common case, both operands and the result normal numbers, is done inline; everything else
     // (and a sum whose leading bits cancel entirely) in the general routines below.
-    [[gnu::always_inline]] friend constexpr Soft operator+(Soft a, Soft b) { return summe(a, b, b.se); }
+    [[gnu::always_inline]] friend constexpr Soft operator+(Soft a, Soft b) {
+        SPEKTRON_ZAEHLE(add);
+        return summe(a, b, b.se);
+    }
     [[gnu::always_inline]] friend constexpr Soft operator-(Soft a, Soft b) {
+        SPEKTRON_ZAEHLE(add);
         return summe(a, b, ist_nan(b) ? b.se : b.se ^ 0x8000);
     }
     [[gnu::always_inline]] friend constexpr Soft operator*(Soft a, Soft b) {
+        SPEKTRON_ZAEHLE(mul);
         const std::uint32_t ea = a.se & EXP_MAX, eb = b.se & EXP_MAX;
         if (ea - 1 < EXP_MAX - 1 && eb - 1 < EXP_MAX - 1 && ((a.m & b.m) >> 63)) [[likely]] {
             soft_detail::U128 p = soft_detail::mul64(a.m, b.m);
@@ -156,6 +176,7 @@ public:
         return multiplizieren(a, b);
     }
     [[gnu::always_inline]] friend constexpr Soft operator/(Soft a, Soft b) {
+        SPEKTRON_ZAEHLE(div);
         const std::uint32_t ea = a.se & EXP_MAX, eb = b.se & EXP_MAX;
         if (ea - 1 < EXP_MAX - 1 && eb - 1 < EXP_MAX - 1 && ((a.m & b.m) >> 63)) [[likely]] {
             std::uint64_t r = 0, q;
@@ -252,6 +273,7 @@ public:
 
     // -1, 0, 1 for less, equal, greater; 2 when a NaN is involved.
     [[gnu::always_inline]] static constexpr int vergleich(Soft a, Soft b) {
+        SPEKTRON_ZAEHLE(vergleich);
         const std::uint32_t ea0 = a.se & EXP_MAX, eb0 = b.se & EXP_MAX;
         if (ea0 - 1 < EXP_MAX - 1 && eb0 - 1 < EXP_MAX - 1) [[likely]] {  // both normal (or unnormal)
             if ((a.se ^ b.se) & 0x8000) return a.negativ() ? -1 : 1;
@@ -631,6 +653,7 @@ constexpr Soft Soft::teilen(Soft a, Soft b) {
 }
 
 constexpr Soft Soft::wurzel(Soft a) {
+    SPEKTRON_ZAEHLE(wurzel);
     using namespace soft_detail;
     if (ist_nan(a)) return nan_von(a, a);
     if (ist_null(a)) return a;

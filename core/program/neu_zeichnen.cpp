@@ -42,7 +42,7 @@ Bild neu_zeichnen(const Einstellungen& e, Canvas& c, const Einstellungen* vergle
 }
 
 void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellungen* vergleich,
-                  const Zeitachsen* fest, const Schreibweise& sw, bool nur_spektrum) {
+                  const Zeitachsen* fest, const Schreibweise& sw, bool nur_spektrum, Ziehvorrat* vorrat) {
     const Sprache sprache = sw.sprache;
     // A reference shown in the spectrum alone leaves the time diagram to the settings.
     const Einstellungen* zeitvergleich = nur_spektrum ? nullptr : vergleich;
@@ -84,14 +84,14 @@ void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellu
 
     c.text_out(z.zeitfunktion == Zeitfunktion::uges ? 410 : 460, 295, std::string(text(SPEKTRUM_UNTERSCHRIFT[i], sprache)));
 
-    zeitfunktion_zeichnen(c, z, bild.zeit, zeitvergleich, fest);
+    zeitfunktion_zeichnen(c, z, bild.zeit, zeitvergleich, fest, vorrat ? &vorrat->zeit : nullptr);
 
     const std::string zeit_unterschrift(text(ZEIT_UNTERSCHRIFT[i], sprache));
     c.text_out(260, 35, zeit_unterschrift);
     zeitachsen_zeichnen(c, z, bild.zeit);
 
     amplituden_beschriften(c, bild.zeit, sw.trenner);
-    spektrum_zeichnen(c, z, bild.spektrum, vergleich, sw);
+    spektrum_zeichnen(c, z, bild.spektrum, vergleich, sw, vorrat ? &vorrat->spektrum : nullptr);
     if (vergleich) {
         c.set_font_color(farben.vergleich);
         c.text_out(VERGLEICH_X, VERGLEICH_Y,

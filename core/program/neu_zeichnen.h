@@ -16,6 +16,15 @@ struct Bild {
     Bildtext text;  // what a screen reader says of the picture
 };
 
+// What the frames of one drag keep of each other: the samples of a pulse that did not change (the
+// other pulse, the held reference) on the time grid and the frequency grid, which stay while the
+// scales are frozen. Every entry is used only for exactly the bits it was computed from, so a redraw
+// with it gives the bytes of one without it; the drag drops it at its end and at any other action.
+struct Ziehvorrat {
+    Zeitvorrat zeit;
+    Spektrumvorrat spektrum;
+};
+
 // The texts the controls beside the picture of e show, in this order: the two peak-value edits (a
 // blank, then the number) and the caption of l_wo (the reference frequency wo of the w axis), in the
 // language and with the separator of `sw`.
@@ -33,6 +42,7 @@ Bild neu_zeichnen(const Einstellungen& e, Canvas& c, const Einstellungen* vergle
                   const Zeitachsen* fest = nullptr, const Schreibweise& sw = {}, bool nur_spektrum = false);
 // The same into `bild`, whose sample storage is reused (a face redraws into the same Bild every time,
 // which spares clearing half a megabyte per redraw). Nothing of the previous picture is read: every
-// value the redraw uses is computed anew.
+// value the redraw uses is computed anew, except what `vorrat` keeps (a drag's; the same picture).
 void neu_zeichnen(const Einstellungen& e, Canvas& c, Bild& bild, const Einstellungen* vergleich = nullptr,
-                  const Zeitachsen* fest = nullptr, const Schreibweise& sw = {}, bool nur_spektrum = false);
+                  const Zeitachsen* fest = nullptr, const Schreibweise& sw = {}, bool nur_spektrum = false,
+                  Ziehvorrat* vorrat = nullptr);

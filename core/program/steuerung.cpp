@@ -174,6 +174,7 @@ void Steuerung::eingabe_getippt(Eingabefeld feld, std::string_view text) {
 }
 
 Antwort Steuerung::uebernehmen(Eingabefeld feld, std::string_view text) {
+    vorrat_leeren();
     Antwort a;
     const Eingabeergebnis r = eingabe_bewerten(einstellungen_, feld, std::string(text), schreibweise_);
     if (r.gespeichert) a.texte.push_back({feldname(feld), r.neuer_text});
@@ -202,6 +203,7 @@ void Steuerung::abschliessen(Antwort& a, const Einstellungen& vorher) {
 
 Antwort Steuerung::handeln(const std::function<Antwort()>& handlung) {
     mit_enter_.reset();
+    vorrat_leeren();
     const Einstellungen vorher = einstellungen_;
     Antwort a = offen_ ? uebernehmen(offen_->feld, offen_->text) : Antwort{};
     nachfuehren(a);  // the entry is a step of its own, before the action's
@@ -297,9 +299,10 @@ Antwort Steuerung::vergleich_entfernen() {
     });
 }
 
+// A drag's frames share what did not change between them (ziehen_->vorrat).
 const Bild& Steuerung::zeichnen(Canvas& c) {
     neu_zeichnen(einstellungen_, c, bild_, vergleich_ ? &*vergleich_ : nullptr, ziehen_ ? &ziehen_->achsen : nullptr,
-                 schreibweise_, vergleich_nur_spektrum_);
+                 schreibweise_, vergleich_nur_spektrum_, ziehen_ ? &ziehen_->vorrat : nullptr);
     gezeichnet_ = einstellungen_;
     return bild_;
 }

@@ -242,6 +242,10 @@ private:
     // Shows a task's picture: its settings (as an example opens them) and its reference.
     Antwort bild_setzen(const Bildvorgabe& b);
     void uebung_melden(Antwort& a);  // the panel into the answer, announced once
+    // Only the drag's own moves keep its samples: any other action drops them.
+    void vorrat_leeren() {
+        if (ziehen_) ziehen_->vorrat = {};
+    }
 
     Einstellungen einstellungen_;
     Schreibweise schreibweise_;

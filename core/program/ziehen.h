@@ -3,6 +3,7 @@
 
 #include "eingabe.h"
 #include "einstellungen.h"
+#include "neu_zeichnen.h"
 #include "zeitdiagramm.h"
 
 // Dragging a pulse in the time diagram. A shown pulse has three grips: its top (within the geometry's
@@ -24,13 +25,15 @@ struct Griff {
 // (top before edge before body) takes it, and of equal ones the pulse whose centre is nearer.
 Griff griff_finden(const Einstellungen& e, const Zeitdiagramm& d, int x, int y);
 
-// A drag from its press on: the grip, the settings and the axes' scales at the press, the press point.
+// A drag from its press on: the grip, the settings and the axes' scales at the press, the press point,
+// and what its frames keep of each other.
 struct Ziehen {
     Griff griff;
     Einstellungen anfang;
     Zeitachsen achsen{};
     Extended spitze = 0;  // the gripped pulse's peak value (signed) at the press
     int x0 = 0, y0 = 0;
+    Ziehvorrat vorrat;
 };
 
 // The drag of grip g starting at (x, y) on the picture d of e.

@@ -19,8 +19,9 @@ namespace {
 // costs far less than a quotient.
 constexpr Extended HALB = 0.5, VIERTEL = 0.25;
 
-// F (unchanged) or G (differentiated) of the unshifted pulse.
-Extended amplitude(Impulsform form, bool abgeleitet, Extended U, Extended T, Extended w) {
+// F (unchanged) or G (differentiated) of the unshifted pulse. Inlined into both callers, so that the
+// whole density stays one piece of code in the sweep.
+[[gnu::always_inline]] inline Extended amplitude(Impulsform form, bool abgeleitet, Extended U, Extended T, Extended w) {
     const Extended wT = w * T;
     switch (form) {
     case Impulsform::rechteck:
@@ -49,12 +50,10 @@ Extended amplitude(Impulsform form, bool abgeleitet, Extended U, Extended T, Ext
 
 }  // namespace
 
+Extended amplitude(const Impuls& p, Extended w) { return amplitude(p.impulsform, p.abgeleitet(), p.U(), p.T, w); }
+
 Dichte impulsdichte(const Impuls& p, Extended w) {
-    const Extended a = amplitude(p.impulsform, p.abgeleitet(), p.U(), p.T, w);
-    Extended s, c;
-    sinus_kosinus(w * p.dT, s, c);
-    if (p.abgeleitet()) return {a * s, a * c};
-    return {a * c, -a * s};
+    return dichte_aus(p, amplitude(p.impulsform, p.abgeleitet(), p.U(), p.T, w), phase(p.dT, w));
 }
 
 }  // namespace spektral

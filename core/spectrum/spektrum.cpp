@@ -6,6 +6,7 @@
 #include <string>
 
 #include "arkustangens.h"
+#include "gleiche_bits.h"
 #include "impulsdichte.h"
 #include "zehnerlogarithmus.h"
 #include "spektrum_konstanten.h"
@@ -34,11 +35,40 @@ Extended Abtastwerte::operator[](int n) const {
     return werte_[n - N_MIN];
 }
 
-Spektralwert spektralwert(const Einstellungen& z, Extended w) {
-    Dichte d1, d2;  // a pulse that does not count adds 0
-    if (z.zaehlt(0)) d1 = impulsdichte(z.impulse[0], w);
-    if (z.zaehlt(1)) d2 = impulsdichte(z.impulse[1], w);
+namespace {
+// The values kept in r for sample index i at w under key k, or else those of `rechnen`, then kept.
+template <typename Schluessel, int N, typename Rechnen>
+std::array<Extended, N> holen(Vorratsreihe<Schluessel, N>& r, const Schluessel& k, std::size_t i, Extended w,
+                              Rechnen&& rechnen) {
+    if (!r.gefuellt || !gleiche_bits(r.schluessel, k)) {
+        constexpr std::size_t ANZAHL = Abtastwerte::N_MAX - Abtastwerte::N_MIN + 1;
+        r.gefuellt = true;
+        r.schluessel = k;
+        r.da.assign(ANZAHL, 0);
+        r.w.resize(ANZAHL);
+        r.werte.resize(ANZAHL);
+    }
+    if (r.da[i] && gleiche_bits(r.w[i], w)) return r.werte[i];
+    r.da[i] = 1;
+    r.w[i] = w;
+    return r.werte[i] = rechnen();
+}
 
+// The density of pulse p at w for sample index n, of the factors kept in r where they fit.
+Dichte dichte(Dichtevorrat::Reihe& r, const Impuls& p, int n, Extended w) {
+    if (!Abtastwerte::gueltig(n)) return impulsdichte(p, w);
+    const std::size_t i = static_cast<std::size_t>(n - Abtastwerte::N_MIN);
+    Impuls unverschoben = p;
+    unverschoben.dT = 0;
+    const auto a = holen(r.amplituden, unverschoben, i, w, [&] { return std::array<Extended, 1>{amplitude(p, w)}; });
+    const auto sc = holen(r.phasen, p.dT, i, w, [&] {
+        const Phase ph = phase(p.dT, w);
+        return std::array<Extended, 2>{ph.s, ph.c};
+    });
+    return dichte_aus(p, a[0], Phase{sc[0], sc[1]});
+}
+
+Spektralwert aus_dichten(Dichte d1, Dichte d2) {
     Spektralwert v;
     v.re = d1.re + d2.re;
     v.im = d1.im + d2.im;
@@ -52,9 +82,26 @@ Spektralwert spektralwert(const Einstellungen& z, Extended w) {
     v.grad = v.re == 0 && v.im == 0 ? Extended(0) : arkustangens2(v.im, v.re) * GRAD_PRO_RAD;
     return v;
 }
+}  // namespace
 
-void spektrum_berechnen(const Einstellungen& z, Spektrum& s, int n, Extended w) {
-    const Spektralwert v = spektralwert(z, w);
+Spektralwert spektralwert(const Einstellungen& z, Extended w) {
+    Dichte d1, d2;  // a pulse that does not count adds 0
+    if (z.zaehlt(0)) d1 = impulsdichte(z.impulse[0], w);
+    if (z.zaehlt(1)) d2 = impulsdichte(z.impulse[1], w);
+    return aus_dichten(d1, d2);
+}
+
+namespace {
+// The same as spektralwert, of the densities kept in `vorrat` where they fit.
+Spektralwert spektralwert(const Einstellungen& z, int n, Extended w, Dichtevorrat& vorrat) {
+    Dichte d1, d2;
+    if (z.zaehlt(0)) d1 = dichte(vorrat.reihe[0], z.impulse[0], n, w);
+    if (z.zaehlt(1)) d2 = dichte(vorrat.reihe[1], z.impulse[1], n, w);
+    return aus_dichten(d1, d2);
+}
+
+// The sample v at n into s: its extremes widened, its values stored.
+void eintragen(Spektrum& s, int n, const Spektralwert& v) {
     erweitern(s.real_min, s.real_max, v.re);
     erweitern(s.imag_min, s.imag_max, v.im);
     erweitern(s.betrag_min, s.betrag_max, v.betrag);
@@ -68,4 +115,11 @@ void spektrum_berechnen(const Einstellungen& z, Spektrum& s, int n, Extended w) 
     s.betrag[n] = v.betrag;
     s.betrag_db[n] = v.db;
     s.winkel[n] = v.grad;
+}
+}  // namespace
+
+void spektrum_berechnen(const Einstellungen& z, Spektrum& s, int n, Extended w) { eintragen(s, n, spektralwert(z, w)); }
+
+void spektrum_berechnen(const Einstellungen& z, Spektrum& s, int n, Extended w, Dichtevorrat& vorrat) {
+    eintragen(s, n, spektralwert(z, n, w, vorrat));
 }

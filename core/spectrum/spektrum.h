@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "extended.h"
@@ -37,7 +39,32 @@ struct Spektralwert {
 };
 Spektralwert spektralwert(const Einstellungen& e, Extended w);
 
+// The densities of both pulses at the sample indices of the sweep, in their two factors: the
+// amplitude (of everything of the pulse but its shift) and the phase (of the shift alone). While a
+// pulse is dragged the frequency grid mostly stays (wo follows the widths only), so the other pulse's
+// factors are the same in every frame, and so is the dragged pulse's amplitude while it is shifted
+// and its phase while its peak value changes; kept here, they are not computed again. An entry is
+// used only for exactly the bits it was computed from: its key and its w.
+template <typename Schluessel, int N>
+struct Vorratsreihe {
+    bool gefuellt = false;
+    Schluessel schluessel{};
+    std::vector<std::uint8_t> da;  // per sample index: whether w and werte hold computed values
+    std::vector<Extended> w;
+    std::vector<std::array<Extended, N>> werte;
+};
+
+struct Dichtevorrat {
+    struct Reihe {
+        Vorratsreihe<Impuls, 1> amplituden;  // its key: the pulse with dT = 0
+        Vorratsreihe<Extended, 2> phasen;    // its key: dT; sine, cosine
+    };
+    Reihe reihe[2];
+};
+
 // Spectral density of the time function the settings examine (e.zeitfunktion) at w into element n of
 // the five arrays of s, widening its ten extremes. n outside -500 .. 1100: the extremes are widened,
-// nothing is stored, and std::out_of_range is thrown.
+// nothing is stored, and std::out_of_range is thrown. With `vorrat` the same values: the factors of a
+// pulse's density kept there for n and w are taken, any other is computed and kept.
 void spektrum_berechnen(const Einstellungen& e, Spektrum& s, int n, Extended w);
+void spektrum_berechnen(const Einstellungen& e, Spektrum& s, int n, Extended w, Dichtevorrat& vorrat);

@@ -10,7 +10,8 @@ let maler = null;
 let bildbereich = null;    // the picture's part of the client area (the core's), in logical pixels
 let client = null;         // the client area (the core's), in logical pixels
 let zeichnungen = 0;       // redraws so far
-let letzte_zeit = { rechnen: 0, malen: 0 };
+let letzte_zeit = { rechnen: 0, malen: 0, texte: 0 };
+let zeitreihe = [];        // the times of the redraws since the benchmark last asked (at most 2000)
 let ansage_zeit = null;    // the pending announcement of the picture's new summary
 let ansage_ruhe_ms = 0;    // the core's rest of the redraws before it
 let letzte_texte = null;   // the texts of the last picture: its operations are the core's (ops())
@@ -24,6 +25,7 @@ export function bild_einrichten() {
 }
 export const anzahl_zeichnungen = () => zeichnungen;
 export const zeit = () => letzte_zeit;
+export const zeiten = () => zeitreihe.splice(0);
 
 export function neu_zeichnen() {
   const t0 = performance.now();
@@ -34,7 +36,8 @@ export function neu_zeichnen() {
   const canvas = malen(ops);
   bild_text_setzen(canvas, antwort.bild);
   const t2 = performance.now();
-  letzte_zeit = { rechnen: t1 - t0, malen: t2 - t1 };
+  letzte_zeit = { rechnen: t1 - t0, malen: t2 - t1, texte: maler.zeit_texte };
+  if (zeitreihe.length < 2000) zeitreihe.push(letzte_zeit);
   if (++zeichnungen === 1) window.spektron.erstes_bild_ms = t2;  // since the page began to load
   zeiger_auffrischen();
 }

@@ -45,7 +45,9 @@ export class Maler {
     this.bereit(verhaeltnis);
     this.stift = 0; this.stiftbreite = 1; this.pinsel_voll = false; this.pinsel = 0; this.schrift = 0;
     this.x = 0; this.y = 0;
+    const t0 = performance.now();
     this.textmasken_anlegen(ops, texte);
+    this.zeit_texte = performance.now() - t0;  // laying out the texts new to this picture (the benchmark's)
     this.nzug = 0;            // one-pixel polyline being collected in this.zug: x0, y0, x1, y1, ...
     this.nbreit = 0;          // wide polyline in this.breit, thinned per pixel column
     this.spalte_offen = false;

@@ -16,7 +16,7 @@ import { bauen } from './fenster.js';
 import { tab_kette, fokus_setzen, verlassen_erlaubt, tastatur, maus_runter, klick_abfangen } from './fokus.js';
 import { auswahl, knopf, ausfuehren } from './antwort.js';
 import { boxen_einrichten } from './boxen.js';
-import { bild_einrichten, neu_zeichnen, anzahl_zeichnungen, zeit } from './bild.js';
+import { bild_einrichten, neu_zeichnen, anzahl_zeichnungen, zeit, zeiten } from './bild.js';
 import { beispiel_aus_adresse } from './adresse.js';
 import { menue_einrichten } from './menue.js';
 import { zeiger_einrichten } from './zeiger.js';
@@ -104,6 +104,7 @@ window.spektron = {
   beispiel_text: () => lage.kern.beispiel_text(),
   tab_folge: () => lage.kern.tab_folge(),
   zeit,
+  zeiten,
   neu_zeichnen,
   eingabe: (name, text) => { const e = lage.el[name]; e.value = text; return verlassen_erlaubt(e); },
   griff: (x, y) => lage.kern.griff(x, y),
