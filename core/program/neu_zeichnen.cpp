@@ -37,12 +37,12 @@ std::vector<Textaenderung> begleittexte(const Einstellungen& e, const Schreibwei
 Bild neu_zeichnen(const Einstellungen& e, Canvas& c, const Einstellungen* vergleich, const Zeitachsen* fest,
                   const Schreibweise& sw, bool nur_spektrum) {
     Bild bild;
-    neu_zeichnen(e, c, bild, vergleich, fest, sw, nur_spektrum);
+    neu_zeichnen(e, c, bild, vergleich, fest, sw, nullptr, nur_spektrum);
     return bild;
 }
 
 void neu_zeichnen(const Einstellungen& z, Canvas& c, Bild& bild, const Einstellungen* vergleich,
-                  const Zeitachsen* fest, const Schreibweise& sw, bool nur_spektrum, Ziehvorrat* vorrat) {
+                  const Zeitachsen* fest, const Schreibweise& sw, Ziehvorrat* vorrat, bool nur_spektrum) {
     const Sprache sprache = sw.sprache;
     // A reference shown in the spectrum alone leaves the time diagram to the settings.
     const Einstellungen* zeitvergleich = nur_spektrum ? nullptr : vergleich;

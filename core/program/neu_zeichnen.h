@@ -44,5 +44,5 @@ Bild neu_zeichnen(const Einstellungen& e, Canvas& c, const Einstellungen* vergle
 // which spares clearing half a megabyte per redraw). Nothing of the previous picture is read: every
 // value the redraw uses is computed anew, except what `vorrat` keeps (a drag's; the same picture).
 void neu_zeichnen(const Einstellungen& e, Canvas& c, Bild& bild, const Einstellungen* vergleich = nullptr,
-                  const Zeitachsen* fest = nullptr, const Schreibweise& sw = {}, bool nur_spektrum = false,
-                  Ziehvorrat* vorrat = nullptr);
+                  const Zeitachsen* fest = nullptr, const Schreibweise& sw = {}, Ziehvorrat* vorrat = nullptr,
+                  bool nur_spektrum = false);

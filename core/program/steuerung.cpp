@@ -302,7 +302,7 @@ Antwort Steuerung::vergleich_entfernen() {
 // A drag's frames share what did not change between them (ziehen_->vorrat).
 const Bild& Steuerung::zeichnen(Canvas& c) {
     neu_zeichnen(einstellungen_, c, bild_, vergleich_ ? &*vergleich_ : nullptr, ziehen_ ? &ziehen_->achsen : nullptr,
-                 schreibweise_, vergleich_nur_spektrum_, ziehen_ ? &ziehen_->vorrat : nullptr);
+                 schreibweise_, ziehen_ ? &ziehen_->vorrat : nullptr, vergleich_nur_spektrum_);
     gezeichnet_ = einstellungen_;
     return bild_;
 }
@@ -330,7 +330,7 @@ Antwort Steuerung::ziehen_beginnen(int x, int y, Druck druck) {
             const Zeitachsen achsen{bild_.zeit.t_min, bild_.zeit.t_max, bild_.zeit.u_min, bild_.zeit.u_max};
             LeereCanvas c;
             neu_zeichnen(einstellungen_, c, bild_, vergleich_ ? &*vergleich_ : nullptr, &achsen, schreibweise_,
-                         vergleich_nur_spektrum_);
+                         nullptr, vergleich_nur_spektrum_);
             gezeichnet_ = einstellungen_;
         }
         const Griff g = griff(x, y);
