@@ -123,6 +123,10 @@ struct Rest {
     unsigned quadrant;
 };
 inline bool reduzieren(long double x, Rest& rest) {
+    if (__builtin_fabsl(x) < 0.75L) {  // n = 0: the steps below give r = x and r_lo = 0 exactly
+        rest = {x, 0, 0};
+        return __builtin_fabsl(x) >= 0x1p-30L;
+    }
     long long ng = 0;
     const long double n = ganz(x * ZWEI_DURCH_PI, ng);
     const long double a0 = x - n * P1, b0 = n * P2;
