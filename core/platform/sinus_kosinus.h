@@ -23,6 +23,19 @@ inline bool versuch(Extended x, bool kosinus, Extended& y) {
     return ext::betrag(x) < X87_GRENZE && winkel_x87::versuch(x, kosinus, y);
 #endif
 }
+// Both with one reduction: whether each decided.
+inline void versuch_beide(Extended x, Extended& s, Extended& c, bool& s_da, bool& c_da) {
+    s_da = c_da = false;
+#ifdef SPEKTRON_EXTENDED_SOFT
+    (void)x, (void)s, (void)c;
+#else
+    winkel_x87::Rest rest{};
+    if (ext::betrag(x) < X87_GRENZE && winkel_x87::reduzieren(x, rest)) {
+        s_da = winkel_x87::aus_rest(rest, false, s);
+        c_da = winkel_x87::aus_rest(rest, true, c);
+    }
+#endif
+}
 }  // namespace winkel_detail
 
 // Both of one argument with one reduction; the same bits as sinus(x) and kosinus(x).
@@ -37,7 +50,8 @@ inline void sinus_kosinus(Extended x, Extended& s, Extended& c) {
         c = 1;
         return;
     }
-    const bool s_da = versuch(x, false, s), c_da = versuch(x, true, c);
+    bool s_da = false, c_da = false;
+    versuch_beide(x, s, c, s_da, c_da);
     if (s_da && c_da) return;
     Extended* const ps = s_da ? nullptr : &s;
     Extended* const pc = c_da ? nullptr : &c;

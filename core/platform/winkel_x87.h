@@ -7,16 +7,19 @@
 // The bound, relative to the result (2^-64 the unit's rounding of one operation):
 // - Reduction (|x| < 2^19, n < 2^20): n·P1 and n·P2 are exact (44-bit parts), x - n·P1 is exact (the two
 //   lie within a factor of two), the error of r1 = a - b is kept exactly; t = err - n·P3 rounds once
-//   (|t| <= 2^-64 |r| + 2^-71) and π/2 - (P1 + P2 + P3) < 2^-155: r + r_lo is within 2^-128 |r| + 2^-133
-//   of x - n·π/2, below 2^-103 relative for |r| >= 2^-30 (smaller remainders go to the integers).
+//   (|t| <= 2^-64 |r| + 2^-71) and |π/2 - (P1 + P2 + P3)| < 2^-144 (P3 a double): r + r_lo is within
+//   2^-128 |r| + 2^-123 of x - n·π/2, below 2^-93 relative for |r| >= 2^-30 (smaller ones go to the integers).
 // - Kernel: r = a + b with a = i/64 and b = r - a exact (Sterbenz), |b| <= 1/128, z = b²; sin b - b =
 //   b z (-1/6 + z/120 - z²/5040 + z³/9!) and cos b - 1 = z (-1/2 + z/24 - z²/720 + z³/8!), the terms left
 //   out below 2^-81 |b| and 2^-92; sin(a + b) = SA + CA·b + (CA (sin b - b) + SA (cos b - 1) + the
-//   tables' low parts and r_lo's terms), cos alike, with SA, CA = sin a, cos a to 128 bits in two parts,
+//   tables' low parts and r_lo's terms), cos alike, with SA, CA = sin a, cos a to 116 bits in parts,
 //   CA·b (SA·b) as k·bh exact (k the first 32 bits of CA, bh those of b) plus small parts, and the sum
 //   with SA (CA) exact; the rest, below 2^-13 of the result,
 //   errs by less than 6 roundings of 2^-64 times 2^-14 of SA (CA): below 2^-74.5 relative, on results
-//   >= SA/2 (i >= 1) or >= 0.69 (cosine). For i = 0 the series of b itself: below 2^-77.
+//   >= SA/2 (i >= 1) or >= 0.69 (cosine). For i = 0 the series of b itself: below 2^-77. The tables' low
+//   parts as doubles err by 2^-116 relative, the coefficients from 1/120 and 1/24 on as doubles by less
+//   than 2^-85 of the result (-1/6 is exact as two doubles); with the reduction's 2^-93 the whole stays
+//   below 2^-74.4.
 // The test takes e = 2^-71 |hi| (above the bound plus the rounding of lo ± e, below 2^-77 |hi|): the
 // exact value lies between hi + (lo - e) and hi + (lo + e) as rounded, so where both round to the same
 // number that is the correctly rounded value (rounding is monotonic).
@@ -62,19 +65,37 @@ constexpr Eintrag eintrag(const funktionstafeln::Vier& t) {
     }
     return e;
 }
-struct Tafel {
-    Eintrag s[53], c[53];
+// The entries the kernel reads, for i = -52 ... 52 at index i + 52 (sin(-a) = -sin a, so the sign of
+// the remainder needs no branch): the value's first 32 bits k, the next 32 m (k + m its 64 bits, exact
+// in the unit) and the rest lo rounded to double. All three are doubles: the unit loads a double far
+// faster than an extended number.
+struct Teile {
+    double k, m, lo;
 };
+struct Tafel {
+    Teile s[105], c[105];
+};
+constexpr Teile teile(const funktionstafeln::Vier& t, bool minus) {
+    const Eintrag e = eintrag(t);
+    const double k = static_cast<double>(e.k), m = static_cast<double>(e.m), lo = static_cast<double>(e.lo);
+    return minus ? Teile{-k, -m, -lo} : Teile{k, m, lo};
+}
 constexpr Tafel tafel_bauen() {
     Tafel t{};
-    for (int i = 0; i < 53; ++i) t.s[i] = eintrag(funktionstafeln::SINUS[i]), t.c[i] = eintrag(funktionstafeln::KOSINUS[i]);
+    for (int i = -52; i <= 52; ++i) {
+        const int j = i < 0 ? -i : i;
+        t.s[i + 52] = teile(funktionstafeln::SINUS[j], i < 0);
+        t.c[i + 52] = teile(funktionstafeln::KOSINUS[j], false);
+    }
     return t;
 }
 inline constexpr Tafel TAFEL = tafel_bauen();
+static_assert(TAFEL.s[52 + 7].k + static_cast<long double>(TAFEL.s[52 + 7].m) == eintrag(funktionstafeln::SINUS[7]).hi);
 
-inline constexpr long double P1 = ext::mal_zweihoch(0xc90fdaa2217, -43);  // π/2 = P1 + P2 + P3 to 150 bits
+// π/2 = P1 + P2 + P3 to 144 bits; P1, P2 have 44 bits (exact products with n), P3 is a double.
+inline constexpr long double P1 = ext::mal_zweihoch(0xc90fdaa2217, -43);
 inline constexpr long double P2 = -ext::mal_zweihoch(0xe7b9676733b, -88);
-inline constexpr long double P3 = ext::mal_zweihoch(0xb80dc1cd129024e1, -155);
+inline constexpr double P3 = static_cast<double>(ext::mal_zweihoch(0xb80dc1cd129024e1, -155));
 inline constexpr long double ZWEI_DURCH_PI = 0x1.45f306dc9c883p-1;  // only picks the quadrant
 
 // v rounded to an integer (ties to even, |v| < 2^62), as a number and as an integer: adding 1.5 · 2^63
@@ -87,8 +108,25 @@ inline long double ganz(long double v, long long& g) {
     return t - RUNDER;
 }
 
-// sin or cos of x for 2^-32 <= |x| < 2^19, correctly rounded, if the bound decides.
-inline bool versuch(long double x, bool kosinus, long double& y) {
+// The kernels' coefficients: -1/6 exactly as the sum of two doubles (its rounding to double alone would
+// err by 2^-70 of sin b), the others as doubles.
+inline constexpr long double S3_64 = -ext::mal_zweihoch(0xaaaaaaaaaaaaaaab, -66);
+inline constexpr double S3H = static_cast<double>(S3_64), S3L = static_cast<double>(S3_64 - S3H);
+static_assert(S3H + static_cast<long double>(S3L) == S3_64);
+inline constexpr double S5 = 0x1.1111111111111p-7, S7 = -0x1.a01a01a01a01ap-13, S9 = 0x1.71de3a556c734p-19;
+inline constexpr double C4 = 0x1.5555555555555p-5, C6 = -0x1.6c16c16c16c17p-10, C8 = 0x1.a01a01a01a01ap-16;
+
+// x = n · π/2 + r + r_lo: the quadrant n mod 4 and the remainder; false where |r| is too small for the
+// bound (or too large, only where the unit is emulated coarsely).
+struct Rest {
+    long double r, r_lo;
+    unsigned quadrant;
+};
+inline bool reduzieren(long double x, Rest& rest) {
+    if (__builtin_fabsl(x) < 0.75L) {  // n = 0: the steps below give r = x and r_lo = 0 exactly
+        rest = {x, 0, 0};
+        return __builtin_fabsl(x) >= 0x1p-30L;
+    }
     long long ng = 0;
     const long double n = ganz(x * ZWEI_DURCH_PI, ng);
     const long double a0 = x - n * P1, b0 = n * P2;
@@ -97,54 +135,61 @@ inline bool versuch(long double x, bool kosinus, long double& y) {
     const long double fehler = (a0 - (r1 - bv)) + (-b0 - bv);
     const long double t = fehler - n * P3;
     const long double r = r1 + t;
-    const long double r_lo = (r1 - r) + t;
+    rest = {r, (r1 - r) + t, static_cast<unsigned>(ng) & 3u};
     const long double betrag = __builtin_fabsl(r);
-    if (betrag < 0x1p-30L || !(betrag < 0.8L)) return false;  // (the second only where the unit is emulated coarsely)
-    const unsigned quadrant = static_cast<unsigned>(ng) & 3u;
-    const bool cos_von_r = kosinus != (quadrant & 1);  // cos r for quadrants 0 and 2 of the cosine
-    const bool minus = kosinus ? (quadrant == 1 || quadrant == 2) : (quadrant >= 2);
+    return betrag >= 0x1p-30L && betrag < 0.8125;
+}
+
+// sin r (kosinus false) or cos r, correctly rounded, if the bound decides.
+inline bool kern(const Rest& rest, bool kosinus, long double& y) {
+    const long double r = rest.r, r_lo = rest.r_lo;
     long long ig = 0;
-    ganz(betrag * 64, ig);
-    const int i = static_cast<int>(ig);
-    const long double a = r < 0 ? -i * 0x1p-6L : i * 0x1p-6L;
+    const long double a = ganz(r * 64, ig) * 0x1p-6L;  // the nearest i/64, with r's sign
     const long double b = r - a;
-    const long double z = b * b;
-    constexpr long double S3 = -ext::mal_zweihoch(0xaaaaaaaaaaaaaaab, -66), S5 = ext::mal_zweihoch(0x8888888888888889, -70),
-                          S7 = -0x1.a01a01a01a01ap-13L, S9 = 0x1.71de3a556c734p-19L;
-    constexpr long double C2 = -0.5L, C4 = ext::mal_zweihoch(0xaaaaaaaaaaaaaaab, -68), C6 = -ext::mal_zweihoch(0xb60b60b60b60b60b, -73),
-                          C8 = 0x1.a01a01a01a01ap-16L;
-    const long double z2 = z * z;
-    const long double sb_rest = b * (z * ((S3 + z * S5) + z2 * (S7 + z * S9)));  // sin b - b
-    const long double cb_rest = z * ((C2 + z * C4) + z2 * (C6 + z * C8));         // cos b - 1
+    const long double z = b * b, z2 = z * z;
+    const long double sb_rest = b * (z * ((S3H + (S3L + z * S5)) + z2 * (S7 + z * S9)));  // sin b - b
+    const long double cb_rest = z * ((-0.5L + z * C4) + z2 * (C6 + z * C8));               // cos b - 1
     long double hi, lo;
-    if (i == 0) {
-        if (!cos_von_r) hi = r, lo = r_lo + sb_rest;
+    if (ig == 0) {
+        if (!kosinus) hi = r, lo = r_lo + sb_rest;
         else hi = 1, lo = cb_rest - b * r_lo;
     } else {
         // b = bh + bl with bh a multiple of 2^-39 (32 bits), |bl| <= 2^-40: k · bh is exact
         constexpr long double TEILER = 0x1.8p24L;
         const long double bh = (b + TEILER) - TEILER, bl = b - bh;
-        const Eintrag& sa0 = TAFEL.s[i];
-        const Eintrag& ca = TAFEL.c[i];
-        const bool neg = r < 0;
-        const long double sa_hi = neg ? -sa0.hi : sa0.hi, sa_lo = neg ? -sa0.lo : sa0.lo;
-        if (!cos_von_r) {  // SA + CA b + ...
+        const Teile& sa = TAFEL.s[ig + 52];
+        const Teile& ca = TAFEL.c[ig + 52];
+        const long double sa_hi = sa.k + static_cast<long double>(sa.m), ca_hi = ca.k + static_cast<long double>(ca.m);
+        if (!kosinus) {  // SA + CA b + ...
             const ext::Paar s = ext::summe_schnell(sa_hi, ca.k * bh);
-            const long double klein = ((ca.k * bl + ca.m * b) + ca.lo * b) + ca.hi * r_lo;
-            hi = s.hi, lo = s.lo + (sa_hi * cb_rest + ((klein + ca.hi * sb_rest) + sa_lo));
+            const long double klein = ((ca.k * bl + ca.m * b) + ca.lo * b) + ca_hi * r_lo;
+            hi = s.hi, lo = s.lo + (sa_hi * cb_rest + ((klein + ca_hi * sb_rest) + sa.lo));
         } else {  // CA - SA b + ...
-            const long double sk = neg ? -sa0.k : sa0.k, sm = neg ? -sa0.m : sa0.m;
-            const ext::Paar s = ext::summe_schnell(ca.hi, -(sk * bh));
-            const long double klein = ((sk * bl + sm * b) + sa_lo * b) + sa_hi * r_lo;
-            hi = s.hi, lo = s.lo + (ca.hi * cb_rest + ((ca.lo - sa_hi * sb_rest) - klein));
+            const ext::Paar s = ext::summe_schnell(ca_hi, -(sa.k * bh));
+            const long double klein = ((sa.k * bl + sa.m * b) + sa.lo * b) + sa_hi * r_lo;
+            hi = s.hi, lo = s.lo + (ca_hi * cb_rest + ((ca.lo - sa_hi * sb_rest) - klein));
         }
     }
     // decided when the rounding of hi + lo is the same at both ends of the error's interval
     const long double e = __builtin_fabsl(hi) * 0x1p-71L;
     const long double w = hi + (lo + e);
     if (w != hi + (lo - e)) return false;
-    y = minus ? -w : w;
+    y = w;
     return true;
+}
+
+// sin x or cos x for 2^-32 <= |x| < 2^19 from its remainder: ±sin r or ±cos r by the quadrant.
+inline bool aus_rest(const Rest& rest, bool kosinus, long double& y) {
+    const unsigned q = rest.quadrant;
+    const bool cos_von_r = kosinus != (q & 1);  // cos r for quadrants 0 and 2 of the cosine
+    const bool minus = kosinus ? (q == 1 || q == 2) : (q >= 2);
+    if (!kern(rest, cos_von_r, y)) return false;
+    if (minus) y = -y;
+    return true;
+}
+inline bool versuch(long double x, bool kosinus, long double& y) {
+    Rest rest{};
+    return reduzieren(x, rest) && aus_rest(rest, kosinus, y);
 }
 
 }  // namespace winkel_x87
