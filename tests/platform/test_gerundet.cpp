@@ -3,31 +3,14 @@
 // the recorded checksums of MPFR's results (the native mpfr_tests compare with MPFR itself).
 #include <gtest/gtest.h>
 
-#include <cinttypes>
-#include <cstdio>
 #include <string>
 
 #include "gerundet_faelle.h"
+#include "mpfr_aufzeichnung.h"
 
 namespace {
 using namespace gerundet_faelle;
-
-struct Pruefsummeneintrag {
-    int f, stueck;
-    std::uint64_t h;
-};
-const Pruefsummeneintrag PRUEFSUMMEN[] = {
-#include "mpfr_pruefsummen.inc"
-};
-const Ergebnis SCHWER[] = {
-#include "mpfr_schwer.inc"
-};
-
-std::string text(Bits b) {
-    char s[40];
-    std::snprintf(s, sizeof s, "%04x:%016" PRIx64, b.se, b.m);
-    return s;
-}
+using namespace mpfr_aufzeichnung;
 
 TEST(KorrektGerundet, HardArgumentsGiveMpfrsRecordedValues) {
     ASSERT_GE(std::size(SCHWER), schwere_argumente().size());
