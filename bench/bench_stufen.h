@@ -31,7 +31,8 @@ inline void stufe_laufen(Stufe stufe, const Einstellungen& e, const Zeitachsen* 
     }
     case stufe_spektrum:
         nullstelle_bestimmen(e, bild.spektrum);
-        spektrum_abtasten(e, bild.spektrum.spektrum, bild.spektrum.wo, vorrat ? &vorrat->spektrum.kurve : nullptr);
+        spektrum_abtasten(e, bild.spektrum.spektrum, bild.spektrum.wo, vorrat ? &vorrat->spektrum.kurve : nullptr,
+                          spalten_fuer(e.darstellung));
         break;
     case stufe_formeln: {
         std::string s;

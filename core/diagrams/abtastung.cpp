@@ -47,8 +47,9 @@ void anzeigebereiche_bestimmen(Spektrum& s) {
 
 // 100 samples per multiple of wo from w min up to 99 samples beyond w max; those last samples are
 // not drawn but take part in the scaling.
-void spektrum_abtasten(const Einstellungen& e, Spektrum& s, Extended wo, Dichtevorrat* vorrat) {
+void spektrum_abtasten(const Einstellungen& e, Spektrum& s, Extended wo, Dichtevorrat* vorrat, Spalten spalten) {
     zuruecksetzen(s);
+    s.spalten = spalten;
     const auto abtasten = [&](auto&& berechnen) {
         for (int k = e.wmin_faktor; k <= e.wmax_faktor; ++k) {
             for (int j = 0; j <= 99; ++j) {
@@ -58,9 +59,10 @@ void spektrum_abtasten(const Einstellungen& e, Spektrum& s, Extended wo, Dichtev
         }
     };
     if (vorrat)
-        abtasten([&](int n, Extended w) { spektrum_berechnen(e, s, n, w, *vorrat); });
+        abtasten([&](int n, Extended w) { spektrum_berechnen(e, s, n, w, *vorrat, spalten); });
     else
-        abtasten([&](int n, Extended w) { spektrum_berechnen(e, s, n, w); });
-    db_normieren(e, s);
+        abtasten([&](int n, Extended w) { spektrum_berechnen(e, s, n, w, spalten); });
+    if (spalten.db) db_normieren(e, s);
+    else s.db_min = s.db_max = s.db_bezug = 0;
     anzeigebereiche_bestimmen(s);
 }

@@ -77,7 +77,7 @@ void darstellung_zeichnen(Canvas& c, const Einstellungen& e, const Spektrumdiagr
 void spektrum_zeichnen(Canvas& c, const Einstellungen& e, Spektrumdiagramme& d, const Einstellungen* vergleich,
                        const Schreibweise& sw, Spektrumvorrat* vorrat) {
     nullstelle_bestimmen(e, d);
-    spektrum_abtasten(e, d.spektrum, d.wo, vorrat ? &vorrat->kurve : nullptr);
+    spektrum_abtasten(e, d.spektrum, d.wo, vorrat ? &vorrat->kurve : nullptr, spalten_fuer(e.darstellung));
     if (vergleich)
         vergleich_abtasten(e, *vergleich, d, vorrat);
     else

@@ -34,8 +34,10 @@ void nullstelle_bestimmen(const Einstellungen& e, Spektrumdiagramme& d);  // wo1
 Extended nullstelle(const Einstellungen& e);                              // wo alone
 std::string wo_text(Extended wo, const Schreibweise& sw = {});  // the caption of l_wo
 // Reset, sweep, dB normalisation, display ranges; with `vorrat`, the same values, the densities kept
-// there taken instead of computed (spektrum_berechnen).
-void spektrum_abtasten(const Einstellungen& e, Spektrum& s, Extended wo, Dichtevorrat* vorrat = nullptr);
+// there taken instead of computed (spektrum_berechnen). The diagrams sweep only the quantities of their
+// display mode (`spalten_fuer`).
+void spektrum_abtasten(const Einstellungen& e, Spektrum& s, Extended wo, Dichtevorrat* vorrat = nullptr,
+                       Spalten spalten = {});
 // The last step of the sweep: the extremes of betrag, winkel, realteil and imagteil become the
 // display ranges (each with a non-zero span; real and imaginary ranges contain 0).
 void anzeigebereiche_bestimmen(Spektrum& s);

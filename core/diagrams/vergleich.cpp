@@ -11,11 +11,14 @@ void vergleich_abtasten(const Einstellungen& e, const Einstellungen& v, Spektrum
     Einstellungen raster = v;
     raster.wmin_faktor = e.wmin_faktor;
     raster.wmax_faktor = e.wmax_faktor;
+    // drawn in the current display mode, so its quantities are swept
+    const Spalten spalten = spalten_fuer(e.darstellung);
     if (vorrat && vorrat->vergleich_gefuellt && gleiche_bits(vorrat->vergleich_von, raster) &&
-        gleiche_bits(vorrat->vergleich_wo, d.wo)) {
+        gleiche_bits(vorrat->vergleich_wo, d.wo) && vorrat->vergleich.spalten.db == spalten.db &&
+        vorrat->vergleich.spalten.winkel == spalten.winkel) {
         d.vergleich = vorrat->vergleich;
     } else {
-        spektrum_abtasten(raster, d.vergleich.emplace(), d.wo);
+        spektrum_abtasten(raster, d.vergleich.emplace(), d.wo, nullptr, spalten);
         if (vorrat) {
             vorrat->vergleich = *d.vergleich;
             vorrat->vergleich_von = raster;

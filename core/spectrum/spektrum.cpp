@@ -68,14 +68,15 @@ Dichte dichte(Dichtevorrat::Reihe& r, const Impuls& p, int n, Extended w) {
     return dichte_aus(p, a[0], Phase{sc[0], sc[1]});
 }
 
-Spektralwert aus_dichten(Dichte d1, Dichte d2) {
+Spektralwert aus_dichten(Dichte d1, Dichte d2, Spalten spalten) {
     Spektralwert v;
     v.re = d1.re + d2.re;
     v.im = d1.im + d2.im;
     Extended a = ext::wurzel(v.re * v.re + v.im * v.im);
     if (a < BETRAG_BODEN) a = BETRAG_BODEN;
     v.betrag = a;
-    v.db = 20 * zehnerlogarithmus(a);
+    if (spalten.db) v.db = 20 * zehnerlogarithmus(a);
+    if (!spalten.winkel) return v;
     // A zero density has the angle 0, whatever the signs of the zero parts it was made of. Any other
     // density keeps the signs of its parts, zeros included: an imaginary part of -0 beside a negative
     // real part is the angle -180.
@@ -84,29 +85,38 @@ Spektralwert aus_dichten(Dichte d1, Dichte d2) {
 }
 }  // namespace
 
-Spektralwert spektralwert(const Einstellungen& z, Extended w) {
+Spalten spalten_fuer(Darstellung d) {
+    switch (d) {
+    case Darstellung::betrag_linear: return {false, true};
+    case Darstellung::betrag_db: return {true, true};
+    case Darstellung::real_imag: return {false, false};
+    }
+    return {};
+}
+
+Spektralwert spektralwert(const Einstellungen& z, Extended w, Spalten spalten) {
     Dichte d1, d2;  // a pulse that does not count adds 0
     if (z.zaehlt(0)) d1 = impulsdichte(z.impulse[0], w);
     if (z.zaehlt(1)) d2 = impulsdichte(z.impulse[1], w);
-    return aus_dichten(d1, d2);
+    return aus_dichten(d1, d2, spalten);
 }
 
 namespace {
 // The same as spektralwert, of the densities kept in `vorrat` where they fit.
-Spektralwert spektralwert(const Einstellungen& z, int n, Extended w, Dichtevorrat& vorrat) {
+Spektralwert spektralwert(const Einstellungen& z, int n, Extended w, Dichtevorrat& vorrat, Spalten spalten) {
     Dichte d1, d2;
     if (z.zaehlt(0)) d1 = dichte(vorrat.reihe[0], z.impulse[0], n, w);
     if (z.zaehlt(1)) d2 = dichte(vorrat.reihe[1], z.impulse[1], n, w);
-    return aus_dichten(d1, d2);
+    return aus_dichten(d1, d2, spalten);
 }
 
 // The sample v at n into s: its extremes widened, its values stored.
-void eintragen(Spektrum& s, int n, const Spektralwert& v) {
+void eintragen(Spektrum& s, int n, const Spektralwert& v, Spalten spalten) {
     erweitern(s.real_min, s.real_max, v.re);
     erweitern(s.imag_min, s.imag_max, v.im);
     erweitern(s.betrag_min, s.betrag_max, v.betrag);
-    erweitern(s.db_min, s.db_max, v.db);
-    erweitern(s.winkel_min, s.winkel_max, v.grad);
+    if (spalten.db) erweitern(s.db_min, s.db_max, v.db);
+    if (spalten.winkel) erweitern(s.winkel_min, s.winkel_max, v.grad);
 
     // The extremes already count this sample; an index outside the arrays stores none of it.
     bereich_pruefen(n);
@@ -118,8 +128,10 @@ void eintragen(Spektrum& s, int n, const Spektralwert& v) {
 }
 }  // namespace
 
-void spektrum_berechnen(const Einstellungen& z, Spektrum& s, int n, Extended w) { eintragen(s, n, spektralwert(z, w)); }
+void spektrum_berechnen(const Einstellungen& z, Spektrum& s, int n, Extended w, Spalten spalten) {
+    eintragen(s, n, spektralwert(z, w, spalten), spalten);
+}
 
-void spektrum_berechnen(const Einstellungen& z, Spektrum& s, int n, Extended w, Dichtevorrat& vorrat) {
-    eintragen(s, n, spektralwert(z, n, w, vorrat));
+void spektrum_berechnen(const Einstellungen& z, Spektrum& s, int n, Extended w, Dichtevorrat& vorrat, Spalten spalten) {
+    eintragen(s, n, spektralwert(z, n, w, vorrat, spalten), spalten);
 }

@@ -23,12 +23,24 @@ private:
     std::vector<Extended> werte_ = std::vector<Extended>(N_MAX - N_MIN + 1);
 };
 
-// The sampled spectral density of one redraw: five arrays and the extremes of each quantity.
+// Which of the quantities made from the density a sweep computes besides real and imaginary part and
+// magnitude: the dB value (a logarithm a sample) and the angle (an arc tangent a sample). A display
+// mode draws, scales and reads only its own, so the sweep leaves out the others; every other user of
+// a sweep takes all.
+struct Spalten {
+    bool db = true, winkel = true;
+};
+Spalten spalten_fuer(Darstellung d);
+
+// The sampled spectral density of one redraw: five arrays and the extremes of each quantity. A
+// quantity the sweep left out (`spalten`) is 0 in every sample; left-out dB values also in their
+// extremes and reference (the angle's range is ±180 in any case).
 struct Spektrum {
     Abtastwerte realteil, imagteil, betrag, betrag_db, winkel;
     Extended betrag_min = 0, betrag_max = 0, winkel_min = 0, winkel_max = 0, db_min = 0, db_max = 0,
                 real_min = 0, real_max = 0, imag_min = 0, imag_max = 0;
     Extended db_bezug = 0;    // the dB value of the largest magnitude, the 0 dB of betrag_db
+    Spalten spalten;          // what the sweep computed
 };
 
 // The spectral density of the time function the settings examine at one w, in every form the
@@ -37,7 +49,7 @@ struct Spektrum {
 struct Spektralwert {
     Extended re = 0, im = 0, betrag = 0, db = 0, grad = 0;
 };
-Spektralwert spektralwert(const Einstellungen& e, Extended w);
+Spektralwert spektralwert(const Einstellungen& e, Extended w, Spalten spalten = {});
 
 // The densities of both pulses at the sample indices of the sweep, in their two factors: the
 // amplitude (of everything of the pulse but its shift) and the phase (of the shift alone). While a
@@ -66,5 +78,7 @@ struct Dichtevorrat {
 // the five arrays of s, widening its ten extremes. n outside -500 .. 1100: the extremes are widened,
 // nothing is stored, and std::out_of_range is thrown. With `vorrat` the same values: the factors of a
 // pulse's density kept there for n and w are taken, any other is computed and kept.
-void spektrum_berechnen(const Einstellungen& e, Spektrum& s, int n, Extended w);
-void spektrum_berechnen(const Einstellungen& e, Spektrum& s, int n, Extended w, Dichtevorrat& vorrat);
+// Only the quantities of `spalten` beside real part, imaginary part and magnitude; the others stay 0.
+void spektrum_berechnen(const Einstellungen& e, Spektrum& s, int n, Extended w, Spalten spalten = {});
+void spektrum_berechnen(const Einstellungen& e, Spektrum& s, int n, Extended w, Dichtevorrat& vorrat,
+                        Spalten spalten = {});

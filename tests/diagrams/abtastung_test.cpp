@@ -7,6 +7,7 @@
 
 #include "erweitert_ausgabe.h"
 #include "extended.h"
+#include "gleiche_bits.h"
 #include "diagramm_test_hilfe.h"
 #include "naehe.h"
 
@@ -204,3 +205,45 @@ TEST_F(DiagrammTest, RealAndImaginaryRangesContainZero) {
     }
 }
 }  // namespace
+
+// The diagrams sweep only the quantities of their display mode: those are the full sweep's bits, the
+// left-out ones are 0 (dB values also in their range), whatever the arrays held before.
+TEST_F(AbtastungTest, DisplayModeSweepsOnlyItsQuantities) {
+    struct Fall {
+        Darstellung darstellung;
+        bool db, winkel;
+    };
+    e.impulse[0].impulsform = Impulsform::cos2;
+    e.impulse[1].impulsform = Impulsform::dreieck;
+    e.impulse[1].dT = 1.5L;
+    e.zeitfunktion = Zeitfunktion::uges;
+    e.wmin_faktor = -2;
+    nullstelle_bestimmen(e, d);
+    Spektrum alles;
+    spektrum_abtasten(e, alles, d.wo);
+    for (const Fall f : {Fall{Darstellung::betrag_linear, false, true}, Fall{Darstellung::betrag_db, true, true},
+                         Fall{Darstellung::real_imag, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(f.darstellung));
+        for (Abtastwerte* a : alle(s)) a->fill(ALT);
+        spektrum_abtasten(e, s, d.wo, nullptr, spalten_fuer(f.darstellung));
+        EXPECT_EQ(s.spalten.db, f.db);
+        EXPECT_EQ(s.spalten.winkel, f.winkel);
+        const auto gleich = [](const Abtastwerte& a, const Abtastwerte& b, int n) { return gleiche_bits(a[n], b[n]); };
+        for (int n = erstes_n(); n <= letztes_n(); ++n) {
+            ASSERT_TRUE(gleich(s.realteil, alles.realteil, n) && gleich(s.imagteil, alles.imagteil, n) &&
+                        gleich(s.betrag, alles.betrag, n))
+                << n;
+            ASSERT_TRUE(f.db ? gleich(s.betrag_db, alles.betrag_db, n) : s.betrag_db[n] == 0) << n;
+            ASSERT_TRUE(f.winkel ? gleich(s.winkel, alles.winkel, n) : s.winkel[n] == 0) << n;
+        }
+        EXPECT_EQ(s.betrag_max, alles.betrag_max);
+        if (f.db) {
+            EXPECT_EQ(s.db_bezug, alles.db_bezug);
+            EXPECT_EQ(s.db_min, alles.db_min);
+        } else {
+            EXPECT_EQ(s.db_bezug, 0);
+            EXPECT_EQ(s.db_min, 0);
+            EXPECT_EQ(s.db_max, 0);
+        }
+    }
+}

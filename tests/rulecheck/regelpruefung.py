@@ -490,6 +490,12 @@ def check(rec, rep, r):
     arr = {k: [hx(v) for v in S[k]] for k in S}
     for k in arr:
         arr[k] = dict(zip(ns, arr[k]))
+    # the sweep computes the dB values and the angles only for the display modes that show them
+    gezeigt = {0: {"winkel"}, 1: {"winkel", "betrag_db"}, 2: set()}[ds]
+    for k in ("betrag_db", "winkel"):
+        if (k in arr) != (k in gezeigt):
+            rep.err(label, "samples: %s %s" % (k, "missing" if k in gezeigt else "computed though not shown"))
+            return
 
     # stored values against the numerical Fourier integral, at a few frequencies
     counting = [i for i in (0, 1) if (i == 0 and zf in (0, 2)) or (i == 1 and zf in (1, 2))]
@@ -539,20 +545,22 @@ def check(rec, rep, r):
                                                    float(re_) if re_ else 0.0 * zero_sign["realteil"][n])))
         else:
             ang_rule = mpmath.atan2(ext(im_), ext(re_)) * 180 / mp.pi
-        ang = arr["winkel"][n]
-        if abs(ext(ang) - ang_rule) > mpf("1e-15") * 180:
+        ang = arr["winkel"][n] if "winkel" in arr else None
+        if ang is not None and abs(ext(ang) - ang_rule) > mpf("1e-15") * 180:
             # an imaginary part of exactly zero: the sign of the zero decides +180 / -180
             bad.append("winkel[%d] %s, rules %s (re %s, im %s)" % (n, float(ang), float(ang_rule), float(re_),
                                                                    float(im_)))
         raw_db[n] = 20 * mpmath.log10(ext(a))
         for key, v in (("betrag", a), ("winkel", ang), ("real", re_), ("imag", im_)):
+            if v is None:
+                continue
             ext_min[key] = min(ext_min[key], v)
             ext_max[key] = max(ext_max[key], v)
     if bad:
         rep.err(label, "samples: " + "; ".join(bad[:4]) + " (%d in all)" % len(bad))
     db_max_raw = max(raw_db.values())
     bad = []
-    for n in ns:
+    for n in (ns if "betrag_db" in arr else []):
         want = raw_db[n] - db_max_raw
         want = mpf(-60) if want < -60 else want
         if abs(ext(arr["betrag_db"][n]) - want) > mpf("1e-15") * 100:

@@ -11,6 +11,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "extended.h"
 #include "neu_zeichnen.h"
@@ -105,11 +106,13 @@ int main() {
             erstes = false;
         }
         o << "],\"spektrum\":{";
-        const std::pair<const char*, const Abtastwerte*> felder[] = {
-            {"realteil", &s.realteil}, {"imagteil", &s.imagteil}, {"betrag", &s.betrag}, {"betrag_db", &s.betrag_db},
-            {"winkel", &s.winkel}};
+        // the quantities the sweep computed for the display mode (the others are 0)
+        const std::tuple<const char*, const Abtastwerte*, bool> felder[] = {
+            {"realteil", &s.realteil, true}, {"imagteil", &s.imagteil, true}, {"betrag", &s.betrag, true},
+            {"betrag_db", &s.betrag_db, s.spalten.db}, {"winkel", &s.winkel, s.spalten.winkel}};
         erstes = true;
-        for (const auto& [name, feld] : felder) {
+        for (const auto& [name, feld, berechnet] : felder) {
+            if (!berechnet) continue;
             o << (erstes ? "" : ",") << "\"" << name << "\":[";
             for (int n = 100 * wmin; n <= 100 * wmax + 99; ++n) o << (n == 100 * wmin ? "" : ",") << hex((*feld)[n]);
             o << "]";
