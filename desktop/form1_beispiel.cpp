@@ -225,7 +225,6 @@ bool TForm1::bild_kopieren() {
     auto* daten = new QMimeData;
     const auto& vergleich = steuerung_.vergleich();
     const Einstellungen* v = vergleich ? &*vergleich : nullptr;
-    const Sprache sp = steuerung_.sprache();
     daten->setImageData(bild_pixel(einstellungen(), devicePixelRatioF(), v, steuerung_.schreibweise()));
     daten->setData(QString::fromUtf8(bildformatangabe(Bildformat::svg).mime),
                    bild_daten(einstellungen(), Bildformat::svg, 1.0, v, steuerung_.schreibweise()));
