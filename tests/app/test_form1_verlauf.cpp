@@ -142,10 +142,10 @@ TEST_F(Form1Verlauf, JedeHandlungHinUndZurueck) {
         starten();
         QMenu* m = rechtsklick(QPoint(700, 400));
         ASSERT_TRUE(m);
-        for (QAction* a : m->actions()) {
-            if (a->text() == QStringLiteral("Rückgängig") || a->text() == QStringLiteral("Wiederholen"))
+        for (QAction* a : m->actions())
+            if (a->text() == QStringLiteral("Rückgängig") || a->text() == QStringLiteral("Wiederholen")) {
                 EXPECT_FALSE(a->isEnabled()) << "nothing to undo or redo at start";
-        }
+            }
         m->close();
         if (fall.vorher) fall.vorher(*this);
         kein_feld();
