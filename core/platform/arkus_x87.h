@@ -4,25 +4,27 @@
 // bound decides it, as in winkel_x87.h. Either way the result is the correctly rounded one.
 //
 // With p = min(|y|, |x|), g = max (both in [2^-8000, 2^8000)), t = p/g <= 1 and the node T = j/128
-// nearest t (j from the rounded quotient: |t - T| <= 2^-8 (1 + 2^-55)):
-//   atan t = atan T + atan u,  u = (p - T g) / (g + T p),  |u| <= |t - T| <= 2^-8 (1 + 2^-55).
+// nearest q (1 - 2^-40), q the rounded quotient (so |t - T| <= 2^-8 (1 + 2^-39), and t >= T/2 (1 + 2^-41)):
+//   atan t = atan T + atan u,  u = (p - T g) / (g + T p),  |u| <= |t - T| <= 2^-8 (1 + 2^-39).
 // The bound (2^-64 the unit's rounding of one operation; F the final angle):
-// - N = p - T g and D = g + T p as sums of two: g = gh + gl (and p alike) split at 57 bits, so that
-//   j·gh and j·gl are exact (j < 2^7, or 2^7); p - j gh/128 exactly as a sum of two, D's first sum exact
-//   (g >= T p); what the two small parts' roundings leave is below 2^-121 T g and 2^-120 g.
-// - u = uh + ul: uh = N·(1/D) to a few roundings, the residual N - uh·D from the exact product of uh and
-//   D's first part, times 1/D, with D's low part as a first-order term: within 2^-111 (|u| + T).
-// - atan u - u = u z (-1/3 + z/5 - z²/7 + z³/9), z = um², um = uh + ul rounded: the first term left out
-//   below 2^-83.4 |u|, -1/3 exact as two doubles (its rounding to 64 bits errs by 2^-83.6 |u|), um's
-//   rounding moves it by 2^-80 |u|, its own roundings (4·2^-64 of a value below 2^-17.5 |u|) 2^-79.6 |u|.
+// - N = p - T g = nh + nl exactly: g = gh + gl split at 57 bits (by 2^7 + 1), so T gh and T gl are exact,
+//   and p - T gh is exact (Sterbenz: T gh/2 <= p <= 2 T gh, which the low node gives for j = 1 too).
+// - D = g + T p: d0 = its rounding (within 2^-63), dk = d0's first 32 bits and dr = D - dk from
+//   (d0 - dk) + ((g - d0) + T ph + T pl), g - d0 exact, the roundings below 2^-94 D.
+// - u0 = (nh + nl) / d0 within 5·2^-64 |u|; the residual N - u0 D with u0 = u1 + u2 (32 bits each), u1 dk
+//   and u2 dk exact, u0 dr rounded: below 2^-94 |u| + 2^-121 T; ul = residual / d0 · (1 - u0²), since
+//   atan(u0 + ul) = atan u0 + ul / (1 + u0²) + O(ul² u0): the angle's u part within 2^-90 (|u| + T).
+// - atan u0 - u0 = u0 z (-1/3 + z/5 - z²/7 + z³/9), z = u0²: the first term left out below 2^-83.4 |u|,
+//   -1/3 exact as two doubles of its 64-bit rounding (2^-83.6 |u|), the other coefficients as doubles far
+//   below, its own roundings (4·2^-64 of a value below 2^-17.5 |u|) 2^-79.6 |u|.
 // - atan T from the table as 64 bits plus a double: within 2^-118 relative; π/2 likewise.
-// - The sum: hi = atan T + uh exactly as a sum of two (atan T >= 2^-7 > |uh|, or atan T = 0), three
+// - The sum: hi = atan T + u0 exactly as a sum of two (atan T >= 2^-7 > |u0|, or atan T = 0), three
 //   roundings of parts below 2^-17.5 |u| in lo: 2^-79.9 |u|. Then m·π/2 ± (hi + lo) for the other
 //   quadrants (π/2 - W, π - W, π/2 + W), again a sum of two exactly, the rest below 2^-125 F.
-// For j = 0 the angle is at least |u| (1 - 2^-17); for j >= 1 it is at least atan(2^-8 (1 - 2^-55)) >=
-// |u| (1 - 2^-16) and at least 0.39 T; in the other quadrants it is at least π/4 >= W. So the error is
-// below 2^-77.5 of the result. The test takes e = 2^-76 |hi| (above the bound plus the rounding of lo ± e,
-// 2^-127 |hi|): where hi + (lo - e) and hi + (lo + e) round alike, that is the correctly rounded value.
+// For j = 0 the angle is at least |u| (1 - 2^-17); for j >= 1 it is at least atan(2^-8) >= |u| (1 - 2^-16)
+// and at least 0.39 T; in the other quadrants it is at least π/4 >= W. So the error is below 2^-78.5 of
+// the result. The test takes e = 2^-76 |hi| (above the bound plus the rounding of lo ± e, 2^-127 |hi|):
+// where hi + (lo - e) and hi + (lo + e) round alike, that is the correctly rounded value.
 #include "extended.h"
 #include "funktionstafeln.h"
 #include "winkel_x87.h"
@@ -61,26 +63,32 @@ inline bool versuch(long double a, long double b, bool y_neg, bool x_neg, long d
     if (!(a >= 0x1p-8000L && a < 0x1p8000L && b >= 0x1p-8000L && b < 0x1p8000L)) return false;
     const bool tausch = a > b;  // |y| > |x|: π/2 - atan(|x|/|y|)
     const long double p = tausch ? b : a, g = tausch ? a : b;
-    const int j = ganz_naechste(p / g * 128);
-    const long double jl = j;
+    // T = j/128 nearest to t, taken a little low (q (1 - 2^-40)) so that p - T gh is exact for j = 1 too
+    constexpr long double RUNDER = 0x1.8p56L;  // adding it rounds to a multiple of 2^-7
+    const long double T = (p / g * (1 - 0x1p-40) + RUNDER) - RUNDER;
     constexpr long double SPALTER = 129;  // 2^7 + 1: parts of 57 and 7 bits
     const long double gs = g * SPALTER, gh = gs - (gs - g), gl = g - gh;
     const long double ps = p * SPALTER, ph = ps - (ps - p), pl = p - ph;
-    // N = p - T g and D = g + T p, each as a sum of two
-    const ext::Paar n1 = ext::summe_exakt(p, -(jl * gh * 0x1p-7L));
-    const long double nh = n1.hi, nl = n1.lo - jl * gl * 0x1p-7L;
-    const ext::Paar d1 = ext::summe_schnell(g, jl * ph * 0x1p-7L);
-    const long double dh = d1.hi, dl = d1.lo + jl * pl * 0x1p-7L;
-    // u = N / D = uh + ul
-    const long double kehr = 1 / dh;
-    const long double uh = nh * kehr;
-    const ext::Paar q = ext::produkt_exakt(uh, dh);
-    const long double ul = ((((nh - q.hi) - q.lo) + nl) - uh * dl) * kehr;
-    const long double um = uh + ul, z = um * um;
-    const long double rest = (um * z) * (A3H + (A3L + z * (A5 + z * (A7 + z * A9))));  // atan u - u
+    // N = p - T g = nh + nl exactly; D = g + T p, rounded (d0) and as dk (32 bits) + dr
+    const long double nh = p - T * gh, nl = -(T * gl);
+    const long double d0 = g + T * p;
+    constexpr long double SPALTER32 = 0x1p32L + 1;
+    const long double ds = d0 * SPALTER32, dk = ds - (ds - d0);
+    const long double dr = (d0 - dk) + (((g - d0) + T * ph) + T * pl);
+    // u = N / D = u0 + ul: u0 from the rounded parts, ul from the residual N - u0 D
+    const long double kehr = 1 / d0;
+    const long double u0 = (nh + nl) * kehr;
+    const long double us = u0 * SPALTER32, u1 = us - (us - u0), u2 = u0 - u1;
+    const long double z = u0 * u0;
+    const long double res = ((nh - u1 * dk) - u2 * dk) + (nl - u0 * dr);
+    const long double ul = res * (kehr * (1 - z));  // atan(u0 + ul) = atan u0 + ul / (1 + u0²) + ...
+    const long double z2 = z * z;
+    const long double poly = (A3H + (A3L + z * A5)) + z2 * (A7 + z * A9);
+    const long double rest = (u0 * z) * poly;  // atan u0 - u0
+    const int j = ganz_naechste(T * 128);
     // W = atan T + atan u
     const Teile& k = KNOTEN.t[j];
-    const ext::Paar s = ext::summe_schnell(k.k + static_cast<long double>(k.m), uh);
+    const ext::Paar s = ext::summe_schnell(k.k + static_cast<long double>(k.m), u0);
     long double hi = s.hi, lo = s.lo + (k.lo + (ul + rest));
     if (tausch || x_neg) {  // π/2 - W, π - W or π/2 + W
         const long double m = tausch ? 1 : 2;
