@@ -51,13 +51,6 @@ inline constexpr double A3H = static_cast<double>(A3_64), A3L = static_cast<doub
 static_assert(A3H + static_cast<long double>(A3L) == A3_64);
 inline constexpr double A5 = 0.2, A7 = -0x1.2492492492492p-3, A9 = 0x1.c71c71c71c71cp-4;
 
-// v rounded to an integer by the unit's own rounding (nearest), as the integer register needs it.
-inline int ganz_naechste(long double v) {
-    int j;
-    asm("fistpl %0" : "=m"(j) : "t"(v) : "st");
-    return j;
-}
-
 // atan2 of a = |y| and b = |x| (finite, nonzero), the quadrant by the signs: true if the bound decided.
 inline bool versuch(long double a, long double b, bool y_neg, bool x_neg, long double& w) {
     if (!(a >= 0x1p-8000L && a < 0x1p8000L && b >= 0x1p-8000L && b < 0x1p8000L)) return false;
@@ -85,7 +78,7 @@ inline bool versuch(long double a, long double b, bool y_neg, bool x_neg, long d
     const long double z2 = z * z;
     const long double poly = (A3H + (A3L + z * A5)) + z2 * (A7 + z * A9);
     const long double rest = (u0 * z) * poly;  // atan u0 - u0
-    const int j = ganz_naechste(T * 128);
+    const int j = winkel_x87::ganz_naechste(T * 128);
     // W = atan T + atan u
     const Teile& k = KNOTEN.t[j];
     const ext::Paar s = ext::summe_schnell(k.k + static_cast<long double>(k.m), u0);

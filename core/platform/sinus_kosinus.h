@@ -29,11 +29,7 @@ inline void versuch_beide(Extended x, Extended& s, Extended& c, bool& s_da, bool
 #ifdef SPEKTRON_EXTENDED_SOFT
     (void)x, (void)s, (void)c;
 #else
-    winkel_x87::Rest rest{};
-    if (ext::betrag(x) < X87_GRENZE && winkel_x87::reduzieren(x, rest)) {
-        s_da = winkel_x87::aus_rest(rest, false, s);
-        c_da = winkel_x87::aus_rest(rest, true, c);
-    }
+    if (ext::betrag(x) < X87_GRENZE) winkel_x87::versuch_beide(x, s, c, s_da, c_da);
 #endif
 }
 }  // namespace winkel_detail

@@ -98,14 +98,17 @@ inline constexpr long double P2 = -ext::mal_zweihoch(0xe7b9676733b, -88);
 inline constexpr double P3 = static_cast<double>(ext::mal_zweihoch(0xb80dc1cd129024e1, -155));
 inline constexpr long double ZWEI_DURCH_PI = 0x1.45f306dc9c883p-1;  // only picks the quadrant
 
-// v rounded to an integer (ties to even, |v| < 2^62), as a number and as an integer: adding 1.5 · 2^63
-// leaves the integer in the significand's low bits (read there instead of converting, which would switch
-// the unit's rounding mode twice).
-inline long double ganz(long double v, long long& g) {
+// v rounded to an integer by the unit's own rounding (nearest, ties to even), into an integer register:
+// fistp, whose store the load takes over at once (an extended store read as an integer stalls).
+inline int ganz_naechste(long double v) {
+    int j;
+    asm("fistpl %0" : "=m"(j) : "t"(v) : "st");
+    return j;
+}
+// v rounded to an integer as a number (|v| < 2^62): adding and taking away 1.5 · 2^63.
+inline long double gerundet(long double v) {
     constexpr long double RUNDER = 0x1.8p63L;
-    const long double t = v + RUNDER;
-    g = static_cast<long long>(ext::bits(t).m - 0xc000000000000000ULL);
-    return t - RUNDER;
+    return (v + RUNDER) - RUNDER;
 }
 
 // The kernels' coefficients: -1/6 exactly as the sum of two doubles (its rounding to double alone would
@@ -122,53 +125,61 @@ struct Rest {
     long double r, r_lo;
     unsigned quadrant;
 };
-inline bool reduzieren(long double x, Rest& rest) {
+[[gnu::always_inline]] inline bool reduzieren(long double x, Rest& rest) {
     if (__builtin_fabsl(x) < 0.75L) {  // n = 0: the steps below give r = x and r_lo = 0 exactly
         rest = {x, 0, 0};
         return __builtin_fabsl(x) >= 0x1p-30L;
     }
-    long long ng = 0;
-    const long double n = ganz(x * ZWEI_DURCH_PI, ng);
+    const long double v = x * ZWEI_DURCH_PI;
+    const long double n = gerundet(v);
     const long double a0 = x - n * P1, b0 = n * P2;
     const long double r1 = a0 - b0;
     const long double bv = r1 - a0;
     const long double fehler = (a0 - (r1 - bv)) + (-b0 - bv);
     const long double t = fehler - n * P3;
     const long double r = r1 + t;
-    rest = {r, (r1 - r) + t, static_cast<unsigned>(ng) & 3u};
+    rest = {r, (r1 - r) + t, static_cast<unsigned>(ganz_naechste(v)) & 3u};  // the same integer as n
     const long double betrag = __builtin_fabsl(r);
     return betrag >= 0x1p-30L && betrag < 0.8125;
 }
 
-// sin r (kosinus false) or cos r, correctly rounded, if the bound decides.
-inline bool kern(const Rest& rest, bool kosinus, long double& y) {
-    const long double r = rest.r, r_lo = rest.r_lo;
-    long long ig = 0;
-    const long double a = ganz(r * 64, ig) * 0x1p-6L;  // the nearest i/64, with r's sign
+// What sin r and cos r share: r = a + b with a = i/64 the nearest node, b = bh + bl (bh a multiple of
+// 2^-39, 32 bits, |bl| <= 2^-40, so that k · bh is exact for a table's first 32 bits k), sin b - b and
+// cos b - 1.
+struct Kern {
+    long double b, bh, bl, sb_rest, cb_rest;
+    int i;
+};
+[[gnu::always_inline]] inline Kern kern_teile(long double r) {
+    Kern k{};
+    k.i = ganz_naechste(r * 64);  // the nearest i/64, with r's sign
+    const long double a = gerundet(r * 64) * 0x1p-6L;
     const long double b = r - a;
     const long double z = b * b, z2 = z * z;
-    const long double sb_rest = b * (z * ((S3H + (S3L + z * S5)) + z2 * (S7 + z * S9)));  // sin b - b
-    const long double cb_rest = z * ((-0.5L + z * C4) + z2 * (C6 + z * C8));               // cos b - 1
+    k.b = b;
+    k.sb_rest = b * (z * ((S3H + (S3L + z * S5)) + z2 * (S7 + z * S9)));  // sin b - b
+    k.cb_rest = z * ((-0.5L + z * C4) + z2 * (C6 + z * C8));               // cos b - 1
+    constexpr long double TEILER = 0x1.8p24L;
+    k.bh = (b + TEILER) - TEILER;
+    k.bl = b - k.bh;
+    return k;
+}
+
+// sin r (kosinus false) or cos r, correctly rounded, if the bound decides; both as A + B b + A (cos b - 1)
+// + B (sin b - b) + B r_lo with (A, B) = (sin a, cos a) for the sine and (cos a, -sin a) for the cosine
+// (-sin a = sin(-a): the entry of -i).
+[[gnu::always_inline]] inline bool kern_wert(const Kern& k, long double r, long double r_lo, bool kosinus, long double& y) {
     long double hi, lo;
-    if (ig == 0) {
-        if (!kosinus) hi = r, lo = r_lo + sb_rest;
-        else hi = 1, lo = cb_rest - b * r_lo;
+    if (k.i == 0) {
+        if (!kosinus) hi = r, lo = r_lo + k.sb_rest;
+        else hi = 1, lo = k.cb_rest - k.b * r_lo;
     } else {
-        // b = bh + bl with bh a multiple of 2^-39 (32 bits), |bl| <= 2^-40: k · bh is exact
-        constexpr long double TEILER = 0x1.8p24L;
-        const long double bh = (b + TEILER) - TEILER, bl = b - bh;
-        const Teile& sa = TAFEL.s[ig + 52];
-        const Teile& ca = TAFEL.c[ig + 52];
-        const long double sa_hi = sa.k + static_cast<long double>(sa.m), ca_hi = ca.k + static_cast<long double>(ca.m);
-        if (!kosinus) {  // SA + CA b + ...
-            const ext::Paar s = ext::summe_schnell(sa_hi, ca.k * bh);
-            const long double klein = ((ca.k * bl + ca.m * b) + ca.lo * b) + ca_hi * r_lo;
-            hi = s.hi, lo = s.lo + (sa_hi * cb_rest + ((klein + ca_hi * sb_rest) + sa.lo));
-        } else {  // CA - SA b + ...
-            const ext::Paar s = ext::summe_schnell(ca_hi, -(sa.k * bh));
-            const long double klein = ((sa.k * bl + sa.m * b) + sa.lo * b) + sa_hi * r_lo;
-            hi = s.hi, lo = s.lo + (ca_hi * cb_rest + ((ca.lo - sa_hi * sb_rest) - klein));
-        }
+        const Teile& A = kosinus ? TAFEL.c[k.i + 52] : TAFEL.s[k.i + 52];
+        const Teile& B = kosinus ? TAFEL.s[52 - k.i] : TAFEL.c[k.i + 52];
+        const long double a_hi = A.k + static_cast<long double>(A.m), b_hi = B.k + static_cast<long double>(B.m);
+        const ext::Paar s = ext::summe_schnell(a_hi, B.k * k.bh);
+        const long double klein = ((B.k * k.bl + B.m * k.b) + B.lo * k.b) + b_hi * r_lo;
+        hi = s.hi, lo = s.lo + (a_hi * k.cb_rest + ((klein + b_hi * k.sb_rest) + A.lo));
     }
     // decided when the rounding of hi + lo is the same at both ends of the error's interval
     const long double e = __builtin_fabsl(hi) * 0x1p-71L;
@@ -179,17 +190,25 @@ inline bool kern(const Rest& rest, bool kosinus, long double& y) {
 }
 
 // sin x or cos x for 2^-32 <= |x| < 2^19 from its remainder: ±sin r or ±cos r by the quadrant.
-inline bool aus_rest(const Rest& rest, bool kosinus, long double& y) {
+[[gnu::always_inline]] inline bool aus_kern(const Rest& rest, const Kern& k, bool kosinus, long double& y) {
     const unsigned q = rest.quadrant;
     const bool cos_von_r = kosinus != (q & 1);  // cos r for quadrants 0 and 2 of the cosine
     const bool minus = kosinus ? (q == 1 || q == 2) : (q >= 2);
-    if (!kern(rest, cos_von_r, y)) return false;
+    if (!kern_wert(k, rest.r, rest.r_lo, cos_von_r, y)) return false;
     if (minus) y = -y;
     return true;
 }
-inline bool versuch(long double x, bool kosinus, long double& y) {
+[[gnu::always_inline]] inline bool versuch(long double x, bool kosinus, long double& y) {
     Rest rest{};
-    return reduzieren(x, rest) && aus_rest(rest, kosinus, y);
+    return reduzieren(x, rest) && aus_kern(rest, kern_teile(rest.r), kosinus, y);
+}
+// Both with one reduction and one kernel's shared parts: whether each decided.
+[[gnu::always_inline]] inline void versuch_beide(long double x, long double& s, long double& c, bool& s_da, bool& c_da) {
+    Rest rest{};
+    if (!reduzieren(x, rest)) return;
+    const Kern k = kern_teile(rest.r);
+    s_da = aus_kern(rest, k, false, s);
+    c_da = aus_kern(rest, k, true, c);
 }
 
 }  // namespace winkel_x87
