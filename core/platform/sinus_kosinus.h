@@ -15,7 +15,7 @@ inline Extended nan_aus(Extended x) { return x - x; }  // NaN for an infinity, N
 inline constexpr Extended X87_GRENZE = 0x1p19;  // the first try's reduction holds below
 
 // The first try where there is one: true if it decided.
-inline bool versuch(Extended x, bool kosinus, Extended& y) {
+[[gnu::always_inline]] inline bool versuch(Extended x, bool kosinus, Extended& y) {
 #ifdef SPEKTRON_EXTENDED_SOFT
     (void)x, (void)kosinus, (void)y;
     return false;

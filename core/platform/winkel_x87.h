@@ -6,7 +6,8 @@
 //
 // The bound, relative to the result (2^-64 the unit's rounding of one operation):
 // - Reduction (|x| < 2^19, n < 2^20): n·P1 and n·P2 are exact (44-bit parts), x - n·P1 is exact (the two
-//   lie within a factor of two), the error of r1 = a - b is kept exactly; t = err - n·P3 rounds once
+//   lie within a factor of two), the error of r1 = a - b is kept exactly (below |x| = 2^10 by the fast sum
+//   of two: |b| < 2^-34.7 <= |a| wherever |r| >= 2^-30); t = err - n·P3 rounds once
 //   (|t| <= 2^-64 |r| + 2^-71) and |π/2 - (P1 + P2 + P3)| < 2^-144 (P3 a double): r + r_lo is within
 //   2^-128 |r| + 2^-123 of x - n·π/2, below 2^-93 relative for |r| >= 2^-30 (smaller ones go to the integers).
 // - Kernel: r = a + b with a = i/64 and b = r - a exact (Sterbenz), |b| <= 1/128, z = b²; sin b - b =
@@ -73,7 +74,7 @@ struct Teile {
     double k, m, lo;
 };
 struct Tafel {
-    Teile s[105], c[105];
+    Teile t[2][105];  // sine, cosine
 };
 constexpr Teile teile(const funktionstafeln::Vier& t, bool minus) {
     const Eintrag e = eintrag(t);
@@ -84,13 +85,13 @@ constexpr Tafel tafel_bauen() {
     Tafel t{};
     for (int i = -52; i <= 52; ++i) {
         const int j = i < 0 ? -i : i;
-        t.s[i + 52] = teile(funktionstafeln::SINUS[j], i < 0);
-        t.c[i + 52] = teile(funktionstafeln::KOSINUS[j], false);
+        t.t[0][i + 52] = teile(funktionstafeln::SINUS[j], i < 0);
+        t.t[1][i + 52] = teile(funktionstafeln::KOSINUS[j], false);
     }
     return t;
 }
 inline constexpr Tafel TAFEL = tafel_bauen();
-static_assert(TAFEL.s[52 + 7].k + static_cast<long double>(TAFEL.s[52 + 7].m) == eintrag(funktionstafeln::SINUS[7]).hi);
+static_assert(TAFEL.t[0][52 + 7].k + static_cast<long double>(TAFEL.t[0][52 + 7].m) == eintrag(funktionstafeln::SINUS[7]).hi);
 
 // π/2 = P1 + P2 + P3 to 144 bits; P1, P2 have 44 bits (exact products with n), P3 is a double.
 inline constexpr long double P1 = ext::mal_zweihoch(0xc90fdaa2217, -43);
@@ -134,8 +135,13 @@ struct Rest {
     const long double n = gerundet(v);
     const long double a0 = x - n * P1, b0 = n * P2;
     const long double r1 = a0 - b0;
-    const long double bv = r1 - a0;
-    const long double fehler = (a0 - (r1 - bv)) + (-b0 - bv);
+    long double fehler;  // a0 - b0 - r1 exactly
+    if (__builtin_fabsl(x) < 0x1p10L) {
+        fehler = (a0 - r1) - b0;  // |b0| < 2^-34.7 <= |a0| where |r| >= 2^-30 (else r is refused below)
+    } else {
+        const long double bv = r1 - a0;
+        fehler = (a0 - (r1 - bv)) + (-b0 - bv);
+    }
     const long double t = fehler - n * P3;
     const long double r = r1 + t;
     rest = {r, (r1 - r) + t, static_cast<unsigned>(ganz_naechste(v)) & 3u};  // the same integer as n
@@ -153,11 +159,12 @@ struct Kern {
 [[gnu::always_inline]] inline Kern kern_teile(long double r) {
     Kern k{};
     k.i = ganz_naechste(r * 64);  // the nearest i/64, with r's sign
-    const long double a = gerundet(r * 64) * 0x1p-6L;
+    constexpr long double RUNDER_64 = 0x1.8p57L;  // adding it rounds to a multiple of 1/64 (as i)
+    const long double a = (r + RUNDER_64) - RUNDER_64;
     const long double b = r - a;
     const long double z = b * b, z2 = z * z;
     k.b = b;
-    k.sb_rest = b * (z * ((S3H + (S3L + z * S5)) + z2 * (S7 + z * S9)));  // sin b - b
+    k.sb_rest = (b * z) * ((S3H + (S3L + z * S5)) + z2 * (S7 + z * S9));  // sin b - b
     k.cb_rest = z * ((-0.5L + z * C4) + z2 * (C6 + z * C8));               // cos b - 1
     constexpr long double TEILER = 0x1.8p24L;
     k.bh = (b + TEILER) - TEILER;
@@ -174,12 +181,13 @@ struct Kern {
         if (!kosinus) hi = r, lo = r_lo + k.sb_rest;
         else hi = 1, lo = k.cb_rest - k.b * r_lo;
     } else {
-        const Teile& A = kosinus ? TAFEL.c[k.i + 52] : TAFEL.s[k.i + 52];
-        const Teile& B = kosinus ? TAFEL.s[52 - k.i] : TAFEL.c[k.i + 52];
+        const int kv = kosinus;  // by index, not by branch: the quadrant is seldom predictable
+        const Teile& A = TAFEL.t[kv][52 + k.i];
+        const Teile& B = TAFEL.t[1 - kv][52 + (kosinus ? -k.i : k.i)];
         const long double a_hi = A.k + static_cast<long double>(A.m), b_hi = B.k + static_cast<long double>(B.m);
         const ext::Paar s = ext::summe_schnell(a_hi, B.k * k.bh);
         const long double klein = ((B.k * k.bl + B.m * k.b) + B.lo * k.b) + b_hi * r_lo;
-        hi = s.hi, lo = s.lo + (a_hi * k.cb_rest + ((klein + b_hi * k.sb_rest) + A.lo));
+        hi = s.hi, lo = (s.lo + (a_hi * k.cb_rest + (klein + A.lo))) + b_hi * k.sb_rest;  // the latest last
     }
     // decided when the rounding of hi + lo is the same at both ends of the error's interval
     const long double e = __builtin_fabsl(hi) * 0x1p-71L;
@@ -194,8 +202,9 @@ struct Kern {
     const unsigned q = rest.quadrant;
     const bool cos_von_r = kosinus != (q & 1);  // cos r for quadrants 0 and 2 of the cosine
     const bool minus = kosinus ? (q == 1 || q == 2) : (q >= 2);
+    constexpr double VORZEICHEN[2] = {1, -1};
     if (!kern_wert(k, rest.r, rest.r_lo, cos_von_r, y)) return false;
-    if (minus) y = -y;
+    y *= VORZEICHEN[minus];
     return true;
 }
 [[gnu::always_inline]] inline bool versuch(long double x, bool kosinus, long double& y) {

@@ -126,6 +126,14 @@ for ex in (8440, 8443, 8444, 8445, 8446, 8450):
     for sx in (0, 0x8000):
         dazu(ATAN2, (2**63 + 3, 16383 - 8000), (2**63, (16383 + ex) | sx))
         dazu(ATAN2, (2**64 - 5, 16383 - 8000), (2**63 + 7, (16383 + ex) | sx))
+# the desktop's first try of sine and cosine: its reduction's switch of the sum at 2^10 and the multiples
+# of π/2 there
+for d in (-1, 0, 1):
+    beide_winkel(nachbar((2**63, 16383 + 10), d))
+for k in range(648, 656):
+    a = ext(k * PI2)
+    for d in (-1, 0, 1):
+        beide_winkel(nachbar(a, d))
 # the desktop's first try of atan2: the ends of its nodes j/128 (taken at q (1 - 2^-40)), the ends of its
 # range (2^-8000, 2^8000), and arguments where its rounding test does not decide (found by searching)
 for i in range(0, 128):
