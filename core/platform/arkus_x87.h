@@ -23,7 +23,8 @@
 //   quadrants (π/2 - W, π - W, π/2 + W), again a sum of two exactly, the rest below 2^-125 F.
 // For j = 0 the angle is at least |u| (1 - 2^-17); for j >= 1 it is at least atan(2^-8) >= |u| (1 - 2^-16)
 // and at least 0.39 T; in the other quadrants it is at least π/4 >= W. So the error is below 2^-78.5 of
-// the result. The test takes e = 2^-76 |hi| (above the bound plus the rounding of lo ± e, 2^-127 |hi|):
+// the result. The test takes e = 2^-76 |hi| (above the bound plus the rounding of lo ± e, |lo| being
+// below 2^-17.4 |hi|: 2^-81.4 |hi|):
 // where hi + (lo - e) and hi + (lo + e) round alike, that is the correctly rounded value.
 #include "extended.h"
 #include "funktionstafeln.h"

@@ -21,7 +21,8 @@
 //   of two, the rest (below 2^-16 of the result) in lo with a few roundings: below 2^-80 of the result.
 // The result is at least 0.15 when e != 0, at least 2^-9.3 when i != 0, and log10 e · ln(1 + u) itself
 // for i = e = 0; the log term is at most 1.53 times the result. So the error is below 2^-76.8 of the
-// result. The test takes e = 2^-76 |hi| (above the bound plus the rounding of lo ± e): where
+// result. The test takes e = 2^-76 |hi| (above the bound plus the rounding of lo ± e, |lo| being below
+// 2^-15 |hi|: 2^-79 |hi|): where
 // hi + (lo - e) and hi + (lo + e) round alike, that is the correctly rounded value.
 #include <bit>
 #include <cstdint>

@@ -13,7 +13,7 @@
 // - Kernel: r = a + b with a = i/64 and b = r - a exact (Sterbenz), |b| <= 1/128, z = b²; sin b - b =
 //   b z (-1/6 + z/120 - z²/5040 + z³/9!) and cos b - 1 = z (-1/2 + z/24 - z²/720 + z³/8!), the terms left
 //   out below 2^-81 |b| and 2^-92; sin(a + b) = SA + CA·b + (CA (sin b - b) + SA (cos b - 1) + the
-//   tables' low parts and r_lo's terms), cos alike, with SA, CA = sin a, cos a to 116 bits in parts,
+//   tables' low parts and r_lo times the derivative, B - A b below), cos alike, with SA, CA = sin a, cos a to 116 bits in parts,
 //   CA·b (SA·b) as k·bh exact (k the first 32 bits of CA, bh those of b) plus small parts, and the sum
 //   with SA (CA) exact; the rest, below 2^-13 of the result,
 //   errs by less than 6 roundings of 2^-64 times 2^-14 of SA (CA): below 2^-74.5 relative, on results
@@ -21,7 +21,7 @@
 //   parts as doubles err by 2^-116 relative, the coefficients from 1/120 and 1/24 on as doubles by less
 //   than 2^-85 of the result (-1/6 is exact as two doubles); with the reduction's 2^-93 the whole stays
 //   below 2^-74.4.
-// The test takes e = 2^-71 |hi| (above the bound plus the rounding of lo ± e, below 2^-77 |hi|): the
+// The test takes e = 2^-73 |hi| (above the bound plus the rounding of lo ± e, below 2^-77 |hi|): the
 // exact value lies between hi + (lo - e) and hi + (lo + e) as rounded, so where both round to the same
 // number that is the correctly rounded value (rounding is monotonic).
 #include "extended.h"
@@ -129,7 +129,7 @@ struct Rest {
 [[gnu::always_inline]] inline bool reduzieren(long double x, Rest& rest) {
     if (__builtin_fabsl(x) < 0.75L) {  // n = 0: the steps below give r = x and r_lo = 0 exactly
         rest = {x, 0, 0};
-        return __builtin_fabsl(x) >= 0x1p-30L;
+        return true;  // no reduction's error to bound (the callers take |x| >= 2^-32)
     }
     const long double v = x * ZWEI_DURCH_PI;
     const long double n = gerundet(v);
@@ -186,11 +186,12 @@ struct Kern {
         const Teile& B = TAFEL.t[1 - kv][52 + (kosinus ? -k.i : k.i)];
         const long double a_hi = A.k + static_cast<long double>(A.m), b_hi = B.k + static_cast<long double>(B.m);
         const ext::Paar s = ext::summe_schnell(a_hi, B.k * k.bh);
-        const long double klein = ((B.k * k.bl + B.m * k.b) + B.lo * k.b) + b_hi * r_lo;
+        // r_lo times the derivative B cos b - A sin b ≈ B - A b (B alone would err by r_lo A b, 2^-71.6)
+        const long double klein = ((B.k * k.bl + B.m * k.b) + B.lo * k.b) + (b_hi - a_hi * k.b) * r_lo;
         hi = s.hi, lo = (s.lo + (a_hi * k.cb_rest + (klein + A.lo))) + b_hi * k.sb_rest;  // the latest last
     }
     // decided when the rounding of hi + lo is the same at both ends of the error's interval
-    const long double e = __builtin_fabsl(hi) * 0x1p-71L;
+    const long double e = __builtin_fabsl(hi) * 0x1p-73L;
     const long double w = hi + (lo + e);
     if (w != hi + (lo - e)) return false;
     y = w;
