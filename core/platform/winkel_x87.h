@@ -13,7 +13,8 @@
 // - Kernel: r = a + b with a = i/64 and b = r - a exact (Sterbenz), |b| <= 1/128, z = b²; sin b - b =
 //   b z (-1/6 + z/120 - z²/5040 + z³/9!) and cos b - 1 = z (-1/2 + z/24 - z²/720 + z³/8!), the terms left
 //   out below 2^-81 |b| and 2^-92; sin(a + b) = SA + CA·b + (CA (sin b - b) + SA (cos b - 1) + the
-//   tables' low parts and r_lo times the derivative, B - A b below), cos alike, with SA, CA = sin a, cos a to 116 bits in parts,
+//   tables' low parts + r_lo (CA - SA·b)), cos alike, with SA, CA = sin a, cos a to 116 bits in parts
+//   (r_lo times the derivative to first order in b: r_lo CA alone would leave r_lo SA b, up to 2^-71.6),
 //   CA·b (SA·b) as k·bh exact (k the first 32 bits of CA, bh those of b) plus small parts, and the sum
 //   with SA (CA) exact; the rest, below 2^-13 of the result,
 //   errs by less than 6 roundings of 2^-64 times 2^-14 of SA (CA): below 2^-74.5 relative, on results
