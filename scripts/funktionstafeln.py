@@ -85,7 +85,19 @@ for i, r in zip(range(LO, HI + 1), rs):
     assert (v > 0) == (i > 0) or i == 0
     aus.append("    %s," % zeile(fest(abs(v))))
 aus.append("};")
+aus.append("// The same nodes' |log10(R / 2^63)| (the desktop's first try adds them without a product).")
+aus.append("inline constexpr Vier LOG10_R[%d] = {" % (HI - LO + 1))
+for i, r in zip(range(LO, HI + 1), rs):
+    aus.append("    %s," % zeile(fest(abs(mpmath.log10(mpf(r) / mpf(2) ** 63)))))
+aus.append("};")
 aus.append("inline constexpr Vier LOG10_E = %s;  // 1 / ln 10" % zeile(fest(1 / mpmath.log(10))))
 aus.append("inline constexpr Vier LOG10_2 = %s;" % zeile(fest(mpmath.log10(2))))
+# atan(j/128) for the desktop's first try of atan2.
+ARKUS = 129
+aus.append("// atan(j/128), j = 0 ... %d." % (ARKUS - 1))
+aus.append("inline constexpr Vier ARKUS[%d] = {" % ARKUS)
+for j in range(ARKUS):
+    aus.append("    %s," % zeile(fest(mpmath.atan(mpf(j) / 128))))
+aus.append("};")
 aus.append("}  // namespace funktionstafeln")
 print("\n".join(aus))

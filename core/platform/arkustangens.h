@@ -1,9 +1,11 @@
 #pragma once
+#include "arkus_x87.h"
 #include "extended.h"
 #include "korrekt_gerundet.h"
 
 // The angle of the point (x, y), atan2(y, x), in extended precision, correctly rounded, the program's
-// own in every build (the work on integers in korrekt_gerundet.h). Signed zeros, infinities and NaN as
+// own in every build (the work on integers in korrekt_gerundet.h; the desktop tries the x87 unit first,
+// arkus_x87.h). Signed zeros, infinities and NaN as
 // the C library's atan2l.
 namespace arkus_detail {
 // π and π/2 rounded to the format.
@@ -23,6 +25,9 @@ inline Extended arkustangens2(Extended y, Extended x) {
         w = PI_HALBE_HI;
     } else {
         if (ext::ist_unendlich(a)) a = b = 1;  // both infinite: the diagonal, ±π/4 or ±3π/4
+#ifndef SPEKTRON_EXTENDED_SOFT
+        if (arkus_x87::versuch(a, b, y_neg, x_neg, w)) return w;
+#endif
         if (!genau::arkustangens<2>(a, b, y_neg, x_neg, w)) genau::arkustangens<4>(a, b, y_neg, x_neg, w);
         return w;
     }

@@ -15,7 +15,7 @@ inline Extended nan_aus(Extended x) { return x - x; }  // NaN for an infinity, N
 inline constexpr Extended X87_GRENZE = 0x1p19;  // the first try's reduction holds below
 
 // The first try where there is one: true if it decided.
-inline bool versuch(Extended x, bool kosinus, Extended& y) {
+[[gnu::always_inline]] inline bool versuch(Extended x, bool kosinus, Extended& y) {
 #ifdef SPEKTRON_EXTENDED_SOFT
     (void)x, (void)kosinus, (void)y;
     return false;
@@ -29,11 +29,7 @@ inline void versuch_beide(Extended x, Extended& s, Extended& c, bool& s_da, bool
 #ifdef SPEKTRON_EXTENDED_SOFT
     (void)x, (void)s, (void)c;
 #else
-    winkel_x87::Rest rest{};
-    if (ext::betrag(x) < X87_GRENZE && winkel_x87::reduzieren(x, rest)) {
-        s_da = winkel_x87::aus_rest(rest, false, s);
-        c_da = winkel_x87::aus_rest(rest, true, c);
-    }
+    if (ext::betrag(x) < X87_GRENZE) winkel_x87::versuch_beide(x, s, c, s_da, c_da);
 #endif
 }
 }  // namespace winkel_detail

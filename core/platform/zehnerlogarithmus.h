@@ -3,9 +3,10 @@
 
 #include "extended.h"
 #include "korrekt_gerundet.h"
+#include "log_x87.h"
 
 // The common logarithm in extended precision, correctly rounded, the program's own in every build (the
-// work on integers in korrekt_gerundet.h). The powers of ten the format holds exactly (10^0 ... 10^27)
+// work on integers in korrekt_gerundet.h; the desktop tries the x87 unit first, log_x87.h). The powers of ten the format holds exactly (10^0 ... 10^27)
 // give their exponent. 0 gives -∞, a negative x NaN, +∞ itself.
 namespace log_detail {
 // 10^k = 5^k · 2^k: exact in the format for k <= 27 (5^27 has 63 bits).
@@ -34,6 +35,9 @@ inline Extended zehnerlogarithmus(Extended x) {
     if (ext::ist_unendlich(x)) return x;
     Extended w = 0;
     if (log_detail::zehnerpotenz(x, w)) return w;
+#ifndef SPEKTRON_EXTENDED_SOFT
+    if (log_x87::versuch(x, w)) return w;
+#endif
     if (!genau::zehnerlog<2>(x, w)) genau::zehnerlog<4>(x, w);
     return w;
 }

@@ -126,6 +126,37 @@ for ex in (8440, 8443, 8444, 8445, 8446, 8450):
     for sx in (0, 0x8000):
         dazu(ATAN2, (2**63 + 3, 16383 - 8000), (2**63, (16383 + ex) | sx))
         dazu(ATAN2, (2**64 - 5, 16383 - 8000), (2**63 + 7, (16383 + ex) | sx))
+# the desktop's first try of sine and cosine: its reduction's switch of the sum at 2^10 and the multiples
+# of π/2 there
+for d in (-1, 0, 1):
+    beide_winkel(nachbar((2**63, 16383 + 10), d))
+for k in range(648, 656):
+    a = ext(k * PI2)
+    for d in (-1, 0, 1):
+        beide_winkel(nachbar(a, d))
+# the desktop's first try of atan2: the ends of its nodes j/128 (taken at q (1 - 2^-40)), the ends of its
+# range (2^-8000, 2^8000), and arguments where its rounding test does not decide (found by searching)
+for i in range(0, 128):
+    t = mpf(2 * i + 1) / 256 / (1 - mpf(2) ** -40)
+    y = ext(t * mpf(7) / 2)
+    for d in (-1, 0, 1):
+        for sx in (0, 0x8000):
+            dazu(ATAN2, nachbar(y, d), (0xe << 60, (16383 + 1) | sx))
+            dazu(ATAN2, (0xe << 60, 16383 + 1), (nachbar(y, d)[0], nachbar(y, d)[1] | sx))
+for r in [(2**63, 16383 + 8000), (2**63, 16383 - 8000)]:
+    for d in (-1, 0, 1):
+        for andere in [EINS, (0xc90fdaa22168c235, 16383 + 7990), (0xc90fdaa22168c235, 16383 - 7990)]:
+            dazu(ATAN2, nachbar(r, d), andere)
+            dazu(ATAN2, andere, (nachbar(r, d)[0], nachbar(r, d)[1] | 0x8000))
+for a, b in [((0x8a562206c5e0f275, 0x3ff8), (0xa9befd527d54c50d, 0x3fed)), ((0x931bedbc459758dd, 0x3fff), (0x945fa250b4209993, 0x3ff8)), ((0xc29427a5a75da75b, 0x400d), (0xf093c80d1b02d223, 0x3fed)), ((0xe255472f7499cdd3, 0x3ff1), (0xd3cabeb4038176b7, 0x3fee)), ((0xeefe91af6c9dc2bf, 0x3ffd), (0x97778934e9f8c30f, 0x4003)), ((0x9087bd60e7be2a96, 0x3ff5), (0xe9e2727cf34aead1, 0x3ffa)), ((0xa3166c5b17962947, 0x3ffb), (0xe7d2bb276e884a69, 0x4007)), ((0xb51dce45c48cf7ec, 0x400b), (0xedf01d598ccc5097, 0x3ff8)), ((0x8576074ec28e93db, 0x4006), (0xdc5a677b09c920b0, 0x3ffd)), ((0xc0ddb2a7fb091347, 0x3ff1), (0xf2b53c5658492d1c, 0x3ff4)), ((0x909fbbc48eb82714, 0x3ff0), (0x82d54495ce0616d1, 0x4009)), ((0x8290e45ce7bc4cb3, 0x3ffb), (0x9c35bcf75567596f, 0x400e))]:
+    for sy in (0, 0x8000):
+        for sx in (0, 0x8000):
+            dazu(ATAN2, (a[0], a[1] | sy), (b[0], b[1] | sx))
+# log10: the powers of two (u = 0 in the first try) and arguments where its rounding test does not decide
+for k in (1, -1, 3, -40, 64, -16382, 16383):
+    dazu(LOG10, (2**63, 16383 + k))
+for a in [(0xf6044aa1ec1e5f02, 0x3ff8), (0xbaca1d4e50fea923, 0x4000), (0x960fbf1020fdcb0e, 0x4004), (0xd55a4dd52ab65040, 0x4012), (0xeeefd1bc2750ebe2, 0x3ff3), (0xcccecd2f06963cf6, 0x3ffb), (0xbbe318953c320629, 0x3feb), (0xc41b400c98efbd81, 0x4010), (0xa5e7a2bdcc3438aa, 0x3ff1), (0xeddb864b6266b995, 0x3ff4), (0xc323ed549d7478f5, 0x4010), (0x9338a74915b5bcc7, 0x4004)]:
+    dazu(LOG10, a)
 # log10: next to 1, the powers of ten and their neighbours, the edge at √2, tiny and huge
 for d in list(range(1, 40)) + [2**k for k in range(6, 63, 4)]:
     dazu(LOG10, nachbar(EINS, d))
