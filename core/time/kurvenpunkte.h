@@ -10,5 +10,7 @@
 // each column's run of samples is found from its ends.
 void spalten_bestimmen(const Zeitgeometrie& g, const Abtastgitter& gitter, int* x);
 
-// y[j] = g.y(u[j]) for j = 0 .. letzter; a sample with the bits of the one before has its row.
+// y[j] = g.y(u[j]) for j = 0 .. letzter. Where the geometry's rows are ordered (zeilen_geordnet), u is
+// cut into stretches along which it never decreases or never increases, and each row's run of samples
+// is found from its ends; else a sample with the bits of the one before has its row.
 void zeilen_bestimmen(const Zeitgeometrie& g, const Extended* u, int letzter, int* y);

@@ -5,6 +5,7 @@
 #include "abtastgitter.h"
 #include "impulsreihe.h"
 #include "kurvenpunkte.h"
+#include "rang.h"
 #include "zeitdiagramm.h"
 
 using namespace zeit;
@@ -28,18 +29,17 @@ void leeren_bereich_weiten(Extended& u_min, Extended& u_max) {
     u_max = v + d;
 }
 
-// Running extremes of one row, widened in the order of its samples. A value with the same bits as the
-// one before changes nothing (it is no longer greater than the maximum nor less than the minimum, and a
-// NaN never is), so a run of equal samples is taken once.
+// Running extremes of one row, widened in the order of its samples, compared by rank (the format's
+// order; no comparison holds with a NaN, so a NaN is passed over). A value taken again right after
+// itself changes nothing, so a run of equal samples is taken once.
 struct Extreme {
     Extended min = INFINITY, max = -INFINITY;
-    Extended zuletzt = 0;
-    bool leer = true;
+    Rang rang_min = rang(min), rang_max = rang(max);
     void erweitern(Extended v) {
-        if (!leer && gleiche_bits(v, zuletzt)) return;
-        leer = false, zuletzt = v;
-        if (v > max) max = v;
-        if (v < min) min = v;
+        if (ext::ist_nan(v)) return;
+        const Rang r = rang(v);
+        if (r > rang_max) max = v, rang_max = r;
+        if (r < rang_min) min = v, rang_min = r;
     }
 };
 
