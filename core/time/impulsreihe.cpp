@@ -1,6 +1,9 @@
 #include "impulsreihe.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "rang.h"
 
 namespace zeit {
 namespace {
@@ -50,6 +53,32 @@ void werte_bilden(const Anteil& a, const Abtastgitter& g, Impulsreihe& r, Wert&&
     for (int j = a.von; j < a.bis; ++j) r.werte[j] = wert(g.t(j));
 }
 
+// The same for a triangle or a bell, whose summand is a function of the distance |t - dT| alone: a
+// sample whose distance has the bits of one formed before takes that one's summand. t - dT never
+// decreases along the grid, so left of the centre (sign set) the distances never grow and right of it
+// they never shrink; a pointer walking left from the centre meets each right sample's mirror, if any.
+template <typename Wert>
+void werte_nach_abstand(const Anteil& a, const Impulsterme& p, const Abtastgitter& g, Impulsreihe& r, Wert&& wert) {
+    r.werte.resize(g.letzter + 1);
+    std::vector<Extended> abstand(g.letzter + 1);
+    int spiegel = -1;
+    bool rechts = false;
+    for (int j = a.von; j < a.bis; ++j) {
+        const Extended x = g.t(j) - p.dT;
+        const Extended d = abstand[j] = ext::betrag(x);
+        if (!ext::negativ(x)) {
+            if (!rechts) rechts = true, spiegel = j - 1;
+            const Rang rd = rang(d);
+            while (spiegel >= a.von && rang(abstand[spiegel]) < rd) --spiegel;
+            if (spiegel >= a.von && gleiche_bits(abstand[spiegel], d)) {
+                r.werte[j] = r.werte[spiegel];
+                continue;
+            }
+        }
+        r.werte[j] = wert(d);
+    }
+}
+
 // The summands of p by searching. Each condition of beitraege is one interval of t, written as its two
 // sides: |x| <= h is -h <= x && x <= h, and |x| < h is -h < x && x < h (also for signed zeros: both
 // compare equal to 0), with x = t - c never NaN for a finite c.
@@ -76,7 +105,7 @@ void suchen(const Impulsterme& p, const Abtastgitter& g, Impulsreihe& r) {
     case Impulsform::dreieck:
         if (!p.abgeleitet) {
             a[0] = anteil(g, breite_ab, breite_bis, true);
-            werte_bilden(a[0], g, r, [&](Extended t) { return dreieck_wert(p, ext::betrag(t - p.dT)); });
+            werte_nach_abstand(a[0], p, g, r, [&](Extended abstand) { return dreieck_wert(p, abstand); });
         } else {
             a[0] = anteil(g, [&](Extended t) { return p.anfang < t; }, [&](Extended t) { return t <= p.dT; }, false,
                           p.steigung);
@@ -88,7 +117,7 @@ void suchen(const Impulsterme& p, const Abtastgitter& g, Impulsreihe& r) {
     case Impulsform::cos2:
         if (!p.abgeleitet) {
             a[0] = anteil(g, breite_ab, breite_bis, true);
-            werte_bilden(a[0], g, r, [&](Extended t) { return glocke_wert(p, ext::betrag(t - p.dT)); });
+            werte_nach_abstand(a[0], p, g, r, [&](Extended abstand) { return glocke_wert(p, abstand); });
         } else {
             a[0] = anteil(g, [&](Extended t) { return p.anfang <= t; }, [&](Extended t) { return t < p.ende; }, true);
             werte_bilden(a[0], g, r, [&](Extended t) { return glocke_steigung(p, t); });
