@@ -35,7 +35,7 @@ void leeren_bereich_weiten(Extended& u_min, Extended& u_max) {
 struct Extreme {
     Extended min = INFINITY, max = -INFINITY;
     Rang rang_min = rang(min), rang_max = rang(max);
-    void erweitern(Extended v) {
+    void erweitern(const Extended& v) {
         if (ext::ist_nan(v)) return;
         const Rang r = rang(v);
         if (r > rang_max) max = v, rang_max = r;
@@ -57,10 +57,9 @@ Summanden summanden(const Lauf& l, const Impulsreihe& r, int j) {
 // 0 + v, as the running sum's first addition gives it: v itself, but +0 for either zero (to nearest,
 // +0 + -0 is +0); a NaN takes the addition, which passes it on quieted. (The values here come from the
 // format's operations and the read numbers, so a zero is one with the exponent and significand 0.)
-Extended null_plus(Extended v) {
+Extended null_plus(const Extended& v) {
     if (ext::ist_nan(v)) return Extended(0) + v;
-    const ext::Bits b = ext::bits(v);
-    return (b.se & 0x7fff) == 0 && b.m == 0 ? Extended(0) : v;
+    return ist_null(v) ? Extended(0) : v;
 }
 
 // u ← u + each summand of s in turn.
@@ -93,6 +92,35 @@ Zeilenwerte zeilenwerte(const Summanden& s1, const Summanden& s2, bool impuls2_z
     return z;
 }
 
+// The rows at the samples von .. bis - 1, where at least one of the runs changes per sample, row by
+// row: a pulse's row is 0 + its summands, u ges the first pulse's row plus the other's summands (or
+// the other's row, where the first adds nothing), the same additions as zeilenwerte.
+void zeilen_je_probe(const Lauf& l1, const Impulsreihe& r1, const Lauf& l2, const Impulsreihe& r2, bool impuls2_zuerst,
+                     int von, int bis, std::vector<Extended>* u_werte) {
+    const Lauf* l[2] = {&l1, &l2};
+    const Impulsreihe* r[2] = {&r1, &r2};
+    for (int k = 0; k < 2; ++k) {
+        Extended* const u = u_werte[k].data();
+        if (l[k]->veraenderlich) {
+            for (int j = von; j < bis; ++j) u[j] = null_plus(r[k]->werte[j]);
+        } else {
+            std::fill(u + von, u + bis, summe(summanden(*l[k], *r[k], von)));
+        }
+    }
+    const int a = impuls2_zuerst ? 1 : 0, b = 1 - a;
+    Extended* const uges = u_werte[2].data();
+    const Extended *ua = u_werte[a].data(), *ub = u_werte[b].data();
+    if (!l[a]->veraenderlich && l[a]->anzahl == 0) {
+        std::copy(ub + von, ub + bis, uges + von);
+    } else if (l[b]->veraenderlich) {
+        const Extended* const wb = r[b]->werte.data();
+        for (int j = von; j < bis; ++j) uges[j] = ua[j] + wb[j];
+    } else {
+        const Summanden sb = summanden(*l[b], *r[b], von);
+        for (int j = von; j < bis; ++j) uges[j] = dazu(ua[j], sb);
+    }
+}
+
 // All three rows from the runs of both pulses: where neither run changes, the rows are one value each
 // for the whole stretch, formed once; elsewhere per sample.
 void abtasten(const Impulsreihe& r1, const Impulsreihe& r2, bool impuls2_zuerst, Zeitdiagramm& d) {
@@ -111,13 +139,11 @@ void abtasten(const Impulsreihe& r1, const Impulsreihe& r2, bool impuls2_zuerst,
                 zeile[k].erweitern(z.u[k]);
             }
         } else {
-            for (int j = s; j < e; ++j) {
-                const Zeilenwerte z = zeilenwerte(summanden(l1, r1, j), summanden(l2, r2, j), impuls2_zuerst);
-                for (int k = 0; k < 3; ++k) {
-                    u_werte[k][j] = z.u[k];
-                    zeile[k].erweitern(z.u[k]);
-                }
-            }
+            zeilen_je_probe(l1, r1, l2, r2, impuls2_zuerst, s, e, u_werte);
+            // Taken from the stored rows once the stretch is done: their bits are then read from memory
+            // (on the desktop a value just formed would be stored and read back for its rank).
+            for (int k = 0; k < 3; ++k)
+                for (int j = s; j < e; ++j) zeile[k].erweitern(u_werte[k][j]);
         }
         s = e;
         if (l1.bis == e) ++i1;
