@@ -76,8 +76,9 @@ Extended summe(const Summanden& s) {
     return s.anzahl > 1 ? u + s.zweiter : u;
 }
 
-// The three rows at one sample: u1, u2 and u ges, which adds the pulse `erster` first and is then the
-// same running sum as the one of that pulse alone (or, if it adds nothing, the other's alone).
+// The three rows at one sample: u1, u2 and u ges. u ges adds the summands of the pulse that comes first
+// (pulse 2 when impuls2_zuerst), so up to there it is the same running sum as that pulse's row, and
+// then the other's summands; where the first adds nothing, it is the other's row.
 struct Zeilenwerte {
     Extended u[3];
 };
