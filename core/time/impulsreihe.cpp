@@ -61,21 +61,20 @@ template <typename Wert>
 void werte_nach_abstand(const Anteil& a, const Impulsterme& p, const Abtastgitter& g, Impulsreihe& r, Wert&& wert) {
     r.werte.resize(g.letzter + 1);
     std::vector<Extended> abstand(g.letzter + 1);
-    int spiegel = -1;
-    bool rechts = false;
+    int mitte = a.bis;  // the first sample right of the centre
     for (int j = a.von; j < a.bis; ++j) {
         const Extended x = g.t(j) - p.dT;
-        const Extended d = abstand[j] = ext::betrag(x);
-        if (!ext::negativ(x)) {
-            if (!rechts) rechts = true, spiegel = j - 1;
-            const Rang rd = rang(d);
-            while (spiegel >= a.von && rang(abstand[spiegel]) < rd) --spiegel;
-            if (spiegel >= a.von && gleiche_bits(abstand[spiegel], d)) {
-                r.werte[j] = r.werte[spiegel];
-                continue;
-            }
-        }
-        r.werte[j] = wert(d);
+        abstand[j] = ext::betrag(x);
+        if (mitte == a.bis && !ext::negativ(x)) mitte = j;
+    }
+    // The distances are read back from memory once all are stored (on the desktop, ranking a value
+    // just formed would wait for its store).
+    for (int j = a.von; j < mitte; ++j) r.werte[j] = wert(abstand[j]);
+    int spiegel = mitte - 1;
+    for (int j = mitte; j < a.bis; ++j) {
+        const Rang rd = rang(abstand[j]);
+        while (spiegel >= a.von && rang(abstand[spiegel]) < rd) --spiegel;
+        r.werte[j] = spiegel >= a.von && gleiche_bits(abstand[spiegel], abstand[j]) ? r.werte[spiegel] : wert(abstand[j]);
     }
 }
 
