@@ -27,6 +27,16 @@ struct Impulsterme {
 
 Impulsterme impulsterme(const Impuls& p);
 
+// The summands that change with t, formed with exactly the operations the formulas name: the triangle
+// and the bell of their distance from the centre, the bell's derivative of the signed difference.
+inline Extended dreieck_wert(const Impulsterme& p, Extended abstand) { return p.U * (1 - 2 * abstand / p.T); }
+inline Extended glocke_wert(const Impulsterme& p, Extended abstand) {
+    return p.halbe_hoehe * (1 + kosinus(ZWEI_PI * abstand / p.T));
+}
+inline Extended glocke_steigung(const Impulsterme& p, Extended t) {
+    return p.sinus_faktor * sinus(ZWEI_PI * (t - p.dT) / p.T);
+}
+
 // Hands what one pulse adds to the running sum at t to `dazu`: nothing, one summand, or two (the two
 // spikes of a differentiated rectangle, the two slopes of a differentiated triangle), in the order
 // they are added. dt is the sample step of the time diagram; only the differentiated rectangle uses it.
@@ -45,7 +55,7 @@ inline void beitraege(const Impulsterme& p, Extended t, Extended dt, Dazu&& dazu
     case Impulsform::dreieck:
         if (!p.abgeleitet) {
             const Extended abstand = ext::betrag(t - p.dT);
-            if (abstand <= p.halbe_breite) dazu(p.U * (1 - 2 * abstand / p.T));
+            if (abstand <= p.halbe_breite) dazu(dreieck_wert(p, abstand));
         } else {
             if (p.anfang < t && t <= p.dT) dazu(p.steigung);
             if (p.dT <= t && t < p.ende) dazu(-p.steigung);  // at t = dT the two cancel
@@ -54,10 +64,10 @@ inline void beitraege(const Impulsterme& p, Extended t, Extended dt, Dazu&& dazu
     case Impulsform::cos2:
         if (!p.abgeleitet) {
             const Extended abstand = ext::betrag(t - p.dT);
-            if (abstand <= p.halbe_breite) dazu(p.halbe_hoehe * (1 + kosinus(ZWEI_PI * abstand / p.T)));
+            if (abstand <= p.halbe_breite) dazu(glocke_wert(p, abstand));
         } else {
             // left edge included, right edge excluded; the sine takes the signed difference
-            if (p.anfang <= t && t < p.ende) dazu(p.sinus_faktor * sinus(ZWEI_PI * (t - p.dT) / p.T));
+            if (p.anfang <= t && t < p.ende) dazu(glocke_steigung(p, t));
         }
         break;
     }

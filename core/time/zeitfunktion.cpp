@@ -2,7 +2,10 @@
 #include <cmath>
 
 #include "farben.h"
-#include "impulsbeitrag.h"
+#include "abtastgitter.h"
+#include "impulsreihe.h"
+#include "kurvenpunkte.h"
+#include "rang.h"
 #include "zeitdiagramm.h"
 
 using namespace zeit;
@@ -26,83 +29,126 @@ void leeren_bereich_weiten(Extended& u_min, Extended& u_max) {
     u_max = v + d;
 }
 
-// Running extremes of one row, widened in the order of its samples.
+// Running extremes of one row, widened in the order of its samples, compared by rank (the format's
+// order; no comparison holds with a NaN, so a NaN is passed over). A value taken again right after
+// itself changes nothing, so a run of equal samples is taken once.
 struct Extreme {
     Extended min = INFINITY, max = -INFINITY;
-    void erweitern(Extended v) {
-        if (v > max) max = v;
-        if (v < min) min = v;
-    }
-};
-}  // namespace
-
-namespace {
-// Where a pulse's summands at sample j come from: computed; computed and kept in a row; or the kept
-// ones of a row added again. All three hand `dazu` the same values in the same order.
-struct Rechnen {
-    Impulsterme p;
-    Extended dt;
-    template <typename Dazu>
-    void operator()(int, Extended t, Dazu&& dazu) const { beitraege(p, t, dt, dazu); }
-};
-
-struct RechnenUndBehalten {
-    const Impulsterme& p;
-    Extended dt;
-    Impulsreihe& r;
-    template <typename Dazu>
-    void operator()(int j, Extended t, Dazu&& dazu) const {
-        std::uint8_t n = 0;
-        beitraege(p, t, dt, [&](Extended v) {
-            (n == 0 ? r.erster : r.zweiter)[j] = v;
-            ++n;
-            dazu(v);
-        });
-        r.anzahl[j] = n;
+    Rang rang_min = rang(min), rang_max = rang(max);
+    void erweitern(const Extended& v) {
+        if (ext::ist_nan(v)) return;
+        const Rang r = rang(v);
+        if (r > rang_max) max = v, rang_max = r;
+        if (r < rang_min) min = v, rang_min = r;
     }
 };
 
-struct Wiederholen {
-    const Impulsreihe& r;
-    template <typename Dazu>
-    void operator()(int j, Extended, Dazu&& dazu) const {
-        const int n = r.anzahl[j];
-        if (n > 0) dazu(r.erster[j]);
-        if (n > 1) dazu(r.zweiter[j]);
-    }
+// What one pulse adds at one sample, in order.
+struct Summanden {
+    int anzahl;
+    Extended erster, zweiter;
 };
 
-template <typename Quelle1, typename Quelle2>
-void abtasten(const Impulsterme& p1, const Impulsterme& p2, Zeitdiagramm& d, Quelle1 quelle1, Quelle2 quelle2) {
-    const Extended t_min = d.t_min, t_max = d.t_max;
+Summanden summanden(const Lauf& l, const Impulsreihe& r, int j) {
+    if (l.veraenderlich) return {1, r.werte[j], 0};
+    return {l.anzahl, l.erster, l.zweiter};
+}
+
+// 0 + v, as the running sum's first addition gives it: v itself, but +0 for either zero (to nearest,
+// +0 + -0 is +0); a NaN takes the addition, which passes it on quieted. (The values here come from the
+// format's operations and the read numbers, so a zero is one with the exponent and significand 0.)
+Extended null_plus(const Extended& v) {
+    if (ext::ist_nan(v)) return Extended(0) + v;
+    return ist_null(v) ? Extended(0) : v;
+}
+
+// u ← u + each summand of s in turn.
+Extended dazu(Extended u, const Summanden& s) {
+    if (s.anzahl > 0) u += s.erster;
+    if (s.anzahl > 1) u += s.zweiter;
+    return u;
+}
+
+// 0 + each summand of s in turn.
+Extended summe(const Summanden& s) {
+    if (s.anzahl == 0) return 0;
+    const Extended u = null_plus(s.erster);
+    return s.anzahl > 1 ? u + s.zweiter : u;
+}
+
+// The three rows at one sample: u1, u2 and u ges. u ges adds the summands of the pulse that comes first
+// (pulse 2 when impuls2_zuerst), so up to there it is the same running sum as that pulse's row, and
+// then the other's summands; where the first adds nothing, it is the other's row.
+struct Zeilenwerte {
+    Extended u[3];
+};
+
+Zeilenwerte zeilenwerte(const Summanden& s1, const Summanden& s2, bool impuls2_zuerst) {
+    Zeilenwerte z;
+    z.u[0] = summe(s1);
+    z.u[1] = summe(s2);
+    const Summanden& a = impuls2_zuerst ? s2 : s1;
+    const Summanden& b = impuls2_zuerst ? s1 : s2;
+    z.u[2] = a.anzahl == 0 ? z.u[impuls2_zuerst ? 0 : 1] : dazu(z.u[impuls2_zuerst ? 1 : 0], b);
+    return z;
+}
+
+// The rows at the samples von .. bis - 1, where at least one of the runs changes per sample, row by
+// row: a pulse's row is 0 + its summands, u ges the first pulse's row plus the other's summands (or
+// the other's row, where the first adds nothing), the same additions as zeilenwerte.
+void zeilen_je_probe(const Lauf& l1, const Impulsreihe& r1, const Lauf& l2, const Impulsreihe& r2, bool impuls2_zuerst,
+                     int von, int bis, std::vector<Extended>* u_werte) {
+    const Lauf* l[2] = {&l1, &l2};
+    const Impulsreihe* r[2] = {&r1, &r2};
+    for (int k = 0; k < 2; ++k) {
+        Extended* const u = u_werte[k].data();
+        if (l[k]->veraenderlich) {
+            for (int j = von; j < bis; ++j) u[j] = null_plus(r[k]->werte[j]);
+        } else {
+            std::fill(u + von, u + bis, summe(summanden(*l[k], *r[k], von)));
+        }
+    }
+    const int a = impuls2_zuerst ? 1 : 0, b = 1 - a;
+    Extended* const uges = u_werte[2].data();
+    const Extended *ua = u_werte[a].data(), *ub = u_werte[b].data();
+    if (!l[a]->veraenderlich && l[a]->anzahl == 0) {
+        std::copy(ub + von, ub + bis, uges + von);
+    } else if (l[b]->veraenderlich) {
+        const Extended* const wb = r[b]->werte.data();
+        for (int j = von; j < bis; ++j) uges[j] = ua[j] + wb[j];
+    } else {
+        const Summanden sb = summanden(*l[b], *r[b], von);
+        for (int j = von; j < bis; ++j) uges[j] = dazu(ua[j], sb);
+    }
+}
+
+// All three rows from the runs of both pulses: where neither run changes, the rows are one value each
+// for the whole stretch, formed once; elsewhere per sample.
+void abtasten(const Impulsreihe& r1, const Impulsreihe& r2, bool impuls2_zuerst, Zeitdiagramm& d) {
     std::vector<Extended>* const u_werte = d.u_werte;
-    const Extended dt = abtastschritt(t_min, t_max);
-    // u ges adds unchanged pulses before derivatives, exactly as zeitwert(u ges, t) does.
-    const bool impuls2_zuerst = p1.abgeleitet && !p2.abgeleitet;
-
     // The extremes are kept per row while sampling and joined row after row below, which finds the
     // same values (and of equal ones the same first) as one pass over row 1, row 2, row 3.
     Extreme zeile[3];
-    for (int j = 0; j <= ZEIT_SCHRITTE; ++j) {
-        const Extended t = t_min + j * dt;  // abtastzeit(j, t_min, t_max) with the step formed once
-        // Each summand goes into its own row and into u ges at once; u ges takes the pulses in the
-        // order of the additions, so its sums are formed exactly as zeitwert(u ges, t) forms them.
-        Extended u1 = 0, u2 = 0, uges = 0;
-        const auto dazu1 = [&](Extended v) { u1 += v, uges += v; };
-        const auto dazu2 = [&](Extended v) { u2 += v, uges += v; };
-        if (impuls2_zuerst) {
-            quelle2(j, t, dazu2);
-            quelle1(j, t, dazu1);
+    std::size_t i1 = 0, i2 = 0;
+    for (int s = 0; s <= ZEIT_SCHRITTE;) {
+        const Lauf &l1 = r1.laeufe[i1], &l2 = r2.laeufe[i2];
+        const int e = std::min(l1.bis, l2.bis);
+        if (!l1.veraenderlich && !l2.veraenderlich) {
+            const Zeilenwerte z = zeilenwerte(summanden(l1, r1, s), summanden(l2, r2, s), impuls2_zuerst);
+            for (int k = 0; k < 3; ++k) {
+                std::fill(u_werte[k].begin() + s, u_werte[k].begin() + e, z.u[k]);
+                zeile[k].erweitern(z.u[k]);
+            }
         } else {
-            quelle1(j, t, dazu1);
-            quelle2(j, t, dazu2);
+            zeilen_je_probe(l1, r1, l2, r2, impuls2_zuerst, s, e, u_werte);
+            // Taken from the stored rows once the stretch is done: their bits are then read from memory
+            // (on the desktop a value just formed would be stored and read back for its rank).
+            for (int k = 0; k < 3; ++k)
+                for (int j = s; j < e; ++j) zeile[k].erweitern(u_werte[k][j]);
         }
-        u_werte[0][j] = u1;
-        u_werte[1][j] = u2;
-        u_werte[2][j] = uges;
-        zeile[0].erweitern(u1);
-        zeile[1].erweitern(u2);
-        zeile[2].erweitern(uges);
+        s = e;
+        if (l1.bis == e) ++i1;
+        if (l2.bis == e) ++i2;
     }
 
     Extended u_min = u_werte[0][0], u_max = u_werte[0][0];
@@ -116,44 +162,37 @@ void abtasten(const Impulsterme& p1, const Impulsterme& p2, Zeitdiagramm& d, Que
     d.y_null = d.geometrie().y(0);
 }
 
+Abtastgitter gitter(const Zeitdiagramm& d) { return {d.t_min, abtastschritt(d.t_min, d.t_max), ZEIT_SCHRITTE}; }
+
 // A row about to be filled for pulse p on d's range; it counts as filled once the sampling is done.
 Impulsreihe& neu_fuellen(Impulsreihe& r, const Impuls& p, const Zeitdiagramm& d) {
     r.gefuellt = false;
     r.impuls = p;
     r.t_min = d.t_min;
     r.t_max = d.t_max;
-    r.erster.resize(ZEIT_SCHRITTE + 1);
-    r.zweiter.resize(ZEIT_SCHRITTE + 1);
-    r.anzahl.resize(ZEIT_SCHRITTE + 1);
     return r;
 }
 }  // namespace
 
 void zeitwerte_abtasten(const Einstellungen& z, Zeitdiagramm& d, Reihenvorrat* vorrat) {
     // The shapes are told apart here, not per sample.
-    const Impulsterme p1 = impulsterme(z.impulse[0]);
-    const Impulsterme p2 = impulsterme(z.impulse[1]);
+    const Impulsterme p[2] = {impulsterme(z.impulse[0]), impulsterme(z.impulse[1])};
     for (int k = 0; k < 3; ++k) d.u_werte[k].resize(ZEIT_SCHRITTE + 1);
-    const Extended dt = abtastschritt(d.t_min, d.t_max);
-    if (!vorrat) {
-        abtasten(p1, p2, d, Rechnen{p1, dt}, Rechnen{p2, dt});
-        return;
+    const Abtastgitter g = gitter(d);
+    Impulsreihe neu[2];
+    const Impulsreihe* reihe[2];
+    for (int k = 0; k < 2; ++k) {
+        if (vorrat && vorrat->reihe[k].passt(z.impulse[k], d.t_min, d.t_max)) {
+            reihe[k] = &vorrat->reihe[k];
+            continue;
+        }
+        Impulsreihe& r = vorrat ? neu_fuellen(vorrat->reihe[k], z.impulse[k], d) : neu[k];
+        impulsreihe_fuellen(p[k], g, r);
+        reihe[k] = &r;
     }
-    Impulsreihe& r1 = vorrat->reihe[0];
-    Impulsreihe& r2 = vorrat->reihe[1];
-    const bool behalten1 = r1.passt(z.impulse[0], d.t_min, d.t_max);
-    const bool behalten2 = r2.passt(z.impulse[1], d.t_min, d.t_max);
-    if (behalten1 && behalten2) {
-        abtasten(p1, p2, d, Wiederholen{r1}, Wiederholen{r2});
-    } else if (behalten1) {
-        abtasten(p1, p2, d, Wiederholen{r1}, RechnenUndBehalten{p2, dt, neu_fuellen(r2, z.impulse[1], d)});
-    } else if (behalten2) {
-        abtasten(p1, p2, d, RechnenUndBehalten{p1, dt, neu_fuellen(r1, z.impulse[0], d)}, Wiederholen{r2});
-    } else {
-        abtasten(p1, p2, d, RechnenUndBehalten{p1, dt, neu_fuellen(r1, z.impulse[0], d)},
-                 RechnenUndBehalten{p2, dt, neu_fuellen(r2, z.impulse[1], d)});
-    }
-    r1.gefuellt = r2.gefuellt = true;
+    // u ges adds unchanged pulses before derivatives, exactly as zeitwert(u ges, t) does.
+    abtasten(*reihe[0], *reihe[1], p[0].abgeleitet && !p[1].abgeleitet, d);
+    if (vorrat) vorrat->reihe[0].gefuellt = vorrat->reihe[1].gefuellt = true;
 }
 
 namespace {
@@ -161,25 +200,25 @@ constexpr Rahmen R = Zeitgeometrie::RAHMEN;
 constexpr int STUMMEL = 10;  // the curve's ends on the zero line beyond the frame
 
 // One row's samples joined from the pen's place on: every sample mapped exactly as the geometry maps
-// abtastzeit(j) and its value, with the step and (in the geometry) the spans formed once. The columns
-// depend on the time range alone: with `vorrat` (a drag's, whose range stays) they are kept there.
+// abtastzeit(j) and its value. The columns depend on the time range alone: with `vorrat` (a drag's,
+// whose range stays) they are kept there.
 void kurve(Canvas& c, const Extended* zeile, const Zeitdiagramm& d, Zeitvorrat* vorrat) {
     const Zeitgeometrie g = d.geometrie();
-    const Extended t_min = d.t_min, dt = abtastschritt(d.t_min, d.t_max);
-    if (!vorrat) {
-        for (int j = 0; j <= ZEIT_SCHRITTE; ++j) c.line_to(g.x(t_min + j * dt), g.y(zeile[j]));
-        return;
-    }
-    std::vector<int>& x = vorrat->spalten;
-    if (!(vorrat->spalten_gefuellt && gleiche_bits(vorrat->spalten_t_min, d.t_min) &&
+    std::vector<int> spalten_neu;
+    std::vector<int>& x = vorrat ? vorrat->spalten : spalten_neu;
+    if (!(vorrat && vorrat->spalten_gefuellt && gleiche_bits(vorrat->spalten_t_min, d.t_min) &&
           gleiche_bits(vorrat->spalten_t_max, d.t_max))) {
         x.resize(ZEIT_SCHRITTE + 1);
-        for (int j = 0; j <= ZEIT_SCHRITTE; ++j) x[j] = g.x(t_min + j * dt);
-        vorrat->spalten_t_min = d.t_min;
-        vorrat->spalten_t_max = d.t_max;
-        vorrat->spalten_gefuellt = true;
+        spalten_bestimmen(g, gitter(d), x.data());
+        if (vorrat) {
+            vorrat->spalten_t_min = d.t_min;
+            vorrat->spalten_t_max = d.t_max;
+            vorrat->spalten_gefuellt = true;
+        }
     }
-    for (int j = 0; j <= ZEIT_SCHRITTE; ++j) c.line_to(x[j], g.y(zeile[j]));
+    std::vector<int> y(ZEIT_SCHRITTE + 1);
+    zeilen_bestimmen(g, zeile, ZEIT_SCHRITTE, y.data());
+    for (int j = 0; j <= ZEIT_SCHRITTE; ++j) c.line_to(x[j], y[j]);
 }
 
 // The reference's time function on d's range; d's value range is widened to cover it, so neither

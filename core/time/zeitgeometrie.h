@@ -20,6 +20,10 @@ public:
     // Value to pixel: the nearest column or row, an exact half to the even one (pixel_runden).
     int x(Extended t) const { return RAHMEN.links + pixel_runden((t - t_min_) / t_spanne_ * RAHMEN.breite); }
     int y(Extended u) const { return RAHMEN.unten() - pixel_runden((u - u_min_) / u_spanne_ * RAHMEN.hoehe); }
+    // Whether y never increases as u grows, for every u that is not NaN: u - u_min then never decreases
+    // and is not NaN, dividing by a positive finite span and multiplying by the height keep that, and
+    // so do holding and rounding to a pixel.
+    bool zeilen_geordnet() const { return ext::endlich(u_min_) && ext::endlich(u_spanne_) && u_spanne_ > 0; }
     // Column to instant, the readout's inverse: x(zeit(s)) is s for every column s of the frame.
     Extended zeit(int spalte) const { return t_min_ + (spalte - RAHMEN.links) * t_spanne_ / RAHMEN.breite; }
     // What one pixel is worth on either axis: a drag moves its value by the pointer's pixels.
