@@ -1,5 +1,7 @@
 #include "recording_canvas.h"
 
+#include <utility>
+
 RecordingCanvas::Op RecordingCanvas::make(Kind k) const {
     Op op;
     op.kind = k;
@@ -40,27 +42,27 @@ void RecordingCanvas::set_font_color(Farbe c) {
 void RecordingCanvas::rectangle(int x1, int y1, int x2, int y2) {
     Op op = make(Kind::rectangle);
     op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
-    ops_.push_back(op);
+    ops_.push_back(std::move(op));
 }
 
 void RecordingCanvas::move_to(int x, int y) {
     cur_x_ = x, cur_y_ = y;
     Op op = make(Kind::move_to);
     op.x1 = x, op.y1 = y;
-    ops_.push_back(op);
+    ops_.push_back(std::move(op));
 }
 
 void RecordingCanvas::line_to(int x, int y) {
     Op op = make(Kind::line_to);
     op.x1 = cur_x_, op.y1 = cur_y_, op.x2 = x, op.y2 = y;
-    ops_.push_back(op);
+    ops_.push_back(std::move(op));
     cur_x_ = x, cur_y_ = y;
 }
 
 void RecordingCanvas::text_out(int x, int y, const std::string& text) {
     Op op = make(Kind::text);
     op.x1 = x, op.y1 = y, op.text = text;
-    ops_.push_back(op);
+    ops_.push_back(std::move(op));
 }
 
 void RecordingCanvas::repaint_now() { ops_.push_back(make(Kind::repaint)); }
