@@ -23,19 +23,23 @@ phase() {
   if [ -n "$seite" ]; then echo "$zeile" >&3; fi
 }
 
-# The suite: both faces built, every test natively (browser and end-to-end tests among them), the core
-# again as WebAssembly.
-suite() {
+# Both faces built: the desktop program with its tests and the web face.
+bauen() {
   phase "native build"
   scripts/build.sh build
   # The web face (build-web/site/) and the node modules of its browser tests, which run in the suite.
   phase "web build"
   scripts/build-web.sh
   (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+}
+# Every test natively, the browser and end-to-end tests among them.
+nativ_testen() {
   phase "native tests"
   ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)"
-  # The Qt-free core and its unit tests again as WebAssembly, under node, in the page's WebAssembly
-  # build (build-web/wasm/), so that the core is compiled with emscripten once for both.
+}
+# The Qt-free core and its unit tests again as WebAssembly, under node, in the page's WebAssembly build
+# (build-web/wasm/, made by the web build), so that the core is compiled with emscripten once for both.
+wasm_testen() {
   phase "wasm tests"
   scripts/test-wasm.sh build-web/wasm
 }
@@ -55,23 +59,35 @@ sanitized() {
 }
 
 if [ "${1:-}" != "--sanitize" ]; then
-  suite
+  bauen
+  nativ_testen
+  wasm_testen
   phase "done"
   exit 0
 fi
 
-# Both at once: the suite's browser and end-to-end tests mostly wait (on Chromium, the X server, the
-# program), the sanitizer build uses the cores meanwhile. Each side writes its own log, printed when the
-# side ends; the run fails if either does.
+# Two sides at once: the native tests mostly wait (on Chromium, the X server, the program), the other
+# side's builds use the cores meanwhile; the WebAssembly tests build in the web build's folder, so they
+# start once the native side has made it. Each side writes its own log, printed when the side ends; the
+# run fails if either does.
 logs=build-logs
 rm -rf "$logs"
 mkdir -p "$logs"
 exec 3>&1
-(seite=suite; suite) > "$logs/suite.log" 2>&1 &
-pid_suite=$!
-(seite=sanitizer; sanitized) > "$logs/sanitizer.log" 2>&1 &
+(seite=native; bauen; touch "$logs/web-gebaut"; nativ_testen) > "$logs/native.log" 2>&1 &
+pid_native=$!
+warte_auf_web() {
+  while [ ! -e "$logs/web-gebaut" ]; do
+    if ! kill -0 "$pid_native" 2>/dev/null; then
+      echo "wasm tests not run: the native side ended before its web build" >&2
+      return 1
+    fi
+    sleep 2
+  done
+}
+(seite=sanitizer-wasm; sanitized; warte_auf_web; wasm_testen) > "$logs/sanitizer-wasm.log" 2>&1 &
 pid_sanitizer=$!
-declare -A name=([$pid_suite]=suite [$pid_sanitizer]=sanitizer)
+declare -A name=([$pid_native]=native [$pid_sanitizer]=sanitizer-wasm)
 fehler=()
 while [ ${#name[@]} -gt 0 ]; do
   rc=0
