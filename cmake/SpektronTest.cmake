@@ -1,12 +1,14 @@
-# spektron_test(name [QT] SOURCES a.cpp b.cpp LIBS lib1 lib2 [FIXTURES f])   QT: main with a QApplication
-# (offscreen); FIXTURES: CTest fixtures its tests need (natively).
+# spektron_test(name [QT] SOURCES a.cpp b.cpp LIBS lib1 lib2 [FIXTURES f] [NO_SANITIZE filter])
+# QT: main with a QApplication (offscreen); FIXTURES: CTest fixtures its tests need (natively);
+# NO_SANITIZE: the cases of this GoogleTest filter are labelled no_sanitize (natively: the sanitizer
+# run leaves them out; say beside the call why nothing is lost).
 # One test executable, linked with GoogleTest and the libraries under test; discovered at test time
 # so that discovery runs inside CTest's headless environment.
 
 include(GoogleTest)
 
 function(spektron_test name)
-  cmake_parse_arguments(ARG "QT" "FIXTURES" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "FIXTURES;NO_SANITIZE" "SOURCES;LIBS" ${ARGN})
   if(EMSCRIPTEN)
     # wasm: the Qt-free suites only, each one CTest run under node (starting node per test case
     # would cost more than the tests themselves).
@@ -31,7 +33,18 @@ function(spektron_test name)
   if(ARG_FIXTURES)
     set(fixtures FIXTURES_REQUIRED ${ARG_FIXTURES})
   endif()
+  if(NOT ARG_NO_SANITIZE)
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${fixtures})
+    return()
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    TEST_FILTER "-${ARG_NO_SANITIZE}"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${fixtures})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    TEST_FILTER "${ARG_NO_SANITIZE}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS no_sanitize ${fixtures})
 endfunction()

@@ -164,8 +164,7 @@ def run(s, out):
 
     # Context menu: the fourth entry, "Bild speichern …"
     fenster_fokus(s)
-    s.click(*LEER, button=3)
-    time.sleep(0.5)
+    s.open_menu(*LEER)
     s.key("Down", "Down", "Down", "Down", "Return")
     dialog_ausfuellen(s, "Bild speichern", bild)
     c.note("the context menu saved an SVG picture", warte_datei(bild), "no file %s" % bild)

@@ -23,8 +23,7 @@ GEZOGEN = [Px(600, 71, BLUE, "pulse 1's top moved right"), Px(420, 71, WHITE, "p
 
 
 def menue(s, runter):
-    s.click(*LEER, button=3)
-    time.sleep(0.5)
+    s.open_menu(*LEER)
     s.key(*(["Down"] * runter + ["Return"]))
     time.sleep(0.3)
 

@@ -25,9 +25,9 @@ import tempfile
 import time
 
 import xsession
-from xsession import SKIP, Failure, Session, spawn, stop, tools_missing
+from xsession import BUS_LAUNCHER, SKIP, Failure, Session, in_eigener_sitzung, start_accessibility_bus, stop, \
+    tools_missing
 
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 STUFE, STARTWERT = 2, 4711
 BEDIENROLLEN = {"text", "push button", "radio button", "combo box"}
 
@@ -176,6 +176,17 @@ class Leser:
         self.pyatspi.Registry.start()
         return zustand["ok"]
 
+    def warten(self, bis, timeout=8.0):
+        """Whether `bis()` holds within the timeout (what a reader is told may come a little later than
+        the announcement). Asked between turns of the event loop, as after a step: asked inside a
+        turn, the picture's description came back unchanged for seconds."""
+        ende = time.monotonic() + timeout
+        while not bis():
+            if time.monotonic() > ende:
+                return False
+            self.laufen(lambda: None, lambda: False, 0.1)
+        return True
+
     def taste(self, *tasten, bis=lambda: True, was=""):
         if not self.laufen(lambda: self.s.key(*tasten), bis):
             raise Failure("%s: nothing happened after %s (focus %r)" % (was or "key", " ".join(tasten), self.fokus()))
@@ -214,8 +225,7 @@ def aus_dem_menue(leser, s):
     fehler = []
     vorher = leser.bild()
     # The menu opened on the picture, then keys: its last entry.
-    s.click(950, 100, button=3)
-    time.sleep(0.5)
+    s.open_menu(950, 100)
     leser.taste("Up", "Return", bis=lambda: leser.panel() is not None and leser.fokus() is not None,
                 was="Übung beginnen …")
     if leser.fokus() != ("radio button", "Stufe 1: ein Impuls, unverändert"):
@@ -235,13 +245,13 @@ def aus_dem_menue(leser, s):
         x, y, w, h = s.geometry(panele[-1])
         if x < haupt[0] + haupt[2] or y != haupt[1]:
             fehler.append("the panel at %r is not beside the main window at %r" % ((x, y, w, h), haupt))
-    if leser.bild() == vorher:
+    if not leser.warten(lambda: leser.bild() != vorher):
         fehler.append("the first task did not change the picture")
     if not ansage.startswith("Aufgabe 1 von 5 · 0 richtig"):
         fehler.append("announced at the start: %r" % ansage)
     leser.tab_zu("push button", "Übung beenden")
     leser.taste("space", bis=lambda: leser.panel() is None or not leser.gezeigt(), was="Übung beenden")
-    if leser.bild() != vorher:
+    if not leser.warten(lambda: leser.bild() == vorher):
         fehler.append("leaving the series did not bring back the picture:\n%r\n%r" % (leser.bild(), vorher))
     return fehler
 
@@ -250,7 +260,7 @@ def die_reihe(leser, s, spalten):
     fehler = []
     richtig = 0
     for nummer, (aufgabenspalte, loesungsspalte) in enumerate(spalten, 1):
-        leser.laufen(lambda: None, lambda: any(n.startswith("Aufgabe %d von 5" % nummer) for r, n in leser.gezeigt("label")))
+        leser.warten(lambda: any(n.startswith("Aufgabe %d von 5" % nummer) for r, n in leser.gezeigt("label")))
         labels = [n for r, n in leser.gezeigt("label")]
         fortschritt = "Aufgabe %d von 5 · %d richtig" % (nummer, richtig)
         if fortschritt not in labels:
@@ -263,7 +273,7 @@ def die_reihe(leser, s, spalten):
 
         leser.tab_zu("push button", "Tipp")
         tipp = leser.ansage_nach(lambda: s.key("space"), "task %d: Tipp" % nummer)
-        if not any(tipp in n for r, n in leser.gezeigt("label")):
+        if not leser.warten(lambda: any(tipp in n for r, n in leser.gezeigt("label"))):
             fehler.append("task %d: the hint %r is not shown" % (nummer, tipp))
 
         if art == "Ablesen":
@@ -289,9 +299,10 @@ def die_reihe(leser, s, spalten):
             bild = leser.bild()
             leser.tab_zu("push button", "Lösung zeigen")
             urteil = leser.ansage_nach(lambda: s.key("space"), "task %d: Lösung zeigen" % nummer)
-            if leser.bild() == bild:
+            if not leser.warten(lambda: leser.bild() != bild):
                 fehler.append("task %d: the solution did not change the picture" % nummer)
-        if not any(normal(urteil) in normal(n) or normal(n) in normal(urteil) for r, n in leser.gezeigt("label") if n):
+        if not leser.warten(lambda: any(normal(urteil) in normal(n) or normal(n) in normal(urteil)
+                                        for r, n in leser.gezeigt("label") if n)):
             fehler.append("task %d: the announcement %r is not in the panel" % (nummer, urteil))
         leser.tab_zu("push button", "Weiter")
         erwartet = "Aufgabe %d von 5" % (nummer + 1) if nummer < 5 else ""
@@ -332,19 +343,14 @@ def main():
                 or not shutil.which("pdftotext"):
             print("SKIP: Xvfb, xdotool, dbus-run-session, at-spi-bus-launcher or pdftotext missing")
             return SKIP
-        env = dict(os.environ, SPEKTRON_IM_BUS="1")
-        return subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), binary, outdir],
-                               env=env)
+        return in_eigener_sitzung(__file__, binary, outdir)
     try:
         import pyatspi  # noqa: F401
     except ImportError:
         print("SKIP: python3-pyatspi missing")
         return SKIP
     os.makedirs(outdir, exist_ok=True)
-    env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
-    launcher = spawn([BUS_LAUNCHER, "--launch-immediately"], env=env,
-                     log=open(os.path.join(outdir, "uebung-bus.log"), "w"))
-    time.sleep(0.5)
+    launcher = start_accessibility_bus(open(os.path.join(outdir, "uebung-bus.log"), "w"))
     try:
         with tempfile.TemporaryDirectory() as ordner:
             spalten = blatt_spalten(binary, ordner)

@@ -19,6 +19,7 @@ import signal
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 import zlib
 
@@ -103,6 +104,42 @@ def stop(proc):
     _stop(proc)
     if proc in _children:
         _children.remove(proc)
+
+
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def in_eigener_sitzung(script, *args):
+    """Runs the script again inside a D-Bus session of its own (dbus-run-session), with SPEKTRON_IM_BUS=1
+    and a runtime folder of its own: the accessibility bus's socket lies there (else in
+    ~/.cache/at-spi/, where another run's bus would replace or remove it)."""
+    with tempfile.TemporaryDirectory(prefix="spektron-a11y-") as laufzeit:
+        env = dict(os.environ, SPEKTRON_IM_BUS="1", XDG_RUNTIME_DIR=laufzeit)
+        return subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(script), *args], env=env)
+
+
+def start_accessibility_bus(log):
+    """Starts the accessibility bus (AT-SPI) for the D-Bus session the caller runs in and waits until it
+    answers: a program started before would come up without it."""
+    from gi.repository import Gio, GLib
+    env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+    launcher = spawn([BUS_LAUNCHER, "--launch-immediately"], env=env, log=log)
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        if launcher.poll() is not None:
+            raise Failure("the accessibility bus launcher ended with status %d" % launcher.returncode)
+        eigner = session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                   "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)), GLib.VariantType("(b)"),
+                                   Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+        if eigner:
+            # Answers once the bus itself runs.
+            session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                              GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 30000, None)
+            return launcher
+        time.sleep(0.05)
+    stop(launcher)
+    raise Failure("the accessibility bus did not come up within 30 s")
 
 
 def tools_missing():
@@ -389,6 +426,22 @@ class Session:
     def click(self, x, y, button=1):
         self.move_pointer(x, y)
         self.xdotool("click", button)
+
+    def open_menu(self, x, y, timeout=10):
+        """Right-click at client pixel (x, y) and wait until the menu's window is on the screen: keys
+        sent before it is there would go to the window under it."""
+        before = self.visible_windows()
+        self.click(x, y, button=3)
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.visible_windows() - before:
+                return
+            time.sleep(0.02)
+        raise Failure("no menu opened within %d s after the right click at %r" % (timeout, (x, y)))
+
+    def visible_windows(self):
+        out = self.xdotool("search", "--onlyvisible", "--classname", ".", check=False)
+        return {int(w) for w in out.split()}
 
     def move_pointer(self, x, y):
         sx, sy = self.to_screen(x, y)

@@ -15,17 +15,16 @@ Runs itself inside a private D-Bus session (dbus-run-session).
 
 import os
 import shutil
-import subprocess
 import sys
 import time
 
 import xsession
-from xsession import SKIP, Failure, Session, spawn, stop, tools_missing
+from xsession import BUS_LAUNCHER, SKIP, Failure, Session, in_eigener_sitzung, start_accessibility_bus, stop, \
+    tools_missing
 
 # The main window by its title in either language ("PROGRAMM", "PROGRAM"), or with an example.
 xsession.MAIN_WINDOW_NAME = "PROGRAMM? +SPEKTRON|^SPEKTRON – "
 
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 # role, name: every control a user reaches, once each (radio groups read as panels).
 NAMEN_DE = [
@@ -289,9 +288,7 @@ def main():
         if tools_missing() or not shutil.which("dbus-run-session") or not os.path.exists(BUS_LAUNCHER):
             print("SKIP: Xvfb, xdotool, dbus-run-session or at-spi-bus-launcher missing")
             return SKIP
-        env = dict(os.environ, SPEKTRON_IM_BUS="1")
-        return subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), binary, outdir],
-                               env=env)
+        return in_eigener_sitzung(__file__, binary, outdir)
     try:
         import pyatspi  # noqa: F401
     except ImportError:
@@ -299,10 +296,7 @@ def main():
         return SKIP
     os.makedirs(outdir, exist_ok=True)
     # One accessibility bus for all runs (the reader's connection to it lasts the whole script).
-    env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
-    launcher = spawn([BUS_LAUNCHER, "--launch-immediately"], env=env,
-                     log=open(os.path.join(outdir, "zugang-bus.log"), "w"))
-    time.sleep(0.5)
+    launcher = start_accessibility_bus(open(os.path.join(outdir, "zugang-bus.log"), "w"))
     try:
         return pruefungen(binary, outdir)
     finally:

@@ -902,7 +902,8 @@ describe('the picture\'s context menu', () => {
     await seite.waitForSelector('#speichern[open]', { timeout: 5000 });
     await seite.keyboard.press('Escape');
     await seite.waitForSelector('#speichern:not([open])', { timeout: 5000 });
-    assert.equal(await seite.evaluate(() => window.spektron.box_offen()), false);
+    // The dialog's close event, which ends the box, comes as a task after the dialog is closed.
+    await seite.waitForFunction(() => !window.spektron.box_offen(), { timeout: 5000 });
   });
 });
 
