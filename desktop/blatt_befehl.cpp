@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "aufgabenblatt.h"
@@ -179,9 +180,8 @@ int aufgabenblatt_schreiben(const Blattauftrag& auftrag, Sprache sp, std::string
     dateien.emplace_back(auftrag.loesungen, loesungen);
     for (const auto& [pfad, daten] : dateien) {
         const std::string name = QFile::encodeName(pfad).toStdString();  // the bytes the system knows it by
-        if (daten.isEmpty()) return fehlschlag(nicht_gespeichert_text(name, std::string(text(Text::bild_nicht_erzeugt, sp)), sp));
-        if (const auto f = datei_schreiben(name, std::string_view(daten.constData(), static_cast<std::size_t>(daten.size()))))
-            return fehlschlag(nicht_gespeichert_text(name, *f, sp));
+        if (auto grund = erzeugtes_schreiben(name, std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())), sp))
+            return fehlschlag(std::move(*grund));
     }
     return 0;
 }

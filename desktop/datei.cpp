@@ -11,6 +11,9 @@
 #include <cstring>
 #include <random>
 
+#include "beispiel.h"
+#include "texte.h"
+
 namespace {
 // Closes a descriptor on every way out.
 struct Deskriptor {
@@ -271,3 +274,9 @@ std::optional<Dateifehler> schreiben(const std::string& pfad, std::string_view d
     return std::nullopt;
 }
 }  // namespace
+
+std::optional<std::string> erzeugtes_schreiben(const std::string& pfad, std::string_view daten, Sprache sprache) {
+    if (daten.empty()) return nicht_gespeichert_text(pfad, text(Text::bild_nicht_erzeugt, sprache), sprache);
+    if (const auto f = datei_schreiben(pfad, daten)) return nicht_gespeichert_text(pfad, *f, sprache);
+    return std::nullopt;
+}

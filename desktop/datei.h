@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "dateigrund.h"
+#include "sprache.h"
 
 // Files of this machine, by their names as the system spells them: bytes, UTF-8 as a rule but not
 // always, so a name is never converted on its way from the command line, a drop or a dialog to here.
@@ -26,3 +27,7 @@ std::optional<Dateifehler> datei_lesen(const std::string& pfad, std::size_t hoec
 //  - A file the user may not write is refused, as the user's own tools refuse it. Root may write every
 //    file, but a file without any write permission is a decision of its owner: it is refused for root too.
 std::optional<Dateifehler> datei_schreiben(const std::string& pfad, std::string_view daten);
+
+// Writes what a picture or sheet came to, as datei_schreiben does; the message for the user when it is
+// not written (nothing was made, or the file's reason), none when it is.
+std::optional<std::string> erzeugtes_schreiben(const std::string& pfad, std::string_view daten, Sprache sprache);

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "beispiel.h"
 #include "bild_export.h"
@@ -42,8 +43,7 @@ int bild_exportieren(const std::string& ziel, const std::string& beispiel, Sprac
     const auto& vergleich = steuerung.vergleich();
     const QByteArray daten =
         bild_daten(steuerung.einstellungen(), *format, 1.0, vergleich ? &*vergleich : nullptr, steuerung.schreibweise());
-    if (daten.isEmpty()) return fehlschlag(nicht_gespeichert_text(ziel, std::string(text(Text::bild_nicht_erzeugt, sprache)), sprache));
-    if (const auto f = datei_schreiben(ziel, std::string_view(daten.constData(), static_cast<std::size_t>(daten.size()))))
-        return fehlschlag(nicht_gespeichert_text(ziel, *f, sprache));
+    if (auto grund = erzeugtes_schreiben(ziel, std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())), sprache))
+        return fehlschlag(std::move(*grund));
     return 0;
 }

@@ -212,8 +212,8 @@ bool TForm1::bild_datei_speichern(const QString& pfad) {
     const auto& vergleich = steuerung_.vergleich();
     const QByteArray daten =
         bild_daten(einstellungen(), *format, devicePixelRatioF(), vergleich ? &*vergleich : nullptr, steuerung_.schreibweise());
-    if (const auto f = datei_schreiben(name.bytes, std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())))) {
-        fehler_zeigen(nicht_gespeichert_text(name.bytes, *f, sp));
+    if (const auto grund = erzeugtes_schreiben(name.bytes, std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())), sp)) {
+        fehler_zeigen(*grund);
         return false;
     }
     return true;

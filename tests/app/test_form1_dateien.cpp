@@ -17,7 +17,9 @@
 #include <functional>
 
 #include "beispiel.h"
+#include "datei.h"
 #include "qt_uebersetzung.h"
+#include "texte.h"
 #include "test_form1_hilfen.h"
 
 namespace {
@@ -109,6 +111,19 @@ TEST_F(Form1Dateien, SpeichernNurAufDateien) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_EQ(lesen_roh(alt), "alt");
     chmod(alt.c_str(), 0644);
+}
+
+// A picture or sheet that came to no bytes is not written: the file of that name stays, the message
+// says nothing was made.
+TEST_F(Form1Dateien, NichtsErzeugtWirdNichtGeschrieben) {
+    const std::string alt = roh("alt.png");
+    anlegen(alt, "alt");
+    const auto grund = erzeugtes_schreiben(alt, {}, Sprache::de);
+    ASSERT_TRUE(grund);
+    EXPECT_EQ(*grund, nicht_gespeichert_text(alt, text(Text::bild_nicht_erzeugt, Sprache::de), Sprache::de));
+    EXPECT_EQ(lesen_roh(alt), "alt");
+    EXPECT_FALSE(erzeugtes_schreiben(alt, "neu", Sprache::de));
+    EXPECT_EQ(lesen_roh(alt), "neu");
 }
 
 // The toolkit shows "\xE4" as U+FFFD: a dialog's answer is looked up in its folder, a drop's address
