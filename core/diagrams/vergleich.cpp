@@ -14,8 +14,7 @@ void vergleich_abtasten(const Einstellungen& e, const Einstellungen& v, Spektrum
     // drawn in the current display mode, so its quantities are swept
     const Spalten spalten = spalten_fuer(e.darstellung);
     if (vorrat && vorrat->vergleich_gefuellt && gleiche_bits(vorrat->vergleich_von, raster) &&
-        gleiche_bits(vorrat->vergleich_wo, d.wo) && vorrat->vergleich.spalten.db == spalten.db &&
-        vorrat->vergleich.spalten.winkel == spalten.winkel) {
+        gleiche_bits(vorrat->vergleich_wo, d.wo) && vorrat->vergleich.spalten == spalten) {
         d.vergleich = vorrat->vergleich;
     } else {
         spektrum_abtasten(raster, d.vergleich.emplace(), d.wo, nullptr, spalten);

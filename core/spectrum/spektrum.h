@@ -29,6 +29,7 @@ private:
 // a sweep takes all.
 struct Spalten {
     bool db = true, winkel = true;
+    bool operator==(const Spalten&) const = default;
 };
 Spalten spalten_fuer(Darstellung d);
 
